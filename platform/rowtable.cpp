@@ -1,0 +1,636 @@
+#include "platform/rowtable.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+namespace sarvo {
+
+namespace {
+
+const QString& noValue()
+{
+    static const QString empty;
+    return empty;
+}
+
+} // namespace
+
+RowTable::RowTable(QObject* parent) : QObject(parent) {}
+
+RowTable::~RowTable() = default;
+
+// --- table -------------------------------------------------------------------
+
+void RowTable::create(std::vector<FieldDef> fields)
+{
+    fields_ = std::move(fields);
+    dropRows();
+    state_ = State::Browse;
+    noteReset();
+    noteCurrent();
+}
+
+void RowTable::close()
+{
+    if (state_ == State::Inactive)
+        return;
+    dropRows();
+    state_ = State::Inactive;
+    noteReset();
+    noteCurrent();
+}
+
+void RowTable::emptyTable()
+{
+    if (state_ == State::Inactive)
+        return;
+    dropRows();
+    state_ = State::Browse;
+    noteReset();
+    noteCurrent();
+}
+
+void RowTable::dropRows()
+{
+    // Swapping with empty containers gives the memory of a large table back.
+    std::deque<QString>().swap(cells_);
+    std::vector<QString>().swap(buffer_);
+    std::deque<Change>().swap(log_);
+    rowCount_ = 0;
+    invalidateVisible();
+    current_ = -1;
+    bof_ = eof_ = true;
+}
+
+int RowTable::fieldIndex(QStringView name) const
+{
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        if (QStringView(fields_[i].name).compare(name, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+// --- cursor ------------------------------------------------------------------
+
+int RowTable::recordCount() const
+{
+    if (!filter_)
+        return rowCount_;
+    ensureVisible();
+    return int(visible_.size());
+}
+
+int RowTable::recNo() const
+{
+    if (state_ == State::Inactive || current_ < 0)
+        return 0;
+    if (!filter_)
+        return current_ + 1;
+    // In insert state current_ is where the new row goes: the rows before it count.
+    ensureVisible();
+    return int(std::lower_bound(visible_.begin(), visible_.end(), current_) - visible_.begin()) + 1;
+}
+
+bool RowTable::first()
+{
+    if (state_ == State::Inactive)
+        return false;
+    const int oldRow = current_;
+    const State oldState = state_;
+    postPending();
+    current_ = firstVisibleFrom(0);
+    bof_ = true;
+    eof_ = current_ < 0;
+    if (current_ != oldRow || state_ != oldState)
+        noteCurrent();
+    return current_ >= 0;
+}
+
+bool RowTable::last()
+{
+    if (state_ == State::Inactive)
+        return false;
+    const int oldRow = current_;
+    const State oldState = state_;
+    postPending();
+    current_ = lastVisibleBefore(rowCount_);
+    eof_ = true;
+    bof_ = current_ < 0;
+    if (current_ != oldRow || state_ != oldState)
+        noteCurrent();
+    return current_ >= 0;
+}
+
+bool RowTable::next()
+{
+    if (state_ == State::Inactive)
+        return false;
+    const int oldRow = current_;
+    const State oldState = state_;
+    postPending();
+    bool moved = false;
+    if (current_ < 0) {
+        bof_ = eof_ = true;
+    } else {
+        bof_ = false;
+        const int row = firstVisibleFrom(current_ + 1);
+        eof_ = row < 0;
+        if (row >= 0) {
+            current_ = row;
+            moved = true;
+        }
+    }
+    if (current_ != oldRow || state_ != oldState)
+        noteCurrent();
+    return moved;
+}
+
+bool RowTable::prior()
+{
+    if (state_ == State::Inactive)
+        return false;
+    const int oldRow = current_;
+    const State oldState = state_;
+    postPending();
+    bool moved = false;
+    if (current_ < 0) {
+        bof_ = eof_ = true;
+    } else {
+        eof_ = false;
+        const int row = lastVisibleBefore(current_);
+        bof_ = row < 0;
+        if (row >= 0) {
+            current_ = row;
+            moved = true;
+        }
+    }
+    if (current_ != oldRow || state_ != oldState)
+        noteCurrent();
+    return moved;
+}
+
+bool RowTable::moveTo(int recNo)
+{
+    if (state_ == State::Inactive)
+        return false;
+    const int oldRow = current_;
+    const State oldState = state_;
+    postPending();
+    const int row = rowOfRecNo(recNo);
+    if (row >= 0) {
+        current_ = row;
+        bof_ = eof_ = false;
+    }
+    if (current_ != oldRow || state_ != oldState)
+        noteCurrent();
+    return row >= 0;
+}
+
+// --- values ------------------------------------------------------------------
+
+QString RowTable::value(int field) const
+{
+    if (field < 0 || field >= fieldCount())
+        return {};
+    if (state_ == State::Edit || state_ == State::Insert)
+        return buffer_[size_t(field)];
+    if (state_ == State::Inactive || current_ < 0)
+        return {};
+    return cells_[cellOf(current_) + size_t(field)];
+}
+
+QString RowTable::value(QStringView name) const
+{
+    return value(fieldIndex(name));
+}
+
+const QString& RowTable::valueAt(int row, int field) const
+{
+    if (row < 0 || row >= rowCount_ || field < 0 || field >= fieldCount())
+        return noValue();
+    return cells_[cellOf(row) + size_t(field)];
+}
+
+void RowTable::setValue(int field, const QString& v)
+{
+    if (field < 0 || field >= fieldCount())
+        return;
+    if (state_ == State::Browse) {
+        if (current_ < 0)
+            return;
+        beginEdit();
+        noteCurrent();
+    }
+    if (state_ == State::Edit || state_ == State::Insert)
+        buffer_[size_t(field)] = cut(field, v);
+}
+
+void RowTable::setValue(QStringView name, const QString& v)
+{
+    setValue(fieldIndex(name), v);
+}
+
+QString RowTable::cut(int field, const QString& v) const
+{
+    const int size = fields_[size_t(field)].size;
+    if (size <= 0 || v.size() <= size)
+        return v;
+    qsizetype keep = size;
+    if (v.at(keep - 1).isHighSurrogate())
+        --keep; // never leave half of a surrogate pair behind
+    return v.left(keep);
+}
+
+// --- changes -----------------------------------------------------------------
+
+void RowTable::append()
+{
+    if (state_ == State::Inactive)
+        return;
+    postPending();
+    buffer_.assign(fields_.size(), QString());
+    state_ = State::Insert;
+    current_ = rowCount_;
+    bof_ = false;
+    eof_ = true;
+    noteCurrent();
+}
+
+void RowTable::insert()
+{
+    if (state_ == State::Inactive)
+        return;
+    postPending();
+    const int at = current_ >= 0 ? current_ : rowCount_;
+    buffer_.assign(fields_.size(), QString());
+    state_ = State::Insert;
+    current_ = at;
+    bof_ = eof_ = false;
+    noteCurrent();
+}
+
+void RowTable::edit()
+{
+    if (state_ != State::Browse || current_ < 0)
+        return;
+    beginEdit();
+    noteCurrent();
+}
+
+void RowTable::beginEdit()
+{
+    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(current_));
+    buffer_.assign(from, from + std::ptrdiff_t(fields_.size()));
+    state_ = State::Edit;
+}
+
+void RowTable::post()
+{
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    postPending();
+    noteCurrent();
+}
+
+void RowTable::postPending()
+{
+    if (state_ == State::Edit) {
+        const int row = current_;
+        const bool reset = replaceCells(row, buffer_); // buffer_ now holds the old values
+        log_.push_back(Change{Change::Modified, row, std::move(buffer_)});
+        buffer_.clear();
+        state_ = State::Browse;
+        setCurrentVisible(row);
+        if (reset)
+            noteReset();
+        else
+            noteRows(&RowTable::rowChanged, row);
+    } else if (state_ == State::Insert) {
+        const int row = current_;
+        insertCells(row, std::move(buffer_));
+        buffer_.clear();
+        log_.push_back(Change{Change::Inserted, row, {}});
+        state_ = State::Browse;
+        setCurrentVisible(row);
+        noteRows(&RowTable::rowInserted, row);
+    }
+}
+
+void RowTable::cancel()
+{
+    if (state_ == State::Edit) {
+        buffer_.clear();
+        state_ = State::Browse;
+        noteCurrent();
+    } else if (state_ == State::Insert) {
+        buffer_.clear();
+        state_ = State::Browse;
+        // The row that was current before the insert sits at the insert index.
+        setCurrentVisible(current_);
+        noteCurrent();
+    }
+}
+
+void RowTable::appendRow(const QStringList& values)
+{
+    if (state_ == State::Inactive)
+        return;
+    postPending();
+    const int row = rowCount_;
+    const size_t fields = fields_.size();
+    const size_t given = std::min(fields, size_t(values.size()));
+    for (size_t f = 0; f < given; ++f)
+        cells_.push_back(cut(int(f), values[qsizetype(f)]));
+    cells_.resize(cells_.size() + (fields - given));
+    ++rowCount_;
+    if (filter_ && visibleValid_ && passes(row))
+        visible_.push_back(row);
+    log_.push_back(Change{Change::Inserted, row, {}});
+    setCurrentVisible(row);
+    noteRows(&RowTable::rowInserted, row);
+    noteCurrent();
+}
+
+void RowTable::deleteRow()
+{
+    if (state_ == State::Inactive)
+        return;
+    const State oldState = state_;
+    // A pending row is posted and then deleted itself, even when the filter
+    // would hide it after the post.
+    const int target = current_;
+    postPending();
+    const int row = oldState == State::Browse ? current_ : target;
+    if (row < 0 || row >= rowCount_) {
+        if (oldState != state_)
+            noteCurrent();
+        return;
+    }
+    log_.push_back(Change{Change::Deleted, row, removeCells(row)});
+    setCurrentVisible(row);
+    noteRows(&RowTable::rowRemoved, row);
+    noteCurrent();
+}
+
+// --- storage -----------------------------------------------------------------
+
+void RowTable::insertCells(int row, std::vector<QString>&& values)
+{
+    values.resize(fields_.size());
+    cells_.insert(cells_.begin() + std::ptrdiff_t(cellOf(row)),
+                  std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    ++rowCount_;
+    if (filter_ && visibleValid_) {
+        const auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
+        for (auto it = at; it != visible_.end(); ++it)
+            ++*it;
+        if (passes(row))
+            visible_.insert(at, row);
+    }
+}
+
+std::vector<QString> RowTable::removeCells(int row)
+{
+    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
+    const auto to = from + std::ptrdiff_t(fields_.size());
+    std::vector<QString> values(std::make_move_iterator(from), std::make_move_iterator(to));
+    cells_.erase(from, to);
+    --rowCount_;
+    if (filter_ && visibleValid_) {
+        auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
+        if (at != visible_.end() && *at == row)
+            at = visible_.erase(at);
+        for (auto it = at; it != visible_.end(); ++it)
+            --*it;
+    }
+    return values;
+}
+
+bool RowTable::replaceCells(int row, std::vector<QString>& values)
+{
+    values.resize(fields_.size());
+    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
+    std::swap_ranges(values.begin(), values.end(), from);
+    if (!filter_)
+        return false;
+    if (!visibleValid_)
+        return true; // whether it was shown before is not known any more
+    const auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
+    const bool was = at != visible_.end() && *at == row;
+    const bool is = passes(row);
+    if (was == is)
+        return false;
+    if (is)
+        visible_.insert(at, row);
+    else
+        visible_.erase(at);
+    return true;
+}
+
+// --- filter ------------------------------------------------------------------
+
+void RowTable::setFilter(Filter filter)
+{
+    if (!filter) {
+        clearFilter();
+        return;
+    }
+    postPending();
+    filter_ = std::move(filter);
+    invalidateVisible();
+    if (state_ == State::Inactive)
+        return;
+    setCurrentVisible(std::max(current_, 0));
+    noteReset();
+    noteCurrent();
+}
+
+void RowTable::clearFilter()
+{
+    if (!filter_)
+        return;
+    postPending();
+    filter_ = nullptr;
+    std::vector<int>().swap(visible_);
+    visibleValid_ = false;
+    if (state_ == State::Inactive)
+        return;
+    setCurrentVisible(std::max(current_, 0));
+    noteReset();
+    noteCurrent();
+}
+
+bool RowTable::isVisible(int row) const
+{
+    if (row < 0 || row >= rowCount_)
+        return false;
+    if (!filter_)
+        return true;
+    ensureVisible();
+    return std::binary_search(visible_.begin(), visible_.end(), row);
+}
+
+int RowTable::rowOfRecNo(int recNo) const
+{
+    if (recNo < 1 || recNo > recordCount())
+        return -1;
+    return filter_ ? visible_[size_t(recNo - 1)] : recNo - 1;
+}
+
+int RowTable::recNoOfRow(int row) const
+{
+    if (!isVisible(row))
+        return 0;
+    if (!filter_)
+        return row + 1;
+    return int(std::lower_bound(visible_.begin(), visible_.end(), row) - visible_.begin()) + 1;
+}
+
+void RowTable::setCurrentVisible(int row)
+{
+    // The row itself when it is shown, else the next shown one, else the
+    // last shown one before it.
+    int found = -1;
+    if (filter_ && !visibleValid_ && row >= 0 && row < rowCount_ && passes(row))
+        found = row; // spares a rebuild while rows are appended
+    else
+        found = firstVisibleFrom(row);
+    if (found < 0)
+        found = lastVisibleBefore(row);
+    current_ = found;
+    bof_ = eof_ = found < 0;
+}
+
+int RowTable::firstVisibleFrom(int row) const
+{
+    row = std::max(row, 0);
+    if (!filter_)
+        return row < rowCount_ ? row : -1;
+    ensureVisible();
+    const auto it = std::lower_bound(visible_.begin(), visible_.end(), row);
+    return it != visible_.end() ? *it : -1;
+}
+
+int RowTable::lastVisibleBefore(int row) const
+{
+    row = std::min(row, rowCount_);
+    if (!filter_)
+        return row - 1 >= 0 ? row - 1 : -1;
+    ensureVisible();
+    const auto it = std::lower_bound(visible_.begin(), visible_.end(), row);
+    return it != visible_.begin() ? *std::prev(it) : -1;
+}
+
+void RowTable::ensureVisible() const
+{
+    if (!visibleValid_)
+        rebuildVisible();
+}
+
+void RowTable::rebuildVisible() const
+{
+    visible_.clear();
+    visibleValid_ = true; // a filter that asks the table back sees a partial list, not a loop
+    for (int row = 0; row < rowCount_; ++row) {
+        if (passes(row))
+            visible_.push_back(row);
+    }
+}
+
+void RowTable::invalidateVisible()
+{
+    visible_.clear();
+    visibleValid_ = false;
+}
+
+// --- controls ----------------------------------------------------------------
+
+void RowTable::disableControls()
+{
+    ++disabled_;
+}
+
+void RowTable::enableControls()
+{
+    if (disabled_ == 0 || --disabled_ > 0)
+        return;
+    if (changedWhileDisabled_) {
+        changedWhileDisabled_ = false;
+        emit tableReset();
+    }
+    emit currentChanged();
+}
+
+void RowTable::noteReset()
+{
+    if (disabled_ > 0)
+        changedWhileDisabled_ = true;
+    else
+        emit tableReset();
+}
+
+void RowTable::noteRows(void (RowTable::*signal)(int), int row)
+{
+    if (disabled_ > 0)
+        changedWhileDisabled_ = true;
+    else if (filter_ && signal != &RowTable::rowChanged)
+        emit tableReset(); // a listener could not place the row among the shown ones
+    else
+        emit(this->*signal)(row);
+}
+
+void RowTable::noteCurrent()
+{
+    if (disabled_ == 0)
+        emit currentChanged();
+}
+
+// --- change log --------------------------------------------------------------
+
+bool RowTable::undoLastChange()
+{
+    if (state_ == State::Inactive)
+        return false;
+    if (state_ == State::Edit || state_ == State::Insert) {
+        // The pending change is the last one: taking it back is dropping it.
+        cancel();
+        return true;
+    }
+    if (log_.empty())
+        return false;
+    Change change = std::move(log_.back());
+    log_.pop_back();
+    const int row = change.row;
+    switch (change.kind) {
+    case Change::Modified: {
+        const bool reset = replaceCells(row, change.before);
+        setCurrentVisible(row);
+        if (reset)
+            noteReset();
+        else
+            noteRows(&RowTable::rowChanged, row);
+        break;
+    }
+    case Change::Inserted:
+        removeCells(row);
+        setCurrentVisible(row);
+        noteRows(&RowTable::rowRemoved, row);
+        break;
+    case Change::Deleted:
+        insertCells(row, std::move(change.before));
+        setCurrentVisible(row);
+        noteRows(&RowTable::rowInserted, row);
+        break;
+    }
+    noteCurrent();
+    return true;
+}
+
+void RowTable::mergeChangeLog()
+{
+    std::deque<Change>().swap(log_);
+}
+
+} // namespace sarvo

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace sarvo {
+
+/// One string field of a table. A size of 0 means any length; a longer value
+/// is cut to a positive size when stored.
+struct FieldDef {
+    QString name;
+    int size = 0;
+};
+
+/// In-memory table of string fields, the store under the editor's and the
+/// translation window's grids.
+///
+/// Rows have no key: they stay in the order in which they were appended or
+/// inserted. A cursor names the current row; record numbers are 1-based and
+/// count only the rows that pass the filter. Changes go through a small
+/// state machine (browse, edit, insert) and every post and every delete is
+/// recorded in the change log, which keeps the change itself (position and
+/// the values before it), never a copy of the table.
+class RowTable : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+    using Filter = std::function<bool(const RowTable&, int row)>;
+
+    explicit RowTable(QObject* parent = nullptr);
+    ~RowTable() override;
+
+    /// Defines the fields and opens an empty table (any previous rows and
+    /// change log are dropped).
+    void create(std::vector<FieldDef> fields);
+    /// Closes the table: no rows, no change log, state Inactive.
+    void close();
+    bool isActive() const { return state_ != State::Inactive; }
+    /// Removes every row and clears the change log; the fields stay.
+    void emptyTable();
+
+    int fieldCount() const { return int(fields_.size()); }
+    /// Index of a field by name, ignoring case; -1 when there is none.
+    int fieldIndex(QStringView name) const;
+    const FieldDef& field(int index) const { return fields_[size_t(index)]; }
+
+    // --- cursor -----------------------------------------------------------
+    /// Rows that pass the filter (all rows without one).
+    int recordCount() const;
+    /// Every stored row, filter or not.
+    int totalRowCount() const { return rowCount_; }
+    /// 1-based position of the current row among the visible rows; 0 when
+    /// the table is empty.
+    int recNo() const;
+    /// Index of the current row among all stored rows; -1 when there is none.
+    /// While a row is being inserted, the index where it will be stored.
+    int currentRow() const { return current_; }
+    bool isEmpty() const { return recordCount() == 0; }
+    /// Each move posts a pending edit or insert first. The moves return
+    /// false when they could not move (bof/eof set as the class library did).
+    bool first();
+    bool last();
+    bool next();
+    bool prior();
+    /// Moves to a 1-based record number among the visible rows.
+    bool moveTo(int recNo);
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+
+    // --- values -----------------------------------------------------------
+    /// Value of a field of the current row; the edit buffer while editing or
+    /// inserting; empty when there is no current row.
+    QString value(int field) const;
+    QString value(QStringView name) const;
+    /// Stored value at an index among all rows.
+    const QString& valueAt(int row, int field) const;
+    /// Sets a field of the current row. In browse state the row is put into
+    /// edit state first. Values are cut to the field's size when it is > 0.
+    void setValue(int field, const QString& v);
+    void setValue(QStringView name, const QString& v);
+
+    // --- changes ----------------------------------------------------------
+    /// Starts a new empty row after the last row (posted by post()).
+    void append();
+    /// Starts a new empty row before the current row (at the end when empty).
+    void insert();
+    /// Puts the current row into edit state (nothing when there is none).
+    void edit();
+    /// Stores the edit buffer: one change-log entry. Nothing in browse state.
+    void post();
+    /// Drops the edit buffer; an inserted row that was not posted disappears.
+    void cancel();
+    /// Appends a whole row in one step (values in field order, missing ones
+    /// empty) and makes it current: one change-log entry.
+    void appendRow(const QStringList& values);
+    /// Deletes the current row: one change-log entry. The following row
+    /// becomes current, or the new last row when the deleted one was last.
+    void deleteRow();
+    State state() const { return state_; }
+
+    // --- filter -----------------------------------------------------------
+    /// Shows only the rows the predicate accepts (set it again when its outcome
+    /// changes). The current row stays when shown, else the next shown row, or
+    /// the last one, becomes current.
+    void setFilter(Filter filter);
+    void clearFilter();
+    bool filtered() const { return bool(filter_); }
+    /// Whether a stored row passes the filter.
+    bool isVisible(int row) const;
+    /// Index among all rows of the visible row with the given 1-based number.
+    int rowOfRecNo(int recNo) const;
+    /// 1-based record number of a stored row; 0 when it does not pass the filter.
+    int recNoOfRow(int row) const;
+
+    // --- controls ---------------------------------------------------------
+    /// While disabled (a counter: every disable needs an enable) no change
+    /// signal is sent; the enable that brings the counter to 0 sends
+    /// tableReset() when something changed meanwhile, and currentChanged().
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disabled_ > 0; }
+
+    // --- change log -------------------------------------------------------
+    int changeCount() const { return int(log_.size()); }
+    /// Takes back the last logged change; the row it concerned becomes
+    /// current (for an undone insert, the row now at its place, or the last
+    /// row). Returns false when the log is empty.
+    bool undoLastChange();
+    /// Accepts every change: the log is emptied, the rows stay.
+    void mergeChangeLog();
+
+signals:
+    /// Rows were added, removed or replaced wholesale (load, empty, filter).
+    /// While a filter is set, it also stands for any row added or removed and
+    /// for a changed row that became shown or hidden.
+    void tableReset();
+    /// A stored row's values changed (post, undo). Index among all rows.
+    void rowChanged(int row);
+    /// A row was stored at an index among all rows.
+    void rowInserted(int row);
+    /// The row at an index among all rows was removed.
+    void rowRemoved(int row);
+    /// The cursor moved or the state changed.
+    void currentChanged();
+
+private:
+    struct Change {
+        enum Kind { Modified, Inserted, Deleted } kind;
+        int row;
+        std::vector<QString> before; // Modified, Deleted: the row's values
+    };
+
+    size_t cellOf(int row) const { return size_t(row) * fields_.size(); }
+    bool passes(int row) const { return filter_(*this, row); }
+    void postPending();
+    void beginEdit();
+    void dropRows();
+    void insertCells(int row, std::vector<QString>&& values);
+    std::vector<QString> removeCells(int row);
+    bool replaceCells(int row, std::vector<QString>& values);
+    void setCurrentVisible(int row);
+    int firstVisibleFrom(int row) const;
+    int lastVisibleBefore(int row) const;
+    void ensureVisible() const;
+    void rebuildVisible() const;
+    void invalidateVisible();
+    void noteReset();
+    void noteRows(void (RowTable::*signal)(int), int row);
+    void noteCurrent();
+    QString cut(int field, const QString& v) const;
+
+    std::vector<FieldDef> fields_;
+    std::deque<QString> cells_; // row after row, fieldCount() cells each
+    int rowCount_ = 0;
+    std::vector<QString> buffer_;
+    std::deque<Change> log_;
+    Filter filter_;
+    mutable std::vector<int> visible_; // rows passing the filter, when one is set
+    mutable bool visibleValid_ = false;
+    State state_ = State::Inactive;
+    int current_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+    int disabled_ = 0;
+    bool changedWhileDisabled_ = false;
+};
+
+} // namespace sarvo

@@ -1,0 +1,154 @@
+#include "subtitle/formats.h"
+
+#include "subtitle/values.h"
+
+#include <limits>
+
+namespace sarvo {
+
+QString FormatCodeText(FormatCode code)
+{
+    switch (code) {
+    case FormatCode::Frame:
+        return QStringLiteral("1");
+    case FormatCode::Time:
+        return QStringLiteral("2");
+    case FormatCode::SubViewer:
+        return QStringLiteral("4");
+    case FormatCode::None:
+        break;
+    }
+    return {};
+}
+
+bool IsEntryNumberLine(QStringView line)
+{
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    while (i < n && line[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < n && (line[i] == u'+' || line[i] == u'-')) {
+        negative = line[i] == u'-';
+        ++i;
+    }
+    if (i == n)
+        return false;
+    // The value must fit a 32-bit integer, as the entry numbers always did.
+    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
+                                     : std::numeric_limits<int>::max();
+    long long value = 0;
+    for (; i < n; ++i) {
+        const char16_t c = line[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        value = value * 10 + (c - u'0');
+        if (value > limit)
+            return false;
+    }
+    return true;
+}
+
+bool IsTimingLine(QStringView line)
+{
+    if (line.size() < 29)
+        return false;
+    auto is = [&](int pos, char16_t c) { return line[pos] == c; };
+    auto isMsSeparator = [&](int pos) { return is(pos, u',') || is(pos, u':'); };
+    return is(2, u':') && is(5, u':') && isMsSeparator(8) && line.sliced(13, 3) == u"-->"
+        && is(19, u':') && is(22, u':') && isMsSeparator(25);
+}
+
+namespace {
+
+// hh:mm:ss,mmm from the digits at fixed positions of a timing line, or zero
+// when the rebuilt value is not of that shape.
+QString RebuildTime(QStringView line, int at)
+{
+    QString t;
+    t.reserve(12);
+    t += line.sliced(at, 2);
+    t += u':';
+    t += line.sliced(at + 3, 2);
+    t += u':';
+    t += line.sliced(at + 6, 2);
+    t += u',';
+    t += line.sliced(at + 9, 3);
+    return IsTimeTextShape(t) ? t : kZeroTime;
+}
+
+} // namespace
+
+std::pair<QString, QString> TimingLineTimes(QStringView line)
+{
+    return {RebuildTime(line, 0), RebuildTime(line, 17)};
+}
+
+bool IsSubViewerTimingLine(QStringView line, int minLength)
+{
+    if (line.size() < minLength || line.size() < 21)
+        return false;
+    return line[2] == u':' && line[5] == u':' && line[8] == u'.' && line[11] == u','
+        && line[14] == u':' && line[17] == u':' && line[20] == u'.';
+}
+
+std::pair<QString, QString> SubViewerTimes(QStringView line)
+{
+    auto time = [&](int at) {
+        QString t = line.sliced(at, 8).toString();
+        t += u',';
+        t += line.sliced(at + 9, 2);
+        t += u'0';
+        return t;
+    };
+    return {time(0), time(12)};
+}
+
+FormatCode DetectSubtitleFormat(QStringView line)
+{
+    if (line.isEmpty())
+        return FormatCode::None;
+    if (line[0] == u'{')
+        return FormatCode::Frame;
+    if (IsSubViewerTimingLine(line, 21))
+        return FormatCode::SubViewer;
+    if (IsEntryNumberLine(line))
+        return FormatCode::Time;
+    return FormatCode::None;
+}
+
+FrameLine SplitFrameLine(QStringView line)
+{
+    FrameLine parts;
+    QString* value = &parts.start;
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (c == u'{')
+            continue;
+        if (c != u'}') {
+            *value += c;
+            continue;
+        }
+        if (!parts.hasStart) {
+            parts.hasStart = true;
+            value = &parts.end;
+            continue;
+        }
+        parts.hasEnd = true;
+        parts.text = line.sliced(i + 1).toString();
+        break;
+    }
+    return parts;
+}
+
+QString ReplaceBrTags(QStringView text)
+{
+    return text.toString().replace(QStringLiteral("[br]"), QStringLiteral("|"));
+}
+
+QString ShortenWithEllipsis(QStringView text)
+{
+    return text.left(9).toString() + QStringLiteral("...");
+}
+
+} // namespace sarvo

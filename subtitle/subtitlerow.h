@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/rowtable.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace sarvo {
+
+/// Field positions of a subtitle row in the editor's table, in the order
+/// SubtitleRowFields() creates them. The record number (Sorszam) is not
+/// stored: the grid computes it.
+enum SubtitleField : int {
+    kKezdes = 0,
+    kBefejezes = 1,
+    kSzoveg = 2,
+    kSzoveg2 = 3,
+    kSor3 = 4,
+    kBetu38 = 5,
+};
+
+/// Kezdes and Befejezes hold 12 characters, the marks one; the texts keep
+/// any length.
+std::vector<FieldDef> SubtitleRowFields();
+
+/// The mark value of a marked row.
+inline const QString kMarkSet = QStringLiteral("t");
+
+/// Character counts of the first five lines of a row text (lines split at
+/// '|', a surrogate pair counted once); lines after the fifth are not
+/// measured.
+using LineLengths = std::array<int, 5>;
+LineLengths ComputeLineLengths(QStringView text);
+
+/// How many rows carry each mark; kept equal to the marks by UpdateRowMarks.
+struct MarkCounters {
+    int longLineRows = 0;
+    int threeLineRows = 0;
+    friend bool operator==(const MarkCounters&, const MarkCounters&) = default;
+};
+
+/// The editor's row table together with what its rows' marks depend on.
+struct SubtitleRows {
+    RowTable table;
+    MarkCounters counters;
+    /// Letters allowed on a line before the row counts as long (10 to 99).
+    int letterThreshold = 37;
+    /// "Ha (max.2) sortöréssel kezdődik a sor->sortörés törlése" ticked.
+    bool dropLeadingBreaks = false;
+    /// Rows, from the first, that hold a second subtitle's text.
+    int secondTextRows = 0;
+
+    SubtitleRows() { table.create(SubtitleRowFields()); }
+};
+
+/// Recomputes the marks of the current row from its text (the row must be in
+/// edit or insert state; otherwise nothing happens) and moves the counters
+/// when a mark changes. A mark value other than "t" counts as unmarked.
+void UpdateRowMarks(SubtitleRows& rows);
+
+/// Stores a text in the current row's Szoveg, recomputes its marks and posts
+/// the row. With doEdit the row is put into edit state first. With
+/// dropLeadingBreaks at most two leading '|' are removed.
+void SetRowText(SubtitleRows& rows, const QString& text, bool doEdit);
+
+/// Recounts both counters from the stored marks of every row.
+MarkCounters CountMarks(const RowTable& table);
+
+} // namespace sarvo

@@ -1,0 +1,449 @@
+// The time-based reader: a state machine over the file's lines that repairs
+// what such files get wrong and lists every repair.
+
+#include "subtitle/readrun.h"
+
+namespace sarvo {
+
+namespace {
+
+const QString kRowLine = QStringLiteral("Ebben a sorban fordult elő a hiba: ");
+
+enum class State {
+    AfterNumber, // an entry number was read: a timing line is expected
+    AfterTiming, // the timing line was just read
+    InText,      // inside the entry's text
+    AfterBlank,  // after an empty line
+};
+
+// Milliseconds of a stored value; an empty or unreadable value counts as 0.
+std::int64_t Ms(const QString& text)
+{
+    return TimeTextToMs(text).value_or(0);
+}
+
+// Whether the minutes and seconds of a time text of valid shape are below 60,
+// so that reading and writing it back changes nothing.
+bool IsNormalTime(QStringView t)
+{
+    return t[3] < u'6' && t[6] < u'6';
+}
+
+class TimeParser {
+public:
+    explicit TimeParser(ReadRun& run) : run_(run), table_(run.table) {}
+
+    void run(size_t first);
+
+private:
+    void line(QStringView line);
+    void mainLine(QStringView line, bool timing);
+    void secondLine(QStringView line, bool timing);
+    void finish();
+
+    // Main subtitle.
+    void takePrevEnd();
+    void appendRow();
+    void setTimes(QStringView timingLine);
+    QString checkedTime(const QString& read, bool reportChange = true);
+    void storeText(const QString& text);
+    bool textDue() const { return pendingUnstored_ || rowAwaitingText_; }
+    void checkRowTimes();
+    void applyJoinShift();
+
+    // Second subtitle.
+    bool storeSecond();
+
+    void normalizeSpaces();
+    void collect(const QString& text);
+    void extend(QStringView separator, QStringView line);
+
+    ReadRun& run_;
+    RowTable& table_;
+    State state_ = State::AfterNumber;
+    State prev_ = State::AfterNumber;
+    QString pending_;
+    bool pendingUnstored_ = false;  // collected text not yet stored in a row
+    bool rowAwaitingText_ = false;  // a row appended by a timing line has no text yet
+    bool afterTimingBlank_ = false;
+    bool ownRow_ = false;           // this read appended a row
+    bool entryOpen_ = false;        // second subtitle: an entry whose text is not stored yet
+    QString lastEndText_ = kZeroTime;
+    std::int64_t prevEnd_ = 0;
+    QString prevEndText_;
+    int lastReportedRow_ = 0;
+    bool offsetApplied_ = false;
+    std::int64_t offsetMs_ = 0;
+    bool done_ = false;
+};
+
+void TimeParser::run(size_t first)
+{
+    if (run_.second()) {
+        table_.first();
+        if (table_.isEmpty())
+            return;
+    }
+    const auto& lines = run_.lines;
+    for (size_t i = first; i < lines.size() && !done_; ++i) {
+        QStringView l = lines[i];
+        if (l == u" ")
+            l = {};
+        if (run_.second() && state_ == State::AfterBlank
+            && table_.currentRow() == table_.totalRowCount() - 1)
+            break; // the last row's text is stored below
+        line(l);
+        if (!run_.second() && state_ == State::AfterTiming && !offsetApplied_
+            && run_.options.join2cd)
+            applyJoinShift();
+        run_.progress(qsizetype(i - first + 1));
+    }
+    finish();
+}
+
+void TimeParser::line(QStringView l)
+{
+    if (l.isEmpty()) {
+        if (state_ == State::AfterTiming)
+            afterTimingBlank_ = true;
+        else if (state_ == State::InText)
+            normalizeSpaces();
+        prev_ = state_;
+        state_ = State::AfterBlank;
+        return;
+    }
+    const bool timing = IsTimingLine(l);
+    if (run_.second())
+        secondLine(l, timing);
+    else
+        mainLine(l, timing);
+}
+
+void TimeParser::mainLine(QStringView l, bool timing)
+{
+    const State from = state_;
+    switch (state_) {
+    case State::AfterNumber:
+        if (timing) {
+            takePrevEnd();
+            appendRow();
+            lastEndText_ = TimingLineTimes(l).second;
+            afterTimingBlank_ = false;
+            setTimes(l);
+            state_ = State::AfterTiming;
+        } else {
+            takePrevEnd();
+            appendRow();
+            const QString repaired = checkedTime(lastEndText_, false);
+            run_.report({QStringLiteral("Hiba oka: számformátumhiba"),
+                         kRowLine + QString::number(run_.rowNo()),
+                         QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ")
+                             + l.toString(),
+                         QStringLiteral("Javítás utáni sor így néz ki: ") + repaired
+                             + QStringLiteral(" --> ") + repaired});
+            table_.setValue(kKezdes, repaired);
+            table_.setValue(kBefejezes, repaired);
+            rowAwaitingText_ = true;
+            pending_ = l.toString();
+            pendingUnstored_ = true;
+            state_ = State::InText;
+        }
+        break;
+    case State::AfterTiming: {
+        QString text = l.toString();
+        if (text.startsWith(u' ')) {
+            text.remove(0, 1);
+            run_.report({QStringLiteral("Hiba oka: sor elején space van->törölve a space"),
+                         kRowLine + QString::number(run_.rowNo()), QStringLiteral("A hibás sor:"),
+                         QStringLiteral(" ") + text, QStringLiteral("Új sor:"), text});
+        }
+        collect(text);
+        state_ = State::InText;
+        break;
+    }
+    case State::InText:
+        if (timing) {
+            // An entry without a blank line and number before it.
+            normalizeSpaces();
+            storeText(pending_);
+            pending_.clear();
+            afterTimingBlank_ = false;
+            takePrevEnd();
+            appendRow();
+            setTimes(l);
+            checkRowTimes();
+            state_ = State::AfterTiming;
+        } else {
+            extend(u"|", l);
+        }
+        break;
+    case State::AfterBlank:
+        if (timing) {
+            // The entry number is missing.
+            if (prev_ == State::AfterNumber) {
+                prevEnd_ = 0;
+                prevEndText_.clear();
+            } else {
+                if (textDue())
+                    storeText(pending_);
+                takePrevEnd();
+            }
+            pending_.clear();
+            afterTimingBlank_ = false;
+            appendRow();
+            setTimes(l);
+            run_.report({QStringLiteral("Hiba oka: sorszámprobléma"),
+                         kRowLine + QString::number(run_.rowNo()),
+                         QStringLiteral("Ezelőtt a sor előtt nem volt sorszám: ") + l.toString()});
+            checkRowTimes();
+            state_ = State::AfterTiming;
+        } else if (IsEntryNumberLine(l)) {
+            if (textDue()) {
+                storeText(pending_);
+                checkRowTimes();
+            }
+            pending_.clear();
+            state_ = State::AfterNumber;
+        } else {
+            extend(afterTimingBlank_ ? u"|" : u"||", l);
+            state_ = State::InText;
+        }
+        break;
+    }
+    prev_ = from;
+}
+
+void TimeParser::secondLine(QStringView l, bool timing)
+{
+    const State from = state_;
+    switch (state_) {
+    case State::AfterNumber:
+        // Times are not read for a second subtitle: any line takes their place.
+        afterTimingBlank_ = false;
+        entryOpen_ = true;
+        state_ = State::AfterTiming;
+        break;
+    case State::AfterTiming: {
+        QString text = l.toString();
+        if (text.startsWith(u' ')) {
+            text.remove(0, 1);
+            run_.report({QStringLiteral("Hiba oka: sor elején space van->törölve a space"),
+                         kRowLine + QString::number(run_.rowNo()), QStringLiteral("A hibás sor:"),
+                         QStringLiteral(" ") + text, QStringLiteral("Új sor:"), text});
+        }
+        collect(text);
+        state_ = State::InText;
+        break;
+    }
+    case State::InText:
+        if (timing) {
+            normalizeSpaces();
+            if (!storeSecond())
+                break;
+            afterTimingBlank_ = false;
+            entryOpen_ = true;
+            state_ = State::AfterTiming;
+        } else {
+            extend(u"|", l);
+        }
+        break;
+    case State::AfterBlank:
+        if (timing) {
+            if (prev_ != State::AfterNumber && entryOpen_ && !storeSecond())
+                break;
+            pending_.clear();
+            afterTimingBlank_ = false;
+            entryOpen_ = true;
+            state_ = State::AfterTiming;
+        } else if (IsEntryNumberLine(l)) {
+            if (entryOpen_ && !storeSecond())
+                break;
+            pending_.clear();
+            state_ = State::AfterNumber;
+        } else {
+            extend(afterTimingBlank_ ? u"|" : u"||", l);
+            state_ = State::InText;
+        }
+        break;
+    }
+    prev_ = from;
+}
+
+void TimeParser::finish()
+{
+    if (run_.second()) {
+        if (!done_ && (entryOpen_ || pendingUnstored_))
+            storeSecond();
+        return;
+    }
+    // The last entry needs no blank line after it. Text already stored at an
+    // entry number is not stored again: that would empty the previous row.
+    if (textDue()) {
+        storeText(pending_);
+        checkRowTimes();
+    } else if (state_ == State::AfterTiming) {
+        checkRowTimes();
+    }
+    if (table_.state() != RowTable::State::Browse)
+        table_.post();
+}
+
+void TimeParser::takePrevEnd()
+{
+    if (table_.currentRow() < 0)
+        return;
+    prevEndText_ = table_.value(kBefejezes);
+    prevEnd_ = Ms(prevEndText_);
+}
+
+void TimeParser::appendRow()
+{
+    table_.append();
+    ownRow_ = true;
+    rowAwaitingText_ = true;
+}
+
+void TimeParser::setTimes(QStringView timingLine)
+{
+    const auto [start, end] = TimingLineTimes(timingLine);
+    table_.setValue(kKezdes, checkedTime(start));
+    table_.setValue(kBefejezes, checkedTime(end));
+    if (offsetApplied_ && offsetMs_ != 0) {
+        if (auto shifted = ShiftRowTimes(table_.value(kKezdes), table_.value(kBefejezes), offsetMs_)) {
+            table_.setValue(kKezdes, shifted->first);
+            table_.setValue(kBefejezes, shifted->second);
+        }
+    }
+}
+
+// A time read from the file, normalised (75 minutes become an hour and 15
+// minutes) and reported when that changed it. A value that is not a time
+// text becomes zero without a report.
+QString TimeParser::checkedTime(const QString& read, bool reportChange)
+{
+    if (!IsTimeTextShape(read))
+        return kZeroTime;
+    if (IsNormalTime(read))
+        return read;
+    QString normal = MsToTimeText(*TimeTextToMs(read));
+    if (normal.size() > 12)
+        normal = QStringLiteral("99:59:59,999");
+    if (reportChange && normal != read) {
+        run_.report({QStringLiteral("Hiba oka: időeltérés"), kRowLine + QString::number(run_.rowNo()),
+                     QStringLiteral("Beolvasott idő: ") + read,
+                     QStringLiteral("Javított idő:      ") + normal});
+    }
+    return normal;
+}
+
+void TimeParser::storeText(const QString& text)
+{
+    if (table_.currentRow() < 0 || !ownRow_) {
+        // Text before any timing line of this read gets a row of its own
+        // rather than landing in a row read earlier.
+        appendRow();
+    }
+    SetRowText(run_.rows, text, true);
+    pendingUnstored_ = false;
+    rowAwaitingText_ = false;
+}
+
+void TimeParser::checkRowTimes()
+{
+    const int n = run_.rowNo();
+    const QString start = table_.value(kKezdes);
+    const QString end = table_.value(kBefejezes);
+    const std::int64_t s = Ms(start);
+    const std::int64_t e = Ms(end);
+    if (s > e && n != lastReportedRow_) {
+        run_.report({QStringLiteral("Hiba oka: a kezdő idő nagyobb mint a befejező idő"),
+                     kRowLine + QString::number(n),
+                     QStringLiteral("A hibás sor: ") + start + QStringLiteral(" --> ") + end});
+        lastReportedRow_ = n;
+    }
+    if (s < prevEnd_ && n != lastReportedRow_) {
+        run_.report({QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
+                     QStringLiteral("A/Az %1. sor Befejező ideje: ").arg(n - 1) + prevEndText_,
+                     QStringLiteral("A/Az %1. sor Kezdő ideje:     ").arg(n) + start});
+        lastReportedRow_ = n;
+    }
+    const QString text = table_.value(kSzoveg);
+    if (text.startsWith(u'|')) {
+        run_.report({QStringLiteral("Hiba oka: sorelválasztó probléma"), kRowLine + QString::number(n),
+                     QStringLiteral("A sor: ") + text});
+    }
+}
+
+// The second file of a join: its first row is moved to the typed start, and
+// every later row by the same amount.
+void TimeParser::applyJoinShift()
+{
+    offsetApplied_ = true;
+    const auto start = TimeTextToMs(table_.value(kKezdes));
+    const auto target = TimeTextToMs(run_.options.cd2Start);
+    if (!start || !target || run_.options.cd2Start.isEmpty())
+        return;
+    offsetMs_ = *start - *target;
+    if (auto shifted = ShiftRowTimes(table_.value(kKezdes), table_.value(kBefejezes), offsetMs_)) {
+        table_.setValue(kKezdes, shifted->first);
+        table_.setValue(kBefejezes, shifted->second);
+    }
+}
+
+bool TimeParser::storeSecond()
+{
+    pendingUnstored_ = false;
+    entryOpen_ = false;
+    if (!run_.storeSecondText(pending_)) {
+        done_ = true;
+        return false;
+    }
+    return true;
+}
+
+// Collapses blank runs and removes blanks before commas and around line
+// breaks, one blank of each kind per pass, until nothing changes.
+void TimeParser::normalizeSpaces()
+{
+    static const QString patterns[] = {QStringLiteral("  "), QStringLiteral(" ,"),
+                                       QStringLiteral(" |")};
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (const QString& p : patterns) {
+            const qsizetype at = pending_.indexOf(p);
+            if (at >= 0) {
+                pending_.remove(at, 1);
+                changed = true;
+            }
+        }
+        const qsizetype bar = pending_.indexOf(QStringLiteral("| "));
+        if (bar >= 0) {
+            pending_.remove(bar + 1, 1);
+            changed = true;
+        }
+    }
+}
+
+void TimeParser::collect(const QString& text)
+{
+    pending_ = text;
+    pendingUnstored_ = true;
+}
+
+// Adds a line to the pending text (an empty line inside an entry gives "||").
+void TimeParser::extend(QStringView separator, QStringView line)
+{
+    pending_ += separator;
+    pending_ += line;
+    pendingUnstored_ = true;
+}
+
+} // namespace
+
+void ReadTimeBased(ReadRun& run, size_t first)
+{
+    TimeParser(run).run(first);
+}
+
+} // namespace sarvo

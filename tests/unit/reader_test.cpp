@@ -1,0 +1,324 @@
+#include "subtitle/reader.h"
+
+#include "testsinks.h"
+
+#include <gtest/gtest.h>
+
+using namespace sarvo;
+using namespace sarvo::test;
+
+namespace {
+
+const QString kRowLine = QStringLiteral("Ebben a sorban fordult elő a hiba: ");
+
+QStringList NumberProblem(int row, const QString& timing)
+{
+    return {QStringLiteral("Hiba oka: sorszámprobléma"), kRowLine + QString::number(row),
+            QStringLiteral("Ezelőtt a sor előtt nem volt sorszám: ") + timing};
+}
+
+QStringList BlankProblem(int row, const QString& fixed)
+{
+    return {QStringLiteral("Hiba oka: sor elején space van->törölve a space"), kRowLine + QString::number(row),
+            QStringLiteral("A hibás sor:"), QStringLiteral(" ") + fixed, QStringLiteral("Új sor:"), fixed};
+}
+
+QStringList TimeProblem(int row, const QString& read, const QString& fixed)
+{
+    return {QStringLiteral("Hiba oka: időeltérés"), kRowLine + QString::number(row),
+            QStringLiteral("Beolvasott idő: ") + read, QStringLiteral("Javított idő:      ") + fixed};
+}
+
+struct FixtureCase {
+    const char* file;
+    FormatCode format;
+    std::vector<Row> rows;
+    std::vector<QStringList> problems;
+};
+
+const QString k1 = QStringLiteral("00:00:01,000");
+const QString k2 = QStringLiteral("00:00:02,000");
+const QString k3 = QStringLiteral("00:00:03,000");
+const QString k4 = QStringLiteral("00:00:04,000");
+
+std::vector<FixtureCase> FixtureCases()
+{
+    return {
+        {"time_plain.srt", FormatCode::Time,
+         {{k1, "00:00:02,500", "Árvíztűrő tükörfúrógép|őrült ütő"},
+          {k3, k4, "<i>Második</i>"},
+          {"00:00:05,000", "00:00:06,000", "Harmadik"}},
+         {}},
+        {"time_missing_number.srt", FormatCode::Time,
+         {{k1, k2, "Egy"}, {k3, k4, "Kettő"}},
+         {NumberProblem(2, "00:00:03,000 --> 00:00:04,000")}},
+        // The second timing line closes the first entry: nothing is reported.
+        {"time_no_blank_no_number.srt", FormatCode::Time, {{k1, k2, "Egy"}, {k3, k4, "Kettő"}}, {}},
+        // The number's blank line loses no text, and the start is not compared
+        // with the previous end.
+        {"time_number_then_blank.srt", FormatCode::Time,
+         {{"00:00:05,000", "00:00:06,000", "Egy"}, {k3, k4, "Kettő"}},
+         {NumberProblem(2, "00:00:03,000 --> 00:00:04,000")}},
+        {"time_inner_blank.srt", FormatCode::Time,
+         {{k1, k2, "a||b"}, {k3, k4, "|c"}},
+         {{QStringLiteral("Hiba oka: sorelválasztó probléma"), kRowLine + "2", QStringLiteral("A sor: |c")}}},
+        {"time_leading_blank.srt", FormatCode::Time,
+         {{k1, k2, "Egy"}, {k3, k4, " Kettő"}},
+         {BlankProblem(1, "Egy"), BlankProblem(2, " Kettő")}},
+        {"time_bad_order.srt", FormatCode::Time,
+         {{"00:00:05,000", k4, "Egy"}, {"00:00:04,500", "00:00:06,000", "Kettő"},
+          {"00:00:05,000", "00:00:07,000", "Három"}},
+         {{QStringLiteral("Hiba oka: a kezdő idő nagyobb mint a befejező idő"), kRowLine + "1",
+           QStringLiteral("A hibás sor: 00:00:05,000 --> 00:00:04,000")},
+          {QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
+           QStringLiteral("A/Az 2. sor Befejező ideje: 00:00:06,000"),
+           QStringLiteral("A/Az 3. sor Kezdő ideje:     00:00:05,000")}}},
+        {"time_75_minutes.srt", FormatCode::Time,
+         {{"01:15:00,000", "01:15:02,000", "Egy"}},
+         {TimeProblem(1, "00:75:00,000", "01:15:00,000"), TimeProblem(1, "00:75:02,000", "01:15:02,000")}},
+        // A bad timing line becomes the row's first text line; its times are
+        // the last end read (zero at the start).
+        {"time_bad_timing_first.srt", FormatCode::Time,
+         {{"00:00:00,000", "00:00:00,000", "0:00:01,000 --> 0:00:02,000|Egy"}, {k3, k4, "Kettő"}},
+         {{QStringLiteral("Hiba oka: számformátumhiba"), kRowLine + "1",
+           QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: "
+                          "0:00:01,000 --> 0:00:02,000"),
+           QStringLiteral("Javítás utáni sor így néz ki: 00:00:00,000 --> 00:00:00,000")}}},
+        // A bare entry number at the end keeps the previous row's text.
+        {"time_ends_with_number.srt", FormatCode::Time, {{k1, k2, "Egy"}}, {}},
+        {"time_number_after_text.srt", FormatCode::Time, {{k1, k2, "Egy|2"}, {k3, k4, "Kettő"}}, {}},
+        {"time_colon_ms.srt", FormatCode::Time, {{k1, "00:00:02,500", "Egy"}}, {}},
+        {"time_bom.srt", FormatCode::Time, {{k1, k2, "Egy"}, {k3, k4, "Kettő"}}, {}},
+        {"time_blank_spaces.srt", FormatCode::Time, {{k1, k2, "Egy két,|három "}, {k3, k4, "Kettő"}}, {}},
+        {"frame_basic.sub", FormatCode::Frame,
+         {{"10", "20", "Első|sor"}, {"30", "40", "Második"}, {"50", "60", ""}, {"70", "", ""}, {"", "", ""}},
+         {}},
+        {"subviewer_basic.sub", FormatCode::SubViewer,
+         {{"00:00:01,500", "00:00:03,000", "Egy|Kettő"}, {"00:01:02,340", "00:01:04,000", "Három"}},
+         {}},
+        {"not_subtitle.txt", FormatCode::None, {}, {}},
+        {"empty.srt", FormatCode::None, {}, {}},
+    };
+}
+
+TEST(Reader, FixturesGiveRowsAndProblems)
+{
+    for (const FixtureCase& c : FixtureCases()) {
+        SCOPED_TRACE(c.file);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        const ReadResult result = ReadSubtitleFile(Fixture(c.file), rows, {}, sinks.all());
+        ASSERT_TRUE(result.file.ok) << result.file.error.toStdString();
+        EXPECT_EQ(result.format, c.format);
+        EXPECT_EQ(Rows(rows.table), c.rows);
+        EXPECT_EQ(sinks.problems, c.problems);
+        EXPECT_EQ(result.problemsFound, !c.problems.empty());
+        EXPECT_FALSE(result.stoppedEarly);
+        EXPECT_TRUE(sinks.messages.empty());
+        EXPECT_EQ(rows.table.state(), RowTable::State::Browse);
+        for (int i = 0; i < rows.table.totalRowCount(); ++i) {
+            const QString start = rows.table.valueAt(i, kKezdes);
+            if (c.format != FormatCode::Frame && !start.isEmpty()) {
+                EXPECT_TRUE(IsTimeTextShape(start)) << start.toStdString();
+            }
+        }
+    }
+}
+
+TEST(Reader, NotationIsReportedForTheMainSubtitle)
+{
+    struct Case {
+        const char* file;
+        std::vector<TimeMode> notations;
+    } cases[] = {
+        {"time_plain.srt", {TimeMode::Time}},
+        {"frame_basic.sub", {TimeMode::Frame}},
+        {"subviewer_basic.sub", {TimeMode::Time}},
+        {"not_subtitle.txt", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        ReadSubtitleFile(Fixture(c.file), rows, {}, sinks.all());
+        EXPECT_EQ(sinks.notations, c.notations);
+    }
+}
+
+TEST(Reader, StopsAtALineItCannotTakeAndKeepsTheRowsBefore)
+{
+    struct Case {
+        const char* file;
+        std::vector<Row> rows;
+        QString fatalText;
+    } cases[] = {
+        {"frame_bad_line.sub", {{"10", "20", "Egy"}, {"30", "40", "Kettő"}}, {}},
+        {"subviewer_missing_gap.sub",
+         {{"00:00:01,500", "00:00:03,000", "Egy"}},
+         QStringLiteral("Az idő intervalluma rosszul van megadva a sorban!")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        const ReadResult result = ReadSubtitleFile(Fixture(c.file), rows, {}, sinks.all());
+        EXPECT_TRUE(result.stoppedEarly);
+        EXPECT_NE(result.format, FormatCode::None);
+        EXPECT_EQ(result.fatalText, c.fatalText);
+        EXPECT_EQ(Rows(rows.table), c.rows);
+        ASSERT_EQ(sinks.messages.size(), 1u);
+        EXPECT_EQ(sinks.messages[0], StoppedEarlyMessage());
+        EXPECT_EQ(sinks.messages[0].line2, QStringLiteral("Csak eddig tudtam betölteni a file-t!"));
+    }
+}
+
+TEST(Reader, MissingFileIsAnErrorAndLeavesTheTable)
+{
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "Marad"}});
+    const ReadResult result = ReadSubtitleFile(Fixture("nincs_ilyen.srt"), rows, {}, {});
+    EXPECT_FALSE(result.file.ok);
+    EXPECT_FALSE(result.file.error.isEmpty());
+    EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Marad"}}));
+}
+
+ReadResult ReadText(const QString& text, SubtitleRows& rows, const ReadOptions& options = {},
+                    RecordingSinks* sinks = nullptr)
+{
+    const std::vector<QStringView> lines = SplitLines(text);
+    return ReadSubtitleLines(lines, rows, options, sinks ? sinks->all() : ReadSinks{});
+}
+
+TEST(Reader, LongTextsAreNeverCut)
+{
+    const QString longText(1000, u'x');
+    SubtitleRows rows;
+    ReadText("1\n00:00:01,000 --> 00:00:02,000\n" + longText + "\n", rows);
+    ASSERT_EQ(rows.table.totalRowCount(), 1);
+    EXPECT_EQ(rows.table.valueAt(0, kSzoveg), longText);
+    EXPECT_EQ(rows.table.valueAt(0, kBetu38), QStringLiteral("t"));
+    EXPECT_EQ(rows.counters.longLineRows, 1);
+}
+
+TEST(Reader, MarksAreCountedAndRestartAtEveryRead)
+{
+    SubtitleRows rows;
+    rows.counters = {5, 5};
+    ReadText("{1}{2}" + QString(38, u'a') + "\n{3}{4}a|b|c\n{5}{6}rövid\n", rows);
+    EXPECT_EQ(rows.counters, (MarkCounters{1, 1}));
+    EXPECT_EQ(CountMarks(rows.table), rows.counters);
+}
+
+TEST(Reader, LeadingBreaksAreDroppedWhenAsked)
+{
+    SubtitleRows rows;
+    rows.dropLeadingBreaks = true;
+    RecordingSinks sinks;
+    ReadText("1\n00:00:01,000 --> 00:00:02,000\n\nszöveg\n", rows, {}, &sinks);
+    EXPECT_EQ(rows.table.valueAt(0, kSzoveg), QStringLiteral("szöveg"));
+    EXPECT_TRUE(sinks.problems.empty());
+}
+
+TEST(Reader, GaugeMovesOnlyFromAHundredLines)
+{
+    QString small = "{1}{2}a\n";
+    QString big;
+    for (int i = 0; i < 250; ++i)
+        big += QStringLiteral("{%1}{%2}szöveg\n").arg(i * 10).arg(i * 10 + 5);
+    SubtitleRows rows;
+    RecordingSinks sinks;
+    ReadText(small, rows, {}, &sinks);
+    EXPECT_TRUE(sinks.percents.empty());
+    SubtitleRows rows2;
+    RecordingSinks sinks2;
+    ReadText(big, rows2, {}, &sinks2);
+    ASSERT_FALSE(sinks2.percents.empty());
+    EXPECT_EQ(sinks2.percents.back(), 100);
+    EXPECT_TRUE(std::is_sorted(sinks2.percents.begin(), sinks2.percents.end()));
+}
+
+// --- second subtitle --------------------------------------------------------
+
+struct SecondCase {
+    const char* name;
+    QString file;
+    std::vector<QString> expected;
+    int secondTextRows;
+};
+
+TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
+{
+    const QString three = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB|b\n\n"
+                          "3\n00:00:05,000 --> 00:00:06,000\nC\n";
+    const SecondCase cases[] = {
+        {"time, more entries than rows", three, {"A", "B|b"}, 2},
+        {"time, fewer entries than rows", "1\nx\nA\n\n2\nx\n B\n", {"A", "B", "", ""}, 2},
+        {"time, a textless entry keeps its row", "1\nx\n\n2\nx\nB\n", {"", "B", "", ""}, 2},
+        {"frame", "{1}{2}A\n{3}{4}B\n{5}{6}C\n", {"A", "B", "C"}, 3},
+        {"subviewer", "00:00:01.00,00:00:02.00\nA[br]a\n\n00:00:03.00,00:00:04.00\nB\n", {"A|a", "B", ""}, 2},
+        {"nothing readable", "szöveg\n", {"", ""}, 0},
+    };
+    for (const SecondCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        std::vector<Row> start;
+        for (size_t i = 0; i < c.expected.size(); ++i)
+            start.push_back({k1, k2, QStringLiteral("régi ") + QString::number(i)});
+        Fill(rows, start);
+        for (int i = 0; i < rows.table.totalRowCount(); ++i) {
+            rows.table.moveTo(i + 1);
+            rows.table.setValue(kSzoveg2, QStringLiteral("előző"));
+            rows.table.post();
+        }
+        RecordingSinks sinks;
+        ReadOptions options;
+        options.target = SubtitleTarget::Second;
+        ReadText(c.file, rows, options, &sinks);
+        std::vector<QString> second;
+        for (int i = 0; i < rows.table.totalRowCount(); ++i) {
+            second.push_back(rows.table.valueAt(i, kSzoveg2));
+            EXPECT_EQ(rows.table.valueAt(i, kSzoveg), QStringLiteral("régi ") + QString::number(i));
+            EXPECT_EQ(rows.table.valueAt(i, kKezdes), k1);
+        }
+        EXPECT_EQ(second, c.expected);
+        EXPECT_EQ(rows.secondTextRows, c.secondTextRows);
+        EXPECT_TRUE(sinks.notations.empty());
+    }
+}
+
+// --- 2 CD join ---------------------------------------------------------------
+
+TEST(Reader, JoinMovesTheSecondFileToTheTypedStart)
+{
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "Első CD"}});
+    ReadOptions options;
+    options.join2cd = true;
+    options.cd2Start = QStringLiteral("00:10:00,000");
+    ReadText("1\n00:00:02,000 --> 00:00:03,500\nA\n\n2\n00:00:05,250 --> 00:00:06,000\nB\n", rows, options);
+    EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Első CD"},
+                                                  {"00:10:00,000", "00:10:01,500", "A"},
+                                                  {"00:10:03,250", "00:10:04,000", "B"}}));
+}
+
+TEST(Reader, JoinRaisesFramesButNeverLowersThem)
+{
+    struct Case {
+        QString start;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"1000", {{"1000", "1010", "A"}, {"1020", "x", "B"}}},
+        {"50", {{"100", "110", "A"}, {"120", "x", "B"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start.toStdString());
+        SubtitleRows rows;
+        ReadOptions options;
+        options.join2cd = true;
+        options.cd2Start = c.start;
+        ReadText("{100}{110}A\n{120}{x}B\n", rows, options);
+        EXPECT_EQ(Rows(rows.table), c.rows);
+    }
+}
+
+} // namespace

@@ -1,0 +1,889 @@
+#include "platform/rowtable.h"
+
+#include <gtest/gtest.h>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+using sarvo::FieldDef;
+using sarvo::RowTable;
+using State = RowTable::State;
+
+enum Field { Kezdes, Vege, Szoveg };
+
+/// Opens a start/end/text table (times cut at 12) with one row per text and
+/// an empty change log; the cursor is left on the last row.
+void openTable(RowTable& t, const QStringList& texts = {})
+{
+    t.create({{"Kezdes", 12}, {"Vege", 12}, {"Szoveg", 0}});
+    for (int i = 0; i < texts.size(); ++i)
+        t.appendRow({QString::number(i), QString::number(i + 1), texts[i]});
+    t.mergeChangeLog();
+}
+
+QStringList texts(const RowTable& t)
+{
+    QStringList out;
+    for (int row = 0; row < t.totalRowCount(); ++row)
+        out << t.valueAt(row, Szoveg);
+    return out;
+}
+
+QStringList shownTexts(const RowTable& t)
+{
+    QStringList out;
+    for (int n = 1; n <= t.recordCount(); ++n)
+        out << t.valueAt(t.rowOfRecNo(n), Szoveg);
+    return out;
+}
+
+std::vector<QStringList> allValues(const RowTable& t)
+{
+    std::vector<QStringList> out;
+    for (int row = 0; row < t.totalRowCount(); ++row) {
+        QStringList values;
+        for (int f = 0; f < t.fieldCount(); ++f)
+            values << t.valueAt(row, f);
+        out.push_back(values);
+    }
+    return out;
+}
+
+RowTable::Filter textStartsWith(const QString& prefix)
+{
+    return [prefix](const RowTable& t, int row) { return t.valueAt(row, Szoveg).startsWith(prefix); };
+}
+
+/// Records the table's signals as short words.
+class SignalLog {
+public:
+    explicit SignalLog(RowTable& t)
+    {
+        QObject::connect(&t, &RowTable::tableReset, &context_, [this] { events << "reset"; });
+        QObject::connect(&t, &RowTable::currentChanged, &context_, [this] { events << "current"; });
+        QObject::connect(&t, &RowTable::rowChanged, &context_,
+                         [this](int row) { events << QString("changed %1").arg(row); });
+        QObject::connect(&t, &RowTable::rowInserted, &context_,
+                         [this](int row) { events << QString("inserted %1").arg(row); });
+        QObject::connect(&t, &RowTable::rowRemoved, &context_,
+                         [this](int row) { events << QString("removed %1").arg(row); });
+    }
+    QStringList events;
+
+private:
+    QObject context_;
+};
+
+// --- fields -------------------------------------------------------------------
+
+TEST(RowTableFields, LookupIgnoresCase)
+{
+    RowTable t;
+    openTable(t, {"first"});
+    const struct {
+        const char16_t* name;
+        int index;
+    } cases[] = {
+        {u"Kezdes", Kezdes}, {u"KEZDES", Kezdes}, {u"kezdes", Kezdes}, {u"vEGE", Vege},
+        {u"SZOVEG", Szoveg}, {u"Kezde", -1},      {u"", -1},           {u"Szoveg2", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(t.fieldIndex(c.name), c.index) << QString::fromUtf16(c.name).toStdString();
+
+    t.setValue(u"SZOVEG", "changed");
+    EXPECT_EQ(t.value(u"szoveg"), "changed");
+    t.setValue(u"nosuchfield", "x");
+    EXPECT_EQ(t.value(u"nosuchfield"), "");
+    t.post();
+    EXPECT_EQ(t.valueAt(0, Szoveg), "changed");
+}
+
+// --- cursor and changes -------------------------------------------------------
+
+TEST(RowTableCursor, EmptyOrClosedTableHasNoCurrentRow)
+{
+    RowTable t;
+    EXPECT_FALSE(t.isActive());
+    t.appendRow({"1", "2", "ignored"});
+    EXPECT_EQ(t.totalRowCount(), 0);
+
+    openTable(t);
+    EXPECT_TRUE(t.isActive());
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_EQ(t.recNo(), 0);
+    EXPECT_EQ(t.currentRow(), -1);
+    EXPECT_FALSE(t.first());
+    EXPECT_FALSE(t.next());
+    EXPECT_TRUE(t.bof());
+    EXPECT_TRUE(t.eof());
+    t.edit();
+    t.setValue(Szoveg, "nowhere");
+    t.deleteRow();
+    EXPECT_EQ(t.state(), State::Browse);
+    EXPECT_EQ(t.value(Szoveg), "");
+    EXPECT_EQ(t.changeCount(), 0);
+}
+
+TEST(RowTableCursor, AppendStartsRowAfterLastThatPostStores)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    t.first();
+    t.append();
+    EXPECT_EQ(t.state(), State::Insert);
+    EXPECT_EQ(t.currentRow(), 2);
+    EXPECT_EQ(t.recNo(), 3);
+    EXPECT_EQ(t.totalRowCount(), 2);
+    EXPECT_EQ(t.value(Szoveg), "");
+
+    t.setValue(Szoveg, "c");
+    EXPECT_EQ(t.value(Szoveg), "c");
+    EXPECT_EQ(texts(t), QStringList({"a", "b"}));
+
+    t.post();
+    EXPECT_EQ(t.state(), State::Browse);
+    EXPECT_EQ(texts(t), QStringList({"a", "b", "c"}));
+    EXPECT_EQ(t.currentRow(), 2);
+    EXPECT_EQ(t.value(Szoveg), "c");
+}
+
+TEST(RowTableCursor, InsertStartsRowBeforeCurrent)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    t.moveTo(2);
+    t.insert();
+    EXPECT_EQ(t.currentRow(), 1);
+    EXPECT_EQ(t.recNo(), 2);
+    EXPECT_EQ(t.totalRowCount(), 3);
+    t.setValue(Szoveg, "x");
+    t.post();
+    EXPECT_EQ(texts(t), QStringList({"a", "x", "b", "c"}));
+    EXPECT_EQ(t.currentRow(), 1);
+
+    openTable(t);
+    t.insert();
+    t.setValue(Szoveg, "only");
+    t.post();
+    EXPECT_EQ(texts(t), QStringList({"only"}));
+    EXPECT_EQ(t.currentRow(), 0);
+}
+
+TEST(RowTableCursor, EditBufferIsStoredByPostAndDroppedByCancel)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    t.first();
+    t.setValue(Szoveg, "A");
+    EXPECT_EQ(t.state(), State::Edit);
+    EXPECT_EQ(t.value(Szoveg), "A");
+    EXPECT_EQ(t.valueAt(0, Szoveg), "a");
+    t.cancel();
+    EXPECT_EQ(t.state(), State::Browse);
+    EXPECT_EQ(t.value(Szoveg), "a");
+
+    t.edit();
+    t.setValue(Szoveg, "A");
+    t.setValue(Kezdes, "00:00:01,000");
+    t.post();
+    EXPECT_EQ(allValues(t)[0], QStringList({"00:00:01,000", "1", "A"}));
+    EXPECT_EQ(t.currentRow(), 0);
+}
+
+TEST(RowTableCursor, CancelDropsUnpostedRowAndReturnsToFormerRow)
+{
+    const struct {
+        const char* name;
+        std::function<void(RowTable&)> start;
+        QString currentAfter;
+    } cases[] = {
+        {"append", [](RowTable& t) { t.append(); }, "c"},
+        {"insert", [](RowTable& t) { t.insert(); }, "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowTable t;
+        openTable(t, {"a", "b", "c"});
+        t.moveTo(2);
+        c.start(t);
+        t.setValue(Szoveg, "x");
+        t.cancel();
+        EXPECT_EQ(t.state(), State::Browse);
+        EXPECT_EQ(texts(t), QStringList({"a", "b", "c"}));
+        EXPECT_EQ(t.value(Szoveg), c.currentAfter);
+        EXPECT_EQ(t.changeCount(), 0);
+    }
+}
+
+TEST(RowTableCursor, PendingEditIsPostedBeforeOtherOperations)
+{
+    const struct {
+        const char* name;
+        std::function<void(RowTable&)> op;
+        QStringList textsAfter;
+        int changesAfter;
+    } cases[] = {
+        {"next", [](RowTable& t) { t.next(); }, {"a", "B", "c"}, 1},
+        {"prior", [](RowTable& t) { t.prior(); }, {"a", "B", "c"}, 1},
+        {"first", [](RowTable& t) { t.first(); }, {"a", "B", "c"}, 1},
+        {"last", [](RowTable& t) { t.last(); }, {"a", "B", "c"}, 1},
+        {"moveTo", [](RowTable& t) { t.moveTo(3); }, {"a", "B", "c"}, 1},
+        {"append", [](RowTable& t) { t.append(); }, {"a", "B", "c"}, 1},
+        {"insert", [](RowTable& t) { t.insert(); }, {"a", "B", "c"}, 1},
+        {"appendRow", [](RowTable& t) { t.appendRow({"", "", "d"}); }, {"a", "B", "c", "d"}, 2},
+        {"setFilter", [](RowTable& t) { t.setFilter(textStartsWith("")); }, {"a", "B", "c"}, 1},
+        // The edited row itself goes, after its edit was logged.
+        {"deleteRow", [](RowTable& t) { t.deleteRow(); }, {"a", "c"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowTable t;
+        openTable(t, {"a", "b", "c"});
+        t.moveTo(2);
+        t.setValue(Szoveg, "B");
+        c.op(t);
+        EXPECT_EQ(texts(t), c.textsAfter);
+        EXPECT_EQ(t.changeCount(), c.changesAfter);
+    }
+}
+
+TEST(RowTableCursor, MovingOnFromInsertedRowStoresItAndStepsFromIt)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    t.moveTo(2);
+    t.insert();
+    t.setValue(Szoveg, "x");
+    EXPECT_TRUE(t.next());
+    EXPECT_EQ(texts(t), QStringList({"a", "x", "b", "c"}));
+    EXPECT_EQ(t.value(Szoveg), "b");
+    EXPECT_EQ(t.recNo(), 3);
+}
+
+TEST(RowTableCursor, NavigationSetsBofAndEof)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    EXPECT_TRUE(t.first());
+    EXPECT_TRUE(t.bof());
+    EXPECT_FALSE(t.eof());
+    EXPECT_FALSE(t.prior());
+    EXPECT_TRUE(t.bof());
+    EXPECT_EQ(t.value(Szoveg), "a");
+    EXPECT_TRUE(t.next());
+    EXPECT_FALSE(t.bof());
+    EXPECT_EQ(t.recNo(), 2);
+    EXPECT_TRUE(t.last());
+    EXPECT_TRUE(t.eof());
+    EXPECT_FALSE(t.next());
+    EXPECT_TRUE(t.eof());
+    EXPECT_EQ(t.value(Szoveg), "c");
+    EXPECT_TRUE(t.prior());
+    EXPECT_FALSE(t.eof());
+    EXPECT_EQ(t.value(Szoveg), "b");
+    EXPECT_FALSE(t.moveTo(0));
+    EXPECT_FALSE(t.moveTo(4));
+    EXPECT_EQ(t.value(Szoveg), "b");
+
+    QStringList forward, backward;
+    for (t.first(); !t.eof(); t.next())
+        forward << t.value(Szoveg);
+    for (t.last(); !t.bof(); t.prior())
+        backward << t.value(Szoveg);
+    EXPECT_EQ(forward, QStringList({"a", "b", "c"}));
+    EXPECT_EQ(backward, QStringList({"c", "b", "a"}));
+}
+
+TEST(RowTableCursor, DeleteMovesToFollowingRowOrNewLastRow)
+{
+    const struct {
+        int recNo;
+        QStringList textsAfter;
+        int currentAfter;
+    } cases[] = {
+        {1, {"b", "c", "d"}, 0},
+        {2, {"a", "c", "d"}, 1},
+        {4, {"a", "b", "c"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recNo);
+        RowTable t;
+        openTable(t, {"a", "b", "c", "d"});
+        t.moveTo(c.recNo);
+        t.deleteRow();
+        EXPECT_EQ(texts(t), c.textsAfter);
+        EXPECT_EQ(t.currentRow(), c.currentAfter);
+        EXPECT_EQ(t.recNo(), c.currentAfter + 1);
+    }
+
+    RowTable t;
+    openTable(t, {"only"});
+    t.deleteRow();
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_EQ(t.currentRow(), -1);
+    EXPECT_EQ(t.recNo(), 0);
+    EXPECT_TRUE(t.bof() && t.eof());
+}
+
+TEST(RowTableCursor, DeleteWhileWalkingVisitsEveryRow)
+{
+    RowTable t;
+    openTable(t, {"x1", "a", "x2", "x3", "b", "x4"});
+    t.first();
+    while (!t.eof()) {
+        if (t.value(Szoveg).startsWith('x'))
+            t.deleteRow();
+        else
+            t.next();
+    }
+    EXPECT_EQ(texts(t), QStringList({"a", "b"}));
+}
+
+// --- filter -------------------------------------------------------------------
+
+TEST(RowTableFilter, CountsAndNavigatesShownRowsOnly)
+{
+    RowTable t;
+    openTable(t, {"a1", "b1", "a2", "b2", "a3"});
+    t.moveTo(3);
+    t.setFilter(textStartsWith("a"));
+    EXPECT_TRUE(t.filtered());
+    EXPECT_EQ(t.recordCount(), 3);
+    EXPECT_EQ(t.totalRowCount(), 5);
+    EXPECT_EQ(shownTexts(t), QStringList({"a1", "a2", "a3"}));
+    EXPECT_EQ(t.currentRow(), 2); // a shown current row stays current
+    EXPECT_EQ(t.recNo(), 2);
+    EXPECT_FALSE(t.isVisible(1));
+    EXPECT_EQ(t.recNoOfRow(4), 3);
+    EXPECT_EQ(t.recNoOfRow(3), 0);
+
+    EXPECT_TRUE(t.first());
+    EXPECT_TRUE(t.next());
+    EXPECT_EQ(t.value(Szoveg), "a2");
+    EXPECT_TRUE(t.next());
+    EXPECT_EQ(t.currentRow(), 4);
+    EXPECT_FALSE(t.next());
+    EXPECT_TRUE(t.eof());
+    EXPECT_TRUE(t.prior());
+    EXPECT_EQ(t.value(Szoveg), "a2");
+    EXPECT_FALSE(t.moveTo(4));
+    EXPECT_TRUE(t.moveTo(3));
+    EXPECT_EQ(t.recNo(), 3);
+
+    t.clearFilter();
+    EXPECT_FALSE(t.filtered());
+    EXPECT_EQ(t.recordCount(), 5);
+    EXPECT_EQ(t.currentRow(), 4);
+    EXPECT_EQ(t.recNo(), 5);
+}
+
+TEST(RowTableFilter, CursorLeavesRowsThatBecomeHidden)
+{
+    RowTable t;
+    openTable(t, {"a1", "b1", "a2", "b2"});
+    t.moveTo(2);
+    t.setFilter(textStartsWith("a"));
+    EXPECT_EQ(t.value(Szoveg), "a2"); // the next shown row
+
+    t.setValue(Szoveg, "b3");
+    t.post();
+    EXPECT_EQ(t.recordCount(), 1);
+    EXPECT_EQ(t.value(Szoveg), "a1"); // none shown after it: the last one before
+
+    t.deleteRow();
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_EQ(t.currentRow(), -1);
+    EXPECT_EQ(t.totalRowCount(), 3);
+    EXPECT_FALSE(t.first());
+
+    t.insert();
+    EXPECT_EQ(t.currentRow(), 3); // with nothing shown, a new row goes at the end
+    t.setValue(Szoveg, "a4");
+    t.post();
+    EXPECT_EQ(shownTexts(t), QStringList({"a4"}));
+    EXPECT_EQ(t.recNo(), 1);
+}
+
+TEST(RowTableFilter, ChangesUnderFilterKeepRecordNumbersRight)
+{
+    RowTable t;
+    openTable(t);
+    t.setFilter(textStartsWith("a"));
+    for (const char* text : {"a1", "b1", "a2", "b2"})
+        t.appendRow({"", "", text});
+    EXPECT_EQ(t.recordCount(), 2);
+    EXPECT_EQ(t.value(Szoveg), "a2"); // a hidden appended row leaves the last shown one current
+
+    t.moveTo(2);
+    t.insert();
+    t.setValue(Szoveg, "a0");
+    t.post();
+    EXPECT_EQ(texts(t), QStringList({"a1", "b1", "a0", "a2", "b2"}));
+    EXPECT_EQ(shownTexts(t), QStringList({"a1", "a0", "a2"}));
+    EXPECT_EQ(t.recNo(), 2);
+    EXPECT_EQ(t.rowOfRecNo(3), 3);
+
+    t.undoLastChange();
+    EXPECT_EQ(shownTexts(t), QStringList({"a1", "a2"}));
+    EXPECT_EQ(t.value(Szoveg), "a2");
+    t.undoLastChange(); // the hidden b2
+    t.undoLastChange(); // a2
+    EXPECT_EQ(shownTexts(t), QStringList({"a1"}));
+    EXPECT_EQ(t.value(Szoveg), "a1");
+
+    t.insert();
+    t.setValue(Szoveg, "b0");
+    t.post();
+    EXPECT_EQ(texts(t), QStringList({"b0", "a1", "b1"}));
+    EXPECT_EQ(shownTexts(t), QStringList({"a1"}));
+    EXPECT_EQ(t.recNo(), 1);
+}
+
+TEST(RowTableFilter, DeleteTakesThePendingRowEvenWhenItsPostHidesIt)
+{
+    RowTable t;
+    openTable(t, {"a1", "a2", "a3"});
+    t.setFilter(textStartsWith("a"));
+    t.moveTo(2);
+    t.setValue(Szoveg, "b2");
+    t.deleteRow();
+    EXPECT_EQ(texts(t), QStringList({"a1", "a3"}));
+    EXPECT_EQ(t.value(Szoveg), "a3");
+}
+
+TEST(RowTableFilter, RowsComingOrGoingAreReportedAsReset)
+{
+    RowTable t;
+    openTable(t, {"a1", "a2"});
+    t.setFilter(textStartsWith("a"));
+    t.first();
+    SignalLog log(t);
+
+    t.setValue(Szoveg, "a1 edited");
+    t.post();
+    EXPECT_TRUE(log.events.contains("changed 0")); // still shown: an ordinary row change
+    log.events.clear();
+
+    t.appendRow({"", "", "a3"});
+    EXPECT_EQ(log.events, QStringList({"reset", "current"}));
+    log.events.clear();
+
+    t.first();
+    t.setValue(Szoveg, "hidden now");
+    t.post();
+    EXPECT_TRUE(log.events.contains("reset"));
+    EXPECT_FALSE(log.events.contains("changed 0"));
+}
+
+// --- controls and signals -----------------------------------------------------
+
+TEST(RowTableSignals, RowSignalsNameRowsAmongAll)
+{
+    const struct {
+        const char* name;
+        std::function<void(RowTable&)> op;
+        QStringList events;
+    } cases[] = {
+        {"appendRow", [](RowTable& t) { t.appendRow({"", "", "d"}); }, {"inserted 3", "current"}},
+        {"insert and post",
+         [](RowTable& t) {
+             t.insert();
+             t.post();
+         },
+         {"current", "inserted 1", "current"}},
+        {"edit and post",
+         [](RowTable& t) {
+             t.setValue(Szoveg, "B");
+             t.post();
+         },
+         {"current", "changed 1", "current"}},
+        {"deleteRow", [](RowTable& t) { t.deleteRow(); }, {"removed 1", "current"}},
+        {"next", [](RowTable& t) { t.next(); }, {"current"}},
+        {"emptyTable", [](RowTable& t) { t.emptyTable(); }, {"reset", "current"}},
+        {"setFilter", [](RowTable& t) { t.setFilter(textStartsWith("")); }, {"reset", "current"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowTable t;
+        openTable(t, {"a", "b", "c"});
+        t.moveTo(2);
+        SignalLog log(t);
+        c.op(t);
+        EXPECT_EQ(log.events, c.events);
+    }
+}
+
+TEST(RowTableSignals, DisabledControlsHoldSignalsUntilLastEnable)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    SignalLog log(t);
+
+    t.disableControls();
+    t.disableControls();
+    t.appendRow({"", "", "c"});
+    t.first();
+    t.setValue(Szoveg, "A");
+    t.deleteRow();
+    t.undoLastChange();
+    EXPECT_TRUE(log.events.isEmpty());
+
+    t.enableControls();
+    EXPECT_TRUE(t.controlsDisabled());
+    EXPECT_TRUE(log.events.isEmpty());
+    t.enableControls();
+    EXPECT_FALSE(t.controlsDisabled());
+    EXPECT_EQ(log.events, QStringList({"reset", "current"}));
+
+    log.events.clear();
+    t.disableControls();
+    t.last(); // a move changes no rows
+    t.enableControls();
+    EXPECT_EQ(log.events, QStringList({"current"}));
+
+    log.events.clear();
+    t.enableControls(); // one enable too many is ignored
+    EXPECT_TRUE(log.events.isEmpty());
+    t.disableControls();
+    EXPECT_TRUE(t.controlsDisabled());
+    t.next();
+    EXPECT_TRUE(log.events.isEmpty());
+    t.enableControls();
+}
+
+// --- change log ---------------------------------------------------------------
+
+TEST(RowTableLog, OneEntryPerPostAndDelete)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    const struct {
+        const char* name;
+        std::function<void(RowTable&)> op;
+        int changesAfter;
+    } steps[] = {
+        {"appendRow", [](RowTable& t) { t.appendRow({"", "", "c"}); }, 1},
+        {"append and post",
+         [](RowTable& t) {
+             t.append();
+             t.setValue(Szoveg, "d");
+             t.post();
+         },
+         2},
+        {"edit of two fields",
+         [](RowTable& t) {
+             t.first();
+             t.setValue(Szoveg, "A");
+             t.setValue(Kezdes, "9");
+             t.post();
+         },
+         3},
+        {"moves", [](RowTable& t) {
+             t.next();
+             t.last();
+             t.prior();
+             t.moveTo(1);
+         }, 3},
+        {"cancelled edit",
+         [](RowTable& t) {
+             t.setValue(Szoveg, "no");
+             t.cancel();
+         },
+         3},
+        {"cancelled insert",
+         [](RowTable& t) {
+             t.insert();
+             t.setValue(Szoveg, "no");
+             t.cancel();
+         },
+         3},
+        {"post in browse", [](RowTable& t) { t.post(); }, 3},
+        {"deleteRow", [](RowTable& t) { t.deleteRow(); }, 4},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.op(t);
+        EXPECT_EQ(t.changeCount(), s.changesAfter);
+    }
+}
+
+TEST(RowTableLog, UndoTakesBackEachKindOfChange)
+{
+    const struct {
+        const char* name;
+        std::function<void(RowTable&)> change;
+        int currentAfterUndo;
+    } cases[] = {
+        {"edit",
+         [](RowTable& t) {
+             t.moveTo(3);
+             t.setValue(Szoveg, "C");
+             t.setValue(Vege, "x");
+             t.post();
+         },
+         2},
+        {"insert",
+         [](RowTable& t) {
+             t.moveTo(2);
+             t.insert();
+             t.setValue(Szoveg, "x");
+             t.post();
+         },
+         1},
+        {"append",
+         [](RowTable& t) {
+             t.append();
+             t.setValue(Szoveg, "x");
+             t.post();
+         },
+         3},
+        {"appendRow", [](RowTable& t) { t.appendRow({"x", "x", "x"}); }, 3},
+        {"delete in the middle",
+         [](RowTable& t) {
+             t.moveTo(2);
+             t.deleteRow();
+         },
+         1},
+        {"delete of the last row",
+         [](RowTable& t) {
+             t.last();
+             t.deleteRow();
+         },
+         3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RowTable t;
+        openTable(t, {"a", "b", "c", "d"});
+        const auto before = allValues(t);
+        c.change(t);
+        EXPECT_NE(allValues(t), before);
+        t.first();
+        EXPECT_TRUE(t.undoLastChange());
+        EXPECT_EQ(allValues(t), before);
+        EXPECT_EQ(t.currentRow(), c.currentAfterUndo);
+        EXPECT_EQ(t.changeCount(), 0);
+        EXPECT_EQ(t.state(), State::Browse);
+    }
+}
+
+TEST(RowTableLog, RepeatedUndoWalksBackThroughEveryChange)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    std::vector<std::vector<QStringList>> states{allValues(t)};
+    const std::function<void()> changes[] = {
+        [&] {
+            t.moveTo(2);
+            t.setValue(Szoveg, "B");
+            t.post();
+        },
+        [&] {
+            t.first();
+            t.deleteRow();
+        },
+        [&] { t.appendRow({"", "", "d"}); },
+        [&] {
+            t.moveTo(2);
+            t.insert();
+            t.setValue(Szoveg, "x");
+            t.post();
+        },
+        [&] {
+            t.last();
+            t.setValue(Kezdes, "7");
+            t.post();
+        },
+        [&] {
+            t.moveTo(2);
+            t.deleteRow();
+        },
+    };
+    for (const auto& change : changes) {
+        change();
+        states.push_back(allValues(t));
+    }
+    EXPECT_EQ(t.changeCount(), 6);
+
+    states.pop_back();
+    while (!states.empty()) {
+        SCOPED_TRACE(states.size());
+        EXPECT_TRUE(t.undoLastChange());
+        EXPECT_EQ(allValues(t), states.back());
+        states.pop_back();
+    }
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_FALSE(t.undoLastChange());
+    EXPECT_EQ(texts(t), QStringList({"a", "b", "c"}));
+}
+
+TEST(RowTableLog, UndoSignalsTheRowItRestores)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    t.moveTo(2);
+    t.deleteRow();
+    t.first();
+    SignalLog log(t);
+    t.undoLastChange();
+    EXPECT_EQ(log.events, QStringList({"inserted 1", "current"}));
+    EXPECT_EQ(t.value(Szoveg), "b");
+}
+
+TEST(RowTableLog, UndoWhileChangingDropsOnlyThePendingChange)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    t.last();
+    t.setValue(Szoveg, "B");
+    t.post();
+
+    t.first();
+    t.setValue(Szoveg, "A");
+    EXPECT_TRUE(t.undoLastChange());
+    EXPECT_EQ(t.state(), State::Browse);
+    EXPECT_EQ(texts(t), QStringList({"a", "B"}));
+
+    t.append();
+    t.setValue(Szoveg, "c");
+    EXPECT_TRUE(t.undoLastChange());
+    EXPECT_EQ(texts(t), QStringList({"a", "B"}));
+    EXPECT_EQ(t.changeCount(), 1);
+}
+
+TEST(RowTableLog, MergeKeepsRowsAndEmptiesLog)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    t.appendRow({"", "", "c"});
+    t.first();
+    t.deleteRow();
+    t.mergeChangeLog();
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_FALSE(t.undoLastChange());
+    EXPECT_EQ(texts(t), QStringList({"b", "c"}));
+
+    t.setValue(Szoveg, "B");
+    t.post();
+    EXPECT_EQ(t.changeCount(), 1);
+    EXPECT_TRUE(t.undoLastChange());
+    EXPECT_FALSE(t.undoLastChange());
+    EXPECT_EQ(texts(t), QStringList({"b", "c"}));
+}
+
+TEST(RowTableLog, EmptyCreateAndCloseDropRowsAndLog)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    t.appendRow({"", "", "c"});
+    t.emptyTable();
+    EXPECT_EQ(t.totalRowCount(), 0);
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_EQ(t.fieldIndex(u"szoveg"), Szoveg);
+
+    t.appendRow({"", "", "d"});
+    t.create({{"Only", 0}});
+    EXPECT_EQ(t.fieldCount(), 1);
+    EXPECT_EQ(t.totalRowCount(), 0);
+    EXPECT_EQ(t.changeCount(), 0);
+
+    t.appendRow({"e"});
+    t.close();
+    EXPECT_FALSE(t.isActive());
+    EXPECT_EQ(t.state(), State::Inactive);
+    EXPECT_EQ(t.totalRowCount(), 0);
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_FALSE(t.undoLastChange());
+}
+
+// --- values -------------------------------------------------------------------
+
+TEST(RowTableValues, AreCutToFieldSize)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80"); // two UTF-16 units
+    const struct {
+        int size;
+        QString in;
+        QString stored;
+    } cases[] = {
+        {5, "abcdefgh", "abcde"},
+        {5, "abcde", "abcde"},
+        {5, "", ""},
+        {1, "xy", "x"},
+        {0, QString(5000, 'z'), QString(5000, 'z')},
+        {3, "a" + emoji + "b", "a" + emoji},
+        {2, "a" + emoji, "a"}, // half a character is never kept
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        SCOPED_TRACE(c.in.left(20).toStdString());
+        RowTable t;
+        t.create({{"Field", c.size}, {"Free", 0}});
+        t.appendRow({c.in, c.in});
+        EXPECT_EQ(t.valueAt(0, 0), c.stored);
+        EXPECT_EQ(t.valueAt(0, 1), c.in);
+
+        t.setValue(0, "");
+        t.setValue(0, c.in);
+        EXPECT_EQ(t.value(0), c.stored);
+        t.post();
+        EXPECT_EQ(t.valueAt(0, 0), c.stored);
+    }
+}
+
+TEST(RowTableValues, AppendRowFillsMissingAndIgnoresExtraValues)
+{
+    RowTable t;
+    openTable(t);
+    t.appendRow({"1"});
+    t.appendRow({"1", "2", "3", "4"});
+    EXPECT_EQ(allValues(t), (std::vector<QStringList>{{"1", "", ""}, {"1", "2", "3"}}));
+}
+
+TEST(RowTableValues, OutsideTheTableReadAsEmpty)
+{
+    RowTable t;
+    openTable(t, {"a"});
+    EXPECT_EQ(t.valueAt(-1, 0), "");
+    EXPECT_EQ(t.valueAt(1, 0), "");
+    EXPECT_EQ(t.valueAt(0, 3), "");
+    EXPECT_EQ(t.value(-1), "");
+    EXPECT_EQ(t.value(3), "");
+}
+
+TEST(RowTableValues, BulkLoadWithControlsDisabled)
+{
+    constexpr int rows = 100'000;
+    RowTable t;
+    openTable(t);
+    SignalLog log(t);
+    t.disableControls();
+    for (int i = 0; i < rows; ++i)
+        t.appendRow({QString::number(i), QString::number(i + 1), i % 2 ? "odd" : "even"});
+    t.mergeChangeLog();
+    t.enableControls();
+
+    EXPECT_EQ(log.events, QStringList({"reset", "current"}));
+    EXPECT_EQ(t.totalRowCount(), rows);
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_EQ(t.currentRow(), rows - 1);
+    EXPECT_EQ(t.valueAt(rows / 2, Kezdes), QString::number(rows / 2));
+
+    t.setFilter(textStartsWith("odd"));
+    EXPECT_EQ(t.recordCount(), rows / 2);
+    EXPECT_EQ(t.rowOfRecNo(rows / 2), rows - 1);
+}
+
+} // namespace
