@@ -6,24 +6,74 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+#include <cstdint>
+
 namespace sarvo {
 
 namespace {
 
 constexpr const char* kCodePage = "windows-1250";
 
+// The code page as two tables, built once with Qt's converter: a file of
+// millions of lines is then converted at memory speed.
+struct CodePage {
+    std::array<char16_t, 256> toUnicode{};
+    std::array<std::uint8_t, 65536> fromUnicode{};
+    std::array<bool, 65536> encodable{};
+
+    CodePage()
+    {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QStringDecoder decoder(kCodePage);
+        const QString decoded = decoder.decode(all);
+        if (decoded.size() != 256)
+            qFatal("The Windows-1250 converter is missing");
+        for (int b = 0; b < 256; ++b) {
+            const char16_t c = decoded[b].unicode();
+            toUnicode[size_t(b)] = c;
+            fromUnicode[c] = std::uint8_t(b);
+            encodable[c] = true;
+        }
+    }
+};
+
+const CodePage& Table()
+{
+    static const CodePage table;
+    return table;
+}
+
 } // namespace
 
 QString DecodeFileText(QByteArrayView bytes)
 {
-    QStringDecoder decoder(kCodePage);
-    return decoder.decode(bytes);
+    const CodePage& page = Table();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = page.toUnicode[in[i]];
+    return text;
 }
 
 QByteArray EncodeFileText(QStringView text)
 {
-    QStringEncoder encoder(kCodePage);
-    return encoder.encode(text);
+    const CodePage& page = Table();
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<std::uint8_t*>(bytes.data());
+    const char16_t* in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!page.encodable[in[i]]) {
+            // A character outside the code page: Qt's converter decides.
+            QStringEncoder encoder(kCodePage);
+            return encoder.encode(text);
+        }
+        out[i] = page.fromUnicode[in[i]];
+    }
+    return bytes;
 }
 
 std::vector<QStringView> SplitLines(QStringView text)

@@ -192,6 +192,8 @@ ReadResult ReadSubtitleLines(const std::vector<QStringView>& lines, SubtitleRows
     if (run.table.state() != RowTable::State::Browse)
         run.table.post();
 
+    // One notice for the whole read instead of one per row.
+    run.table.disableControls();
     size_t first = 0;
     while (first < lines.size() && DetectSubtitleFormat(lines[first]) == FormatCode::None)
         ++first;
@@ -217,6 +219,7 @@ ReadResult ReadSubtitleLines(const std::vector<QStringView>& lines, SubtitleRows
     }
     if (run.second())
         ClearRemainingSecondTexts(run);
+    run.table.enableControls();
     return run.result;
 }
 

@@ -29,6 +29,19 @@ bool IsNormalTime(QStringView t)
     return t[3] < u'6' && t[6] < u'6';
 }
 
+// Whether a text holds two blanks, a blank before a comma or a line break, or
+// a blank after a line break.
+bool NeedsSpaceNormalizing(QStringView t)
+{
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        const QChar c = t[i];
+        const QChar d = t[i + 1];
+        if ((c == u' ' && (d == u' ' || d == u',' || d == u'|')) || (c == u'|' && d == u' '))
+            return true;
+    }
+    return false;
+}
+
 class TimeParser {
 public:
     explicit TimeParser(ReadRun& run) : run_(run), table_(run.table) {}
@@ -405,6 +418,8 @@ bool TimeParser::storeSecond()
 // breaks, one blank of each kind per pass, until nothing changes.
 void TimeParser::normalizeSpaces()
 {
+    if (!NeedsSpaceNormalizing(pending_))
+        return;
     static const QString patterns[] = {QStringLiteral("  "), QStringLiteral(" ,"),
                                        QStringLiteral(" |")};
     bool changed = true;
