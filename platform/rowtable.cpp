@@ -190,18 +190,18 @@ bool RowTable::moveTo(int recNo)
 
 // --- values ------------------------------------------------------------------
 
-QString RowTable::value(int field) const
+const QString& RowTable::value(int field) const
 {
     if (field < 0 || field >= fieldCount())
-        return {};
+        return noValue();
     if (state_ == State::Edit || state_ == State::Insert)
         return buffer_[size_t(field)];
     if (state_ == State::Inactive || current_ < 0)
-        return {};
+        return noValue();
     return cells_[cellOf(current_) + size_t(field)];
 }
 
-QString RowTable::value(QStringView name) const
+const QString& RowTable::value(QStringView name) const
 {
     return value(fieldIndex(name));
 }

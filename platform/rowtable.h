@@ -76,8 +76,9 @@ public:
     // --- values -----------------------------------------------------------
     /// Value of a field of the current row; the edit buffer while editing or
     /// inserting; empty when there is no current row.
-    QString value(int field) const;
-    QString value(QStringView name) const;
+    /// The reference is valid until the table changes.
+    const QString& value(int field) const;
+    const QString& value(QStringView name) const;
     /// Stored value at an index among all rows.
     const QString& valueAt(int row, int field) const;
     /// Sets a field of the current row. In browse state the row is put into

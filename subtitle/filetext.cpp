@@ -1,19 +1,21 @@
 #include "subtitle/filetext.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace sarvo {
 
 namespace {
 
 constexpr const char* kCodePage = "windows-1250";
+constexpr qsizetype kChunk = 1 << 20;
 
 // The code page as two tables, built once with Qt's converter: a file of
 // millions of lines is then converted at memory speed.
@@ -46,94 +48,216 @@ const CodePage& Table()
     return table;
 }
 
+void DecodeInto(QString& out, QByteArrayView bytes)
+{
+    const CodePage& page = Table();
+    out.resize(bytes.size());
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    const auto* from = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const qsizetype n = bytes.size();
+    // Most bytes are ASCII and stand for themselves: widen them all in one
+    // quick pass, then look up the few others.
+    std::uint8_t high = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        to[i] = from[i];
+        high |= from[i];
+    }
+    if (high & 0x80) {
+        for (qsizetype i = 0; i < n; ++i) {
+            if (from[i] & 0x80)
+                to[i] = page.toUnicode[from[i]];
+        }
+    }
+}
+
 } // namespace
 
 QString DecodeFileText(QByteArrayView bytes)
 {
-    const CodePage& page = Table();
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    const auto* in = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[i] = page.toUnicode[in[i]];
+    QString text;
+    DecodeInto(text, bytes);
     return text;
+}
+
+void AppendEncoded(QByteArray& out, QStringView text)
+{
+    const CodePage& page = Table();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    auto* to = reinterpret_cast<std::uint8_t*>(out.data()) + start;
+    const char16_t* from = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!page.encodable[from[i]]) {
+            // A character outside the code page: Qt's converter decides
+            // what stands for it.
+            out.truncate(start);
+            QStringEncoder encoder(kCodePage);
+            out += encoder.encode(text);
+            return;
+        }
+        to[i] = page.fromUnicode[from[i]];
+    }
 }
 
 QByteArray EncodeFileText(QStringView text)
 {
-    const CodePage& page = Table();
-    QByteArray bytes(text.size(), Qt::Uninitialized);
-    auto* out = reinterpret_cast<std::uint8_t*>(bytes.data());
-    const char16_t* in = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!page.encodable[in[i]]) {
-            // A character outside the code page: Qt's converter decides.
-            QStringEncoder encoder(kCodePage);
-            return encoder.encode(text);
-        }
-        out[i] = page.fromUnicode[in[i]];
-    }
+    QByteArray bytes;
+    AppendEncoded(bytes, text);
     return bytes;
 }
 
-std::vector<QStringView> SplitLines(QStringView text)
-{
-    std::vector<QStringView> lines;
-    const qsizetype n = text.size();
-    const QChar* data = text.data();
-    qsizetype pos = 0;
-    while (pos < n) {
-        qsizetype end = pos;
-        while (end < n && data[end] != u'\n' && data[end] != u'\r')
-            ++end;
-        lines.push_back(text.mid(pos, end - pos));
-        // A CR ends the line's text; whatever follows it up to the LF is skipped.
-        while (end < n && data[end] != u'\n')
-            ++end;
-        pos = end + 1;
-    }
-    return lines;
-}
+// --- reading -----------------------------------------------------------------
 
-FileResult ReadFileLines(const QString& path, FileLines& out)
+LineReader::LineReader(QIODevice& device) : device_(device) {}
+
+FileResult LineReader::countLines()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString()};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {false, file.errorString()};
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF")) {
-        // Only a UTF-8 file starts with this mark: its text is read as such
-        // and is written back in the code page.
-        out.text = QString::fromUtf8(view.sliced(3));
-    } else {
-        out.text = DecodeFileText(view);
+    QByteArray buffer(kChunk, Qt::Uninitialized);
+    qsizetype lines = 0;
+    qint64 total = 0;
+    bool mark = false;
+    char last = '\n';
+    for (;;) {
+        const qint64 got = device_.read(buffer.data(), kChunk);
+        if (got < 0)
+            return {false, device_.errorString()};
+        if (got == 0)
+            break;
+        if (total == 0)
+            mark = QByteArrayView(buffer.constData(), got).startsWith("\xEF\xBB\xBF");
+        total += got;
+        lines += std::count(buffer.cbegin(), buffer.cbegin() + got, '\n');
+        last = buffer[got - 1];
     }
-    out.lines = SplitLines(out.text);
+    if (last != '\n' && total > (mark ? 3 : 0))
+        ++lines; // a last line without a line end
+    lineCount_ = lines;
+    if (!device_.seek(0))
+        return {false, device_.errorString()};
     return {true, {}};
 }
 
-FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes)
+bool LineReader::fill()
 {
-    QFileInfo info(path);
+    if (chunk_.size() != kChunk)
+        chunk_.resize(kChunk);
+    const qint64 got = device_.read(chunk_.data(), kChunk);
+    if (got < 0)
+        error_ = device_.errorString();
+    if (got <= 0) {
+        chunk_.truncate(0);
+        pos_ = 0;
+        return false;
+    }
+    chunk_.truncate(got);
+    pos_ = 0;
+    if (!started_) {
+        started_ = true;
+        if (chunk_.startsWith("\xEF\xBB\xBF")) {
+            // Only a UTF-8 file starts with this mark: its text is read as
+            // such, and written back in the code page.
+            utf8_ = true;
+            pos_ = 3;
+        }
+    }
+    return true;
+}
+
+void LineReader::decode(QByteArrayView bytes)
+{
+    // A CR ends the line's text; whatever follows it up to the LF is skipped.
+    const auto* cr = static_cast<const char*>(std::memchr(bytes.data(), '\r', size_t(bytes.size())));
+    if (cr)
+        bytes = bytes.first(cr - bytes.data());
+    if (utf8_)
+        line_ = QString::fromUtf8(bytes);
+    else
+        DecodeInto(line_, bytes);
+}
+
+bool LineReader::next(QStringView& line)
+{
+    if (atEnd_)
+        return false;
+    carry_.truncate(0);
+    for (;;) {
+        if (pos_ >= chunk_.size() && !fill()) {
+            atEnd_ = true;
+            if (carry_.isEmpty() || !error_.isEmpty())
+                return false;
+            decode(carry_);
+            line = line_;
+            return true;
+        }
+        const char* begin = chunk_.constData() + pos_;
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(chunk_.size() - pos_)));
+        if (!lf) {
+            carry_.append(begin, chunk_.size() - pos_);
+            pos_ = chunk_.size();
+            continue;
+        }
+        const QByteArrayView piece(begin, lf - begin);
+        pos_ += piece.size() + 1;
+        if (carry_.isEmpty()) {
+            decode(piece);
+        } else {
+            carry_.append(piece);
+            decode(carry_);
+        }
+        line = line_;
+        return true;
+    }
+}
+
+// --- writing -----------------------------------------------------------------
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path), file_(path) {}
+
+FileResult AtomicFileWriter::open()
+{
+    const QFileInfo info(path_);
     if (info.exists() && !info.isFile())
-        return {false, QStringLiteral("%1 is not a file").arg(path)};
+        return {false, QStringLiteral("%1 is not a file").arg(path_)};
     // The owner's write bit, not access(): a read-only file stays read-only
     // for every user of the program.
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return {false, QStringLiteral("%1 is read-only").arg(path)};
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        QString error = file.errorString();
-        file.cancelWriting();
-        return {false, error};
+        return {false, QStringLiteral("%1 is read-only").arg(path_)};
+    if (!file_.open(QIODevice::WriteOnly))
+        return {false, file_.errorString()};
+    buffer_.reserve(kChunk + 4096);
+    return {true, {}};
+}
+
+void AtomicFileWriter::write(QStringView text)
+{
+    if (failed_)
+        return;
+    AppendEncoded(buffer_, text);
+    if (buffer_.size() >= kChunk)
+        flush();
+}
+
+bool AtomicFileWriter::flush()
+{
+    if (!failed_ && !buffer_.isEmpty() && file_.write(buffer_) != buffer_.size()) {
+        failed_ = true;
+        error_ = file_.errorString();
     }
-    if (!file.commit())
-        return {false, file.errorString()};
+    buffer_.truncate(0);
+    return !failed_;
+}
+
+FileResult AtomicFileWriter::commit()
+{
+    if (!file_.isOpen())
+        return {false, error_.isEmpty() ? QStringLiteral("%1 is not open").arg(path_) : error_};
+    if (!flush()) {
+        file_.cancelWriting();
+        file_.commit();
+        return {false, error_};
+    }
+    if (!file_.commit())
+        return {false, file_.errorString()};
     return {true, {}};
 }
 

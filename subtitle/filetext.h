@@ -1,30 +1,20 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSaveFile>
 #include <QString>
 #include <QStringView>
 
-#include <vector>
+class QIODevice;
 
 namespace sarvo {
 
-/// Subtitle files are single-byte Windows-1250 text. These are the only
-/// places where bytes become text and text becomes bytes.
+/// Subtitle files are single-byte Windows-1250 text. Bytes become text and
+/// text becomes bytes only through these and the two classes below.
 QString DecodeFileText(QByteArrayView bytes);
 QByteArray EncodeFileText(QStringView text);
-
-/// A whole file decoded, with its lines. A line ends at LF; a CR directly
-/// before it is dropped, and a CR elsewhere ends the line's text, the rest up
-/// to the LF being skipped. A file that starts with a UTF-8 byte-order mark is
-/// read as UTF-8 without the mark.
-/// The lines are views into text.
-struct FileLines {
-    QString text;
-    std::vector<QStringView> lines;
-};
-
-/// Splits decoded text into lines as described above.
-std::vector<QStringView> SplitLines(QStringView text);
+/// Appends the code-page bytes of a text.
+void AppendEncoded(QByteArray& out, QStringView text);
 
 /// Result of reading or writing a file: an error text from the platform
 /// when it failed.
@@ -33,12 +23,64 @@ struct FileResult {
     QString error;
 };
 
-/// Reads and decodes a whole file.
-FileResult ReadFileLines(const QString& path, FileLines& out);
+/// The lines of a subtitle file, one at a time, without holding the file in
+/// memory. A line ends at LF; a CR directly before it is dropped, and a CR
+/// elsewhere ends the line's text, the rest up to the LF being skipped. A
+/// file that starts with a UTF-8 byte-order mark is read as UTF-8 without the
+/// mark; any other as Windows-1250.
+class LineReader {
+public:
+    /// The device must be open for reading and positioned at its start.
+    explicit LineReader(QIODevice& device);
 
-/// Writes bytes to a temporary file in the target's folder and moves it over
-/// the target only when complete: a failed write leaves the old file as it
-/// was. A target without the owner's write permission is refused.
-FileResult WriteFileAtomically(const QString& path, const QByteArray& bytes);
+    /// Counts the lines (one pass over the device) and goes back to the
+    /// start; lineCount() is valid afterwards.
+    FileResult countLines();
+    qsizetype lineCount() const { return lineCount_; }
+
+    /// The next line; false at the end or after a read error. The view stays
+    /// valid until the next call.
+    bool next(QStringView& line);
+    /// A read error met by next(); empty when the device read cleanly.
+    const QString& error() const { return error_; }
+
+private:
+    bool fill();
+    void decode(QByteArrayView bytes);
+
+    QIODevice& device_;
+    QByteArray chunk_;
+    qsizetype pos_ = 0;
+    QByteArray carry_;
+    QString line_;
+    qsizetype lineCount_ = 0;
+    bool utf8_ = false;
+    bool started_ = false;
+    bool atEnd_ = false;
+    QString error_;
+};
+
+/// Writes a file through a temporary file in the target's folder that
+/// replaces the target only at commit(): a failed or abandoned write leaves
+/// the old file as it was. A target without the owner's write permission, or
+/// one that is not a file, is refused.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const QString& path);
+    FileResult open();
+    /// Encodes and writes a text; buffered.
+    void write(QStringView text);
+    /// Writes everything and replaces the target.
+    FileResult commit();
+
+private:
+    bool flush();
+
+    QString path_;
+    QSaveFile file_;
+    QByteArray buffer_;
+    bool failed_ = false;
+    QString error_;
+};
 
 } // namespace sarvo

@@ -65,15 +65,11 @@ namespace {
 // when the rebuilt value is not of that shape.
 QString RebuildTime(QStringView line, int at)
 {
-    QString t;
-    t.reserve(12);
-    t += line.sliced(at, 2);
-    t += u':';
-    t += line.sliced(at + 3, 2);
-    t += u':';
-    t += line.sliced(at + 6, 2);
-    t += u',';
-    t += line.sliced(at + 9, 3);
+    const QStringView read = line.sliced(at, 12);
+    if (read[8] == u',')
+        return IsTimeTextShape(read) ? read.toString() : kZeroTime;
+    QString t = read.toString();
+    t[8] = u',';
     return IsTimeTextShape(t) ? t : kZeroTime;
 }
 

@@ -2,14 +2,17 @@
 
 #include "subtitle/readrun.h"
 
+#include <QBuffer>
+#include <QFile>
+
 #include <algorithm>
 
 namespace sarvo {
 
 ReadRun::ReadRun(SubtitleRows& rows_, const ReadOptions& options_, const ReadSinks& sinks_,
-                 const std::vector<QStringView>& lines_)
-    : rows(rows_), table(rows_.table), options(options_), sinks(sinks_), lines(lines_),
-      step_(ProgressStep(qsizetype(lines_.size())))
+                 LineReader& lines)
+    : rows(rows_), table(rows_.table), options(options_), sinks(sinks_), lines_(lines),
+      step_(ProgressStep(lines.lineCount()))
 {
 }
 
@@ -20,15 +23,19 @@ void ReadRun::report(const QStringList& entry)
         sinks.problems->addProblem(entry);
 }
 
-void ReadRun::progress(qsizetype lineNo)
+bool ReadRun::nextLine(QStringView& line)
 {
-    if (step_ <= 0 || !sinks.progress)
-        return;
-    const int percent = int(std::min<qsizetype>(lineNo / step_, 100));
-    if (percent != shown_) {
-        shown_ = percent;
-        sinks.progress->setProgress(percent);
+    if (!lines_.next(line))
+        return false;
+    ++lineNo_;
+    if (step_ > 0 && sinks.progress) {
+        const int percent = int(std::min<qsizetype>(lineNo_ / step_, 100));
+        if (percent != shown_) {
+            shown_ = percent;
+            sinks.progress->setProgress(percent);
+        }
     }
+    return true;
 }
 
 void ReadRun::stopEarly(const QString& fatalText)
@@ -73,7 +80,7 @@ QString OffsetFrame(const QString& value, std::int64_t offset)
     return QString::number(moved);
 }
 
-void ReadFrameBased(ReadRun& run, size_t first)
+void ReadFrameBased(ReadRun& run, const QString& firstLine)
 {
     RowTable& table = run.table;
     std::int64_t offset = 0;
@@ -83,14 +90,14 @@ void ReadFrameBased(ReadRun& run, size_t first)
             return;
     } else if (run.options.join2cd) {
         // The second CD's frames are raised so that it begins at the typed value.
-        const FrameLine parts = SplitFrameLine(run.lines[first]);
+        const FrameLine parts = SplitFrameLine(firstLine);
         const auto start = FrameTextToNumber(parts.start);
         const auto target = FrameTextToNumber(run.options.cd2Start);
         if (parts.hasStart && start && target)
             offset = *target - *start;
     }
-    for (size_t i = first; i < run.lines.size(); ++i) {
-        const QStringView line = run.lines[i];
+    QStringView line = firstLine;
+    do {
         if (line.isEmpty())
             continue;
         if (line[0] != u'{') {
@@ -111,12 +118,11 @@ void ReadFrameBased(ReadRun& run, size_t first)
                 table.post();
             }
         }
-        run.progress(qsizetype(i - first + 1));
-    }
+    } while (run.nextLine(line));
 }
 
 // One cue: a timing line, a text line and one line that is skipped.
-void ReadSubViewer(ReadRun& run, size_t first)
+void ReadSubViewer(ReadRun& run, const QString& firstLine)
 {
     RowTable& table = run.table;
     if (run.second()) {
@@ -124,21 +130,24 @@ void ReadSubViewer(ReadRun& run, size_t first)
         if (table.isEmpty())
             return;
     }
-    const auto& lines = run.lines;
-    // Trailing empty lines end the file, not a cue.
-    size_t end = lines.size();
-    while (end > first && lines[end - 1].isEmpty())
-        --end;
-    auto lineAt = [&](size_t i) { return i < end ? lines[i] : QStringView(); };
-    size_t i = first;
-    qsizetype cue = 0;
-    while (i < end) {
-        const QStringView timing = lines[i];
+    QString timing = firstLine;
+    for (;;) {
+        if (timing.isEmpty()) {
+            // Empty lines at the end of the file end it; anything after them
+            // is a cue without its timing line.
+            QStringView rest;
+            while (run.nextLine(rest) && rest.isEmpty()) {
+            }
+            if (rest.isEmpty())
+                return;
+        }
         if (!IsSubViewerTimingLine(timing, 23)) {
             run.stopEarly(kBadSubViewerTime);
             return;
         }
-        const QString text = ReplaceBrTags(lineAt(i + 1));
+        QStringView line;
+        const bool more = run.nextLine(line);
+        const QString text = ReplaceBrTags(more ? line : QStringView());
         if (run.second()) {
             if (!run.storeSecondText(text))
                 return;
@@ -149,8 +158,9 @@ void ReadSubViewer(ReadRun& run, size_t first)
             table.setValue(kBefejezes, end);
             SetRowText(run.rows, text, false);
         }
-        run.progress(3 * ++cue);
-        i += 3;
+        if (!more || !run.nextLine(line) || !run.nextLine(line))
+            return;
+        timing = line.toString();
     }
 }
 
@@ -177,9 +187,17 @@ void ClearRemainingSecondTexts(ReadRun& run)
 
 } // namespace
 
-ReadResult ReadSubtitleLines(const std::vector<QStringView>& lines, SubtitleRows& rows,
-                             const ReadOptions& options, const ReadSinks& sinks)
+namespace {
+
+ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadOptions& options,
+                              const ReadSinks& sinks)
 {
+    LineReader lines(device);
+    if (FileResult counted = lines.countLines(); !counted.ok) {
+        ReadResult failed;
+        failed.file = counted;
+        return failed;
+    }
     ReadRun run(rows, options, sinks, lines);
     run.result.file.ok = true;
     rows.secondTextRows = 0;
@@ -194,21 +212,23 @@ ReadResult ReadSubtitleLines(const std::vector<QStringView>& lines, SubtitleRows
 
     // One notice for the whole read instead of one per row.
     run.table.disableControls();
-    size_t first = 0;
-    while (first < lines.size() && DetectSubtitleFormat(lines[first]) == FormatCode::None)
-        ++first;
-    if (first < lines.size()) {
-        run.result.format = DetectSubtitleFormat(lines[first]);
-        run.result.timing = run.result.format == FormatCode::Frame ? TimeMode::Frame : TimeMode::Time;
+    QStringView line;
+    FormatCode format = FormatCode::None;
+    while (format == FormatCode::None && run.nextLine(line))
+        format = DetectSubtitleFormat(line);
+    run.result.format = format;
+    if (format != FormatCode::None) {
+        run.result.timing = format == FormatCode::Frame ? TimeMode::Frame : TimeMode::Time;
         // A second subtitle fills texts only: the rows keep their notation.
         if (!run.second() && sinks.notation)
             sinks.notation->setNotation(run.result.timing);
-        switch (run.result.format) {
+        const QString first = line.toString();
+        switch (format) {
         case FormatCode::Frame:
             ReadFrameBased(run, first);
             break;
         case FormatCode::Time:
-            ReadTimeBased(run, first + 1); // the entry number was just read
+            ReadTimeBased(run); // the entry number was just read
             break;
         case FormatCode::SubViewer:
             ReadSubViewer(run, first);
@@ -220,18 +240,32 @@ ReadResult ReadSubtitleLines(const std::vector<QStringView>& lines, SubtitleRows
     if (run.second())
         ClearRemainingSecondTexts(run);
     run.table.enableControls();
+    if (!lines.error().isEmpty())
+        run.result.file = {false, lines.error()};
     return run.result;
+}
+
+} // namespace
+
+ReadResult ReadSubtitleData(const QByteArray& bytes, SubtitleRows& rows, const ReadOptions& options,
+                            const ReadSinks& sinks)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return ReadSubtitleDevice(buffer, rows, options, sinks);
 }
 
 ReadResult ReadSubtitleFile(const QString& path, SubtitleRows& rows, const ReadOptions& options,
                             const ReadSinks& sinks)
 {
-    FileLines file;
-    ReadResult result;
-    result.file = ReadFileLines(path, file);
-    if (!result.file.ok)
-        return result;
-    return ReadSubtitleLines(file.lines, rows, options, sinks);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReadResult failed;
+        failed.file = {false, file.errorString()};
+        return failed;
+    }
+    return ReadSubtitleDevice(file, rows, options, sinks);
 }
 
 } // namespace sarvo

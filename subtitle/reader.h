@@ -57,8 +57,8 @@ Message StoppedEarlyMessage();
 ReadResult ReadSubtitleFile(const QString& path, SubtitleRows& rows, const ReadOptions& options,
                             const ReadSinks& sinks);
 
-/// The same over lines already decoded (the file reader and the fuzzer).
-ReadResult ReadSubtitleLines(const std::vector<QStringView>& lines, SubtitleRows& rows,
-                             const ReadOptions& options, const ReadSinks& sinks);
+/// The same over a file's bytes held in memory.
+ReadResult ReadSubtitleData(const QByteArray& bytes, SubtitleRows& rows, const ReadOptions& options,
+                            const ReadSinks& sinks);
 
 } // namespace sarvo

@@ -4,20 +4,16 @@
 
 #include "subtitle/reader.h"
 
-#include <vector>
-
 namespace sarvo {
 
 class ReadRun {
 public:
-    ReadRun(SubtitleRows& rows, const ReadOptions& options, const ReadSinks& sinks,
-            const std::vector<QStringView>& lines);
+    ReadRun(SubtitleRows& rows, const ReadOptions& options, const ReadSinks& sinks, LineReader& lines);
 
     SubtitleRows& rows;
     RowTable& table;
     const ReadOptions& options;
     const ReadSinks& sinks;
-    const std::vector<QStringView>& lines;
     ReadResult result;
 
     bool second() const { return options.target == SubtitleTarget::Second; }
@@ -26,9 +22,8 @@ public:
 
     /// Lists a problem: one entry of the problems list.
     void report(const QStringList& lines);
-    /// Moves the gauge to line lineNo of the file (a SubViewer-style cue
-    /// counts three lines).
-    void progress(qsizetype lineNo);
+    /// The next line of the file, moving the gauge; false at the end.
+    bool nextLine(QStringView& line);
     /// Stops the read at a line it cannot take; the rows before it stay.
     void stopEarly(const QString& fatalText = {});
 
@@ -37,12 +32,14 @@ public:
     bool storeSecondText(const QString& text);
 
 private:
+    LineReader& lines_;
+    qsizetype lineNo_ = 0;
     int step_ = 0;
     int shown_ = -1;
 };
 
-/// The time-based parser: one call per line after the first entry number.
+/// The time-based parser, from the line after the first entry number.
 /// Repairs missing numbers, malformed times and stray blanks and lists them.
-void ReadTimeBased(ReadRun& run, size_t first);
+void ReadTimeBased(ReadRun& run);
 
 } // namespace sarvo

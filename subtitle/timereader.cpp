@@ -33,10 +33,10 @@ bool IsNormalTime(QStringView t)
 // a blank after a line break.
 bool NeedsSpaceNormalizing(QStringView t)
 {
-    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
-        const QChar c = t[i];
-        const QChar d = t[i + 1];
-        if ((c == u' ' && (d == u' ' || d == u',' || d == u'|')) || (c == u'|' && d == u' '))
+    for (qsizetype i = t.indexOf(u' '); i >= 0; i = t.indexOf(u' ', i + 1)) {
+        if (i > 0 && t[i - 1] == u'|')
+            return true;
+        if (i + 1 < t.size() && (t[i + 1] == u' ' || t[i + 1] == u',' || t[i + 1] == u'|'))
             return true;
     }
     return false;
@@ -46,7 +46,7 @@ class TimeParser {
 public:
     explicit TimeParser(ReadRun& run) : run_(run), table_(run.table) {}
 
-    void run(size_t first);
+    void run();
 
 private:
     void line(QStringView line);
@@ -68,7 +68,11 @@ private:
     bool storeSecond();
 
     void normalizeSpaces();
-    void collect(const QString& text);
+    void collect(QStringView text);
+    void collectFirstLine(QStringView line);
+    // The pending text is a buffer used again for every entry: rows get
+    // copies of their own size.
+    QString pendingCopy() const { return QString(pending_.constData(), pending_.size()); }
     void extend(QStringView separator, QStringView line);
 
     ReadRun& run_;
@@ -90,16 +94,15 @@ private:
     bool done_ = false;
 };
 
-void TimeParser::run(size_t first)
+void TimeParser::run()
 {
     if (run_.second()) {
         table_.first();
         if (table_.isEmpty())
             return;
     }
-    const auto& lines = run_.lines;
-    for (size_t i = first; i < lines.size() && !done_; ++i) {
-        QStringView l = lines[i];
+    QStringView l;
+    while (!done_ && run_.nextLine(l)) {
         if (l == u" ")
             l = {};
         if (run_.second() && state_ == State::AfterBlank
@@ -109,7 +112,6 @@ void TimeParser::run(size_t first)
         if (!run_.second() && state_ == State::AfterTiming && !offsetApplied_
             && run_.options.join2cd)
             applyJoinShift();
-        run_.progress(qsizetype(i - first + 1));
     }
     finish();
 }
@@ -157,29 +159,20 @@ void TimeParser::mainLine(QStringView l, bool timing)
             table_.setValue(kKezdes, repaired);
             table_.setValue(kBefejezes, repaired);
             rowAwaitingText_ = true;
-            pending_ = l.toString();
-            pendingUnstored_ = true;
+            collect(l);
             state_ = State::InText;
         }
         break;
-    case State::AfterTiming: {
-        QString text = l.toString();
-        if (text.startsWith(u' ')) {
-            text.remove(0, 1);
-            run_.report({QStringLiteral("Hiba oka: sor elején space van->törölve a space"),
-                         kRowLine + QString::number(run_.rowNo()), QStringLiteral("A hibás sor:"),
-                         QStringLiteral(" ") + text, QStringLiteral("Új sor:"), text});
-        }
-        collect(text);
+    case State::AfterTiming:
+        collectFirstLine(l);
         state_ = State::InText;
         break;
-    }
     case State::InText:
         if (timing) {
             // An entry without a blank line and number before it.
             normalizeSpaces();
-            storeText(pending_);
-            pending_.clear();
+            storeText(pendingCopy());
+            pending_.truncate(0);
             afterTimingBlank_ = false;
             takePrevEnd();
             appendRow();
@@ -198,10 +191,10 @@ void TimeParser::mainLine(QStringView l, bool timing)
                 prevEndText_.clear();
             } else {
                 if (textDue())
-                    storeText(pending_);
+                    storeText(pendingCopy());
                 takePrevEnd();
             }
-            pending_.clear();
+            pending_.truncate(0);
             afterTimingBlank_ = false;
             appendRow();
             setTimes(l);
@@ -212,10 +205,10 @@ void TimeParser::mainLine(QStringView l, bool timing)
             state_ = State::AfterTiming;
         } else if (IsEntryNumberLine(l)) {
             if (textDue()) {
-                storeText(pending_);
+                storeText(pendingCopy());
                 checkRowTimes();
             }
-            pending_.clear();
+            pending_.truncate(0);
             state_ = State::AfterNumber;
         } else {
             extend(afterTimingBlank_ ? u"|" : u"||", l);
@@ -236,18 +229,10 @@ void TimeParser::secondLine(QStringView l, bool timing)
         entryOpen_ = true;
         state_ = State::AfterTiming;
         break;
-    case State::AfterTiming: {
-        QString text = l.toString();
-        if (text.startsWith(u' ')) {
-            text.remove(0, 1);
-            run_.report({QStringLiteral("Hiba oka: sor elején space van->törölve a space"),
-                         kRowLine + QString::number(run_.rowNo()), QStringLiteral("A hibás sor:"),
-                         QStringLiteral(" ") + text, QStringLiteral("Új sor:"), text});
-        }
-        collect(text);
+    case State::AfterTiming:
+        collectFirstLine(l);
         state_ = State::InText;
         break;
-    }
     case State::InText:
         if (timing) {
             normalizeSpaces();
@@ -264,14 +249,14 @@ void TimeParser::secondLine(QStringView l, bool timing)
         if (timing) {
             if (prev_ != State::AfterNumber && entryOpen_ && !storeSecond())
                 break;
-            pending_.clear();
+            pending_.truncate(0);
             afterTimingBlank_ = false;
             entryOpen_ = true;
             state_ = State::AfterTiming;
         } else if (IsEntryNumberLine(l)) {
             if (entryOpen_ && !storeSecond())
                 break;
-            pending_.clear();
+            pending_.truncate(0);
             state_ = State::AfterNumber;
         } else {
             extend(afterTimingBlank_ ? u"|" : u"||", l);
@@ -292,7 +277,7 @@ void TimeParser::finish()
     // The last entry needs no blank line after it. Text already stored at an
     // entry number is not stored again: that would empty the previous row.
     if (textDue()) {
-        storeText(pending_);
+        storeText(pendingCopy());
         checkRowTimes();
     } else if (state_ == State::AfterTiming) {
         checkRowTimes();
@@ -364,8 +349,8 @@ void TimeParser::storeText(const QString& text)
 void TimeParser::checkRowTimes()
 {
     const int n = run_.rowNo();
-    const QString start = table_.value(kKezdes);
-    const QString end = table_.value(kBefejezes);
+    const QString& start = table_.value(kKezdes);
+    const QString& end = table_.value(kBefejezes);
     const std::int64_t s = Ms(start);
     const std::int64_t e = Ms(end);
     if (s > e && n != lastReportedRow_) {
@@ -380,7 +365,7 @@ void TimeParser::checkRowTimes()
                      QStringLiteral("A/Az %1. sor Kezdő ideje:     ").arg(n) + start});
         lastReportedRow_ = n;
     }
-    const QString text = table_.value(kSzoveg);
+    const QString& text = table_.value(kSzoveg);
     if (text.startsWith(u'|')) {
         run_.report({QStringLiteral("Hiba oka: sorelválasztó probléma"), kRowLine + QString::number(n),
                      QStringLiteral("A sor: ") + text});
@@ -407,7 +392,7 @@ bool TimeParser::storeSecond()
 {
     pendingUnstored_ = false;
     entryOpen_ = false;
-    if (!run_.storeSecondText(pending_)) {
+    if (!run_.storeSecondText(pendingCopy())) {
         done_ = true;
         return false;
     }
@@ -440,9 +425,23 @@ void TimeParser::normalizeSpaces()
     }
 }
 
-void TimeParser::collect(const QString& text)
+// The first text line of an entry loses one leading blank, with a report.
+void TimeParser::collectFirstLine(QStringView line)
 {
-    pending_ = text;
+    if (line.startsWith(u' ')) {
+        line = line.sliced(1);
+        const QString text = line.toString();
+        run_.report({QStringLiteral("Hiba oka: sor elején space van->törölve a space"),
+                     kRowLine + QString::number(run_.rowNo()), QStringLiteral("A hibás sor:"),
+                     QStringLiteral(" ") + text, QStringLiteral("Új sor:"), text});
+    }
+    collect(line);
+}
+
+void TimeParser::collect(QStringView text)
+{
+    pending_.truncate(0);
+    pending_ += text;
     pendingUnstored_ = true;
 }
 
@@ -456,9 +455,9 @@ void TimeParser::extend(QStringView separator, QStringView line)
 
 } // namespace
 
-void ReadTimeBased(ReadRun& run, size_t first)
+void ReadTimeBased(ReadRun& run)
 {
-    TimeParser(run).run(first);
+    TimeParser(run).run();
 }
 
 } // namespace sarvo

@@ -31,18 +31,102 @@ bool HasTimes(const RowTable& table, int row)
     return !table.valueAt(row, kKezdes).isEmpty() && !table.valueAt(row, kBefejezes).isEmpty();
 }
 
+// The decimal digits of a positive number, in a buffer of the caller's.
+QStringView NumberText(int n, char16_t (&buffer)[12])
+{
+    int at = 12;
+    do {
+        buffer[--at] = char16_t(u'0' + n % 10);
+        n /= 10;
+    } while (n > 0);
+    return QStringView(buffer + at, 12 - at);
+}
+
 int TextField(SubtitleTarget target)
 {
     return target == SubtitleTarget::Main ? kSzoveg : kSzoveg2;
 }
 
-WriteResult WriteText(const QString& path, const QString& text)
+// The two layouts, written piece by piece into a text or straight into a file.
+template <class Out>
+void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& out, ProgressSink* progress)
+{
+    static const QString arrow = QStringLiteral(" --> ");
+    const int count = table.totalRowCount();
+    RowProgress gauge(progress, count);
+    int number = 0;
+    char16_t digits[12];
+    for (int row = 0; row < count; ++row) {
+        if (HasTimes(table, row)) {
+            if (number > 0)
+                out.write(kCrLf);
+            out.write(NumberText(++number, digits));
+            out.write(kCrLf);
+            if (timingLines) {
+                out.write(table.valueAt(row, kKezdes));
+                out.write(arrow);
+                out.write(table.valueAt(row, kBefejezes));
+                out.write(kCrLf);
+            }
+            const QString& text = table.valueAt(row, textField);
+            // Each "|" ends a line; the part after the last one ends the file
+            // without a line break when it is the last row's.
+            qsizetype from = 0;
+            for (qsizetype bar; (bar = text.indexOf(u'|', from)) >= 0; from = bar + 1) {
+                out.write(QStringView(text).sliced(from, bar - from));
+                out.write(kCrLf);
+            }
+            if (text.isEmpty()) {
+                out.write(kCrLf);
+            } else if (from < text.size()) {
+                out.write(QStringView(text).sliced(from));
+                if (row != count - 1)
+                    out.write(kCrLf);
+            }
+        }
+        gauge.rowDone();
+    }
+}
+
+template <class Out>
+void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink* progress)
+{
+    static const QString between = QStringLiteral("}{");
+    const int count = table.totalRowCount();
+    RowProgress gauge(progress, count);
+    for (int row = 0; row < count; ++row) {
+        if (HasTimes(table, row)) {
+            out.write(u"{");
+            out.write(table.valueAt(row, kKezdes));
+            out.write(between);
+            out.write(table.valueAt(row, kBefejezes));
+            out.write(u"}");
+            out.write(table.valueAt(row, textField));
+            if (row != count - 1)
+                out.write(kCrLf);
+        }
+        gauge.rowDone();
+    }
+}
+
+struct TextOut {
+    QString text;
+    void write(QStringView piece) { text += piece; }
+};
+
+template <class Produce>
+WriteResult WriteAtomically(const QString& path, Produce produce)
 {
     WriteResult result;
     result.path = path;
-    const FileResult written = WriteFileAtomically(path, EncodeFileText(text));
-    result.ok = written.ok;
-    result.error = written.error;
+    AtomicFileWriter writer(path);
+    FileResult done = writer.open();
+    if (done.ok) {
+        produce(writer);
+        done = writer.commit();
+    }
+    result.ok = done.ok;
+    result.error = done.error;
     return result;
 }
 
@@ -50,62 +134,16 @@ WriteResult WriteText(const QString& path, const QString& text)
 
 QString TimeFileText(const RowTable& table, int textField, bool timingLines, ProgressSink* progress)
 {
-    const int count = table.totalRowCount();
-    RowProgress gauge(progress, count);
-    QString out;
-    int number = 0;
-    for (int row = 0; row < count; ++row) {
-        if (HasTimes(table, row)) {
-            if (number > 0)
-                out += kCrLf;
-            out += QString::number(++number);
-            out += kCrLf;
-            if (timingLines) {
-                out += table.valueAt(row, kKezdes);
-                out += QStringLiteral(" --> ");
-                out += table.valueAt(row, kBefejezes);
-                out += kCrLf;
-            }
-            const QString& text = table.valueAt(row, textField);
-            // Each "|" ends a line; the part after the last one ends the file
-            // without a line break when it is the last row's.
-            qsizetype from = 0;
-            for (qsizetype bar; (bar = text.indexOf(u'|', from)) >= 0; from = bar + 1) {
-                out += QStringView(text).sliced(from, bar - from);
-                out += kCrLf;
-            }
-            if (text.isEmpty()) {
-                out += kCrLf;
-            } else if (from < text.size()) {
-                out += QStringView(text).sliced(from);
-                if (row != count - 1)
-                    out += kCrLf;
-            }
-        }
-        gauge.rowDone();
-    }
-    return out;
+    TextOut out;
+    EmitTimeFile(table, textField, timingLines, out, progress);
+    return out.text;
 }
 
 QString FrameFileText(const RowTable& table, int textField, ProgressSink* progress)
 {
-    const int count = table.totalRowCount();
-    RowProgress gauge(progress, count);
-    QString out;
-    for (int row = 0; row < count; ++row) {
-        if (HasTimes(table, row)) {
-            out += u'{';
-            out += table.valueAt(row, kKezdes);
-            out += QStringLiteral("}{");
-            out += table.valueAt(row, kBefejezes);
-            out += u'}';
-            out += table.valueAt(row, textField);
-            if (row != count - 1)
-                out += kCrLf;
-        }
-        gauge.rowDone();
-    }
-    return out;
+    TextOut out;
+    EmitFrameFile(table, textField, out, progress);
+    return out.text;
 }
 
 QString NumberedPath(const QString& path, SubtitleTarget target)
@@ -121,9 +159,10 @@ WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarge
 {
     if (progress)
         progress->showProgress();
-    const QString target_path = timingLines ? path : NumberedPath(path, target);
-    WriteResult result =
-        WriteText(target_path, TimeFileText(rows.table, TextField(target), timingLines, progress));
+    const QString written = timingLines ? path : NumberedPath(path, target);
+    WriteResult result = WriteAtomically(written, [&](AtomicFileWriter& out) {
+        EmitTimeFile(rows.table, TextField(target), timingLines, out, progress);
+    });
     if (result.ok) {
         rows.table.first();
         // A time-based save cannot be undone.
@@ -139,7 +178,9 @@ WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarg
 {
     if (progress)
         progress->showProgress();
-    WriteResult result = WriteText(path, FrameFileText(rows.table, TextField(target), progress));
+    WriteResult result = WriteAtomically(path, [&](AtomicFileWriter& out) {
+        EmitFrameFile(rows.table, TextField(target), out, progress);
+    });
     if (result.ok)
         rows.table.first();
     if (progress)

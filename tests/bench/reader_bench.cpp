@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -171,9 +173,25 @@ BENCHMARK(BM_Read)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
-    ->UseManualTime();
-BENCHMARK(BM_Write)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+    ->UseManualTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_Write)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // Freed memory stays in the process, so that every iteration measures
+    // the reader and the writer rather than the cost of first touching fresh
+    // pages, which on a virtual machine can outweigh the work itself.
+    // SARVO_BENCH_COLD=1 leaves the allocator as it is.
+    if (!qEnvironmentVariableIsSet("SARVO_BENCH_COLD")) {
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TOP_PAD, 64 << 20);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -78,10 +78,10 @@ void WriteBack(const SubtitleRows& rows)
     }
 }
 
-void Read(const std::vector<QStringView>& lines, SubtitleRows& rows, const ReadOptions& options,
+void Read(const QByteArray& lines, SubtitleRows& rows, const ReadOptions& options,
           const ReadSinks& sinks = ReadSinks{})
 {
-    (void)ReadSubtitleLines(lines, rows, options, sinks);
+    (void)ReadSubtitleData(lines, rows, options, sinks);
     WriteBack(rows);
 }
 
@@ -89,9 +89,7 @@ void Read(const std::vector<QStringView>& lines, SubtitleRows& rows, const ReadO
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const QByteArrayView bytes(data, qsizetype(size));
-    const QString text = DecodeFileText(bytes);
-    const std::vector<QStringView> lines = SplitLines(text);
+    const QByteArray lines(reinterpret_cast<const char*>(data), qsizetype(size));
 
     // The main subtitle into an empty table, without and with sinks.
     SubtitleRows main;
@@ -126,9 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the writer made of the main read, read back.
     const QByteArray written = EncodeFileText(TimeFileText(main.table, kSzoveg, true));
-    const QString rereadText = DecodeFileText(written);
-    const std::vector<QStringView> rereadLines = SplitLines(rereadText);
     SubtitleRows reread;
-    Read(rereadLines, reread, ReadOptions{});
+    Read(written, reread, ReadOptions{});
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 using namespace sarvo;
 using namespace sarvo::test;
 
@@ -18,11 +20,26 @@ TEST(FileText, AllBytesSurviveDecodeAndEncode)
     EXPECT_EQ(DecodeFileText("\xF5\xFB\xD5\xDB\x84\x94\x96\x85"), QStringLiteral("őűŐŰ„”–…"));
 }
 
-TEST(FileText, SplitLines)
+QStringList Lines(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer);
+    EXPECT_TRUE(reader.countLines().ok);
+    QStringList lines;
+    QStringView line;
+    while (reader.next(line))
+        lines << line.toString();
+    EXPECT_EQ(reader.lineCount(), lines.size());
+    return lines;
+}
+
+TEST(FileText, LinesEndAtLineFeeds)
 {
     struct Case {
         const char* name;
-        QString text;
+        QByteArray bytes;
         QStringList lines;
     } cases[] = {
         {"CR LF", "a\r\nb\r\n", {"a", "b"}},
@@ -32,34 +49,23 @@ TEST(FileText, SplitLines)
         {"CR at the end", "ab\r", {"ab"}},
         {"nothing", "", {}},
         {"blank line", " \n", {" "}},
+        {"code page", "\xF5\xFB\n\x84\x94", {"őű", "„”"}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" "1\r\n\xC3\xA1", {"1", "á"}},
+        {"mark alone", "\xEF\xBB\xBF", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        QStringList got;
-        for (QStringView l : SplitLines(c.text))
-            got << l.toString();
-        EXPECT_EQ(got, c.lines);
+        EXPECT_EQ(Lines(c.bytes), c.lines);
     }
 }
 
-TEST(FileText, AFileWithAUtf8ByteOrderMarkIsReadAsUtf8)
+TEST(FileText, LinesLongerThanTheReadBuffer)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bom.srt");
-    WriteBytes(path, "\xEF\xBB\xBF" "1\r\n\xC3\xA1");
-    FileLines file;
-    ASSERT_TRUE(ReadFileLines(path, file).ok);
-    ASSERT_EQ(file.lines.size(), 2u);
-    EXPECT_EQ(file.lines[0], u"1");
-    EXPECT_EQ(file.lines[1], u"á");
-}
-
-TEST(FileText, MissingFileIsAnError)
-{
-    FileLines file;
-    const FileResult result = ReadFileLines("/nincs/ilyen.srt", file);
-    EXPECT_FALSE(result.ok);
-    EXPECT_FALSE(result.error.isEmpty());
+    const QByteArray longLine(3 * 1024 * 1024 + 17, 'x');
+    const QStringList lines = Lines("a\n" + longLine + "\r\nb");
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[1].size(), longLine.size());
+    EXPECT_EQ(lines[2], QStringLiteral("b"));
 }
 
 TEST(FileText, AtomicWriteReplacesTheTarget)
@@ -67,8 +73,11 @@ TEST(FileText, AtomicWriteReplacesTheTarget)
     QTemporaryDir dir;
     const QString path = dir.filePath("a.srt");
     WriteBytes(path, "old contents that are longer");
-    ASSERT_TRUE(WriteFileAtomically(path, "new").ok);
-    EXPECT_EQ(FileBytes(path), QByteArray("new"));
+    AtomicFileWriter writer(path);
+    ASSERT_TRUE(writer.open().ok);
+    writer.write(u"új");
+    ASSERT_TRUE(writer.commit().ok);
+    EXPECT_EQ(FileBytes(path), QByteArray("\xFAj"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.srt"});
 }
 

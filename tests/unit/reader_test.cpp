@@ -185,8 +185,7 @@ TEST(Reader, MissingFileIsAnErrorAndLeavesTheTable)
 ReadResult ReadText(const QString& text, SubtitleRows& rows, const ReadOptions& options = {},
                     RecordingSinks* sinks = nullptr)
 {
-    const std::vector<QStringView> lines = SplitLines(text);
-    return ReadSubtitleLines(lines, rows, options, sinks ? sinks->all() : ReadSinks{});
+    return ReadSubtitleData(EncodeFileText(text), rows, options, sinks ? sinks->all() : ReadSinks{});
 }
 
 TEST(Reader, LongTextsAreNeverCut)
