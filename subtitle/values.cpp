@@ -76,6 +76,13 @@ std::optional<TimeMode> TimeModeFromText(QStringView text)
     return std::nullopt;
 }
 
+ValueEditShape ValueEditShapeFor(TimeMode mode)
+{
+    if (mode == TimeMode::Time)
+        return {12, QStringLiteral("00:00:00,000")};
+    return {6, QStringLiteral("0")};
+}
+
 bool IsTimeTextShape(QStringView text)
 {
     if (text.size() != 12)

@@ -17,6 +17,14 @@ QString TimeModeText(TimeMode mode);
 /// The notation of a box text; nullopt for any other text.
 std::optional<TimeMode> TimeModeFromText(QStringView text);
 
+/// How the value edits take a notation's values: the longest text they take
+/// and the zero that the whole-subtitle shift starts from.
+struct ValueEditShape {
+    int maxLength;
+    QString zero;
+};
+ValueEditShape ValueEditShapeFor(TimeMode mode);
+
 inline constexpr int kMsPerDay = 86'400'000;
 inline const QString kZeroTime = QStringLiteral("00:00:00,000");
 inline const QString kDayEndTime = QStringLiteral("24:00:00,000");

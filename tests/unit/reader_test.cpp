@@ -236,6 +236,43 @@ TEST(Reader, GaugeMovesOnlyFromAHundredLines)
     EXPECT_TRUE(std::is_sorted(sinks2.percents.begin(), sinks2.percents.end()));
 }
 
+// Stray entry numbers and blank lines never move a text into another row or
+// empty one that was read.
+TEST(Reader, StrayNumbersKeepEveryText)
+{
+    struct Case {
+        const char* name;
+        QString file;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"number and two blank lines before the timing line",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\n\n00:00:03,000 --> 00:00:04,000\nKettő\n",
+         {{k1, k2, "Egy"}, {k3, k4, "Kettő"}}},
+        {"a number without an entry, then the next entry",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\n3\n00:00:03,000 --> 00:00:04,000\nKettő\n",
+         {{k1, k2, "Egy"}, {k3, k4, "Kettő"}}},
+        {"text before any timing line", "1\n\nárva\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n",
+         {{"", "", "||árva"}, {k3, k4, "Kettő"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        ReadText(c.file, rows);
+        EXPECT_EQ(Rows(rows.table), c.rows);
+    }
+}
+
+TEST(Reader, RepairedTimesAreAlwaysTimeTexts)
+{
+    SubtitleRows rows;
+    RecordingSinks sinks;
+    ReadText("1\n99:99:99,999 --> 00:00:61,000\nEgy\n2\nx\n", rows, {}, &sinks);
+    EXPECT_EQ(Rows(rows.table),
+              (std::vector<Row>{{"99:59:59,999", "00:01:01,000", "Egy|2|x"}}));
+    ASSERT_EQ(sinks.problems.size(), 3u);
+    EXPECT_EQ(sinks.problems[0][3], QStringLiteral("Javított idő:      99:59:59,999"));
+}
+
 // --- second subtitle --------------------------------------------------------
 
 struct SecondCase {

@@ -35,6 +35,14 @@ TEST(TimeMode, TextRoundTrip)
     }
 }
 
+TEST(TimeMode, ValueEditsFollowTheNotation)
+{
+    EXPECT_EQ(ValueEditShapeFor(TimeMode::Time).maxLength, 12);
+    EXPECT_EQ(ValueEditShapeFor(TimeMode::Time).zero, QStringLiteral("00:00:00,000"));
+    EXPECT_EQ(ValueEditShapeFor(TimeMode::Frame).maxLength, 6);
+    EXPECT_EQ(ValueEditShapeFor(TimeMode::Frame).zero, QStringLiteral("0"));
+}
+
 // --- time text -----------------------------------------------------------
 
 TEST(TimeText, Shape)

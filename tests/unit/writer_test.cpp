@@ -107,6 +107,32 @@ TEST_F(WriterFiles, ReadWriteReadIsStableAndByteIdentical)
     }
 }
 
+// Saving and reading back settles: a read takes one leading blank off a text
+// and a save whose last row was skipped ends with a line break, so after the
+// second save nothing changes any more.
+TEST_F(WriterFiles, RepairedFilesSettleAfterTwoSaves)
+{
+    const QStringList names = QDir(Fixture("")).entryList(QDir::Files);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        QString in = Fixture("") + name;
+        QByteArray saved[3];
+        for (QByteArray& bytes : saved) {
+            SubtitleRows rows;
+            const ReadResult read = ReadSubtitleFile(in, rows, {}, {});
+            const QString out = dir.filePath(QStringLiteral("saved_") + name);
+            const WriteResult written = read.timing == TimeMode::Time
+                                            ? WriteTimeFile(rows, out, SubtitleTarget::Main, true)
+                                            : WriteFrameFile(rows, out, SubtitleTarget::Main);
+            ASSERT_TRUE(written.ok);
+            bytes = FileBytes(out);
+            in = out;
+        }
+        EXPECT_EQ(saved[2], saved[1]);
+    }
+}
+
 TEST_F(WriterFiles, EveryCodePageByteSurvivesAReadAndAWrite)
 {
     QByteArray text;
