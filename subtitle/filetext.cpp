@@ -108,17 +108,22 @@ QByteArray EncodeFileText(QStringView text)
 
 // --- reading -----------------------------------------------------------------
 
-LineReader::LineReader(QIODevice& device) : device_(device) {}
+LineReader::LineReader(QIODevice& device)
+    : device_(device),
+      // Small files need no megabyte of buffer.
+      chunkSize_(std::clamp<qsizetype>(device.isSequential() ? kChunk : device.size() + 1, 4096, kChunk))
+{
+}
 
 FileResult LineReader::countLines()
 {
-    QByteArray buffer(kChunk, Qt::Uninitialized);
+    QByteArray buffer(chunkSize_, Qt::Uninitialized);
     qsizetype lines = 0;
     qint64 total = 0;
     bool mark = false;
     char last = '\n';
     for (;;) {
-        const qint64 got = device_.read(buffer.data(), kChunk);
+        const qint64 got = device_.read(buffer.data(), chunkSize_);
         if (got < 0)
             return {false, device_.errorString()};
         if (got == 0)
@@ -139,9 +144,9 @@ FileResult LineReader::countLines()
 
 bool LineReader::fill()
 {
-    if (chunk_.size() != kChunk)
-        chunk_.resize(kChunk);
-    const qint64 got = device_.read(chunk_.data(), kChunk);
+    if (chunk_.size() != chunkSize_)
+        chunk_.resize(chunkSize_);
+    const qint64 got = device_.read(chunk_.data(), chunkSize_);
     if (got < 0)
         error_ = device_.errorString();
     if (got <= 0) {

@@ -49,6 +49,7 @@ private:
     void decode(QByteArrayView bytes);
 
     QIODevice& device_;
+    qsizetype chunkSize_;
     QByteArray chunk_;
     qsizetype pos_ = 0;
     QByteArray carry_;
