@@ -279,18 +279,21 @@ void TimeParser::finish()
     if (textDue()) {
         storeText(pendingCopy());
         checkRowTimes();
-    } else if (state_ == State::AfterTiming) {
-        checkRowTimes();
     }
     if (table_.state() != RowTable::State::Browse)
         table_.post();
 }
 
+// The end of the row before the one about to be read: the last row read, or
+// for a join's second file the last row of the first.
 void TimeParser::takePrevEnd()
 {
-    if (table_.currentRow() < 0)
+    if (ownRow_ && table_.currentRow() >= 0)
+        prevEndText_ = table_.value(kBefejezes);
+    else if (table_.totalRowCount() > 0)
+        prevEndText_ = table_.valueAt(table_.totalRowCount() - 1, kBefejezes);
+    else
         return;
-    prevEndText_ = table_.value(kBefejezes);
     prevEnd_ = Ms(prevEndText_);
 }
 

@@ -337,6 +337,24 @@ TEST(Reader, JoinMovesTheSecondFileToTheTypedStart)
                                                   {"00:10:03,250", "00:10:04,000", "B"}}));
 }
 
+TEST(Reader, JoinComparesTheFirstRowWithTheFirstCdsLastRow)
+{
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "Első CD"}});
+    rows.table.first();
+    ReadOptions options;
+    options.join2cd = true;
+    options.cd2Start = QStringLiteral("00:00:01,500");
+    RecordingSinks sinks;
+    ReadText("1\n00:00:00,000 --> 00:00:01,000\nA\n\n2\n00:00:05,000 --> 00:00:06,000\nB\n", rows, options,
+             &sinks);
+    ASSERT_EQ(sinks.problems.size(), 1u);
+    EXPECT_EQ(sinks.problems[0],
+              (QStringList{QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
+                           QStringLiteral("A/Az 1. sor Befejező ideje: 00:00:02,000"),
+                           QStringLiteral("A/Az 2. sor Kezdő ideje:     00:00:01,500")}));
+}
+
 TEST(Reader, JoinRaisesFramesButNeverLowersThem)
 {
     struct Case {
