@@ -257,8 +257,7 @@ FileResult AtomicFileWriter::commit()
     if (!file_.isOpen())
         return {false, error_.isEmpty() ? QStringLiteral("%1 is not open").arg(path_) : error_};
     if (!flush()) {
-        file_.cancelWriting();
-        file_.commit();
+        file_.cancelWriting(); // the temporary file goes, the target stays
         return {false, error_};
     }
     if (!file_.commit())

@@ -84,11 +84,7 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
 {
     RowTable& table = run.table;
     std::int64_t offset = 0;
-    if (run.second()) {
-        table.first();
-        if (table.isEmpty())
-            return;
-    } else if (run.options.join2cd) {
+    if (!run.second() && run.options.join2cd) {
         // The second CD's frames are raised so that it begins at the typed value.
         const FrameLine parts = SplitFrameLine(firstLine);
         const auto start = FrameTextToNumber(parts.start);
@@ -125,11 +121,6 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
 void ReadSubViewer(ReadRun& run, const QString& firstLine)
 {
     RowTable& table = run.table;
-    if (run.second()) {
-        table.first();
-        if (table.isEmpty())
-            return;
-    }
     QString timing = firstLine;
     for (;;) {
         if (timing.isEmpty()) {
@@ -223,7 +214,11 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
         if (!run.second() && sinks.notation)
             sinks.notation->setNotation(run.result.timing);
         const QString first = line.toString();
-        switch (format) {
+        // A second subtitle's texts go into the rows there are, from the first.
+        if (run.second())
+            run.table.first();
+        const bool nothingToFill = run.second() && run.table.isEmpty();
+        switch (nothingToFill ? FormatCode::None : format) {
         case FormatCode::Frame:
             ReadFrameBased(run, first);
             break;

@@ -96,11 +96,6 @@ private:
 
 void TimeParser::run()
 {
-    if (run_.second()) {
-        table_.first();
-        if (table_.isEmpty())
-            return;
-    }
     QStringView l;
     while (!done_ && run_.nextLine(l)) {
         if (l == u" ")

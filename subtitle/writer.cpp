@@ -1,6 +1,5 @@
 #include "subtitle/writer.h"
 
-
 #include <algorithm>
 
 namespace sarvo {
@@ -115,8 +114,10 @@ struct TextOut {
 };
 
 template <class Produce>
-WriteResult WriteAtomically(const QString& path, Produce produce)
+WriteResult WriteAtomically(const QString& path, ProgressSink* progress, Produce produce)
 {
+    if (progress)
+        progress->showProgress();
     WriteResult result;
     result.path = path;
     AtomicFileWriter writer(path);
@@ -127,6 +128,8 @@ WriteResult WriteAtomically(const QString& path, Produce produce)
     }
     result.ok = done.ok;
     result.error = done.error;
+    if (progress)
+        progress->hideProgress();
     return result;
 }
 
@@ -157,10 +160,8 @@ QString NumberedPath(const QString& path, SubtitleTarget target)
 WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
                           bool timingLines, ProgressSink* progress)
 {
-    if (progress)
-        progress->showProgress();
     const QString written = timingLines ? path : NumberedPath(path, target);
-    WriteResult result = WriteAtomically(written, [&](AtomicFileWriter& out) {
+    WriteResult result = WriteAtomically(written, progress, [&](AtomicFileWriter& out) {
         EmitTimeFile(rows.table, TextField(target), timingLines, out, progress);
     });
     if (result.ok) {
@@ -168,23 +169,17 @@ WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarge
         // A time-based save cannot be undone.
         rows.table.mergeChangeLog();
     }
-    if (progress)
-        progress->hideProgress();
     return result;
 }
 
 WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
                            ProgressSink* progress)
 {
-    if (progress)
-        progress->showProgress();
-    WriteResult result = WriteAtomically(path, [&](AtomicFileWriter& out) {
+    WriteResult result = WriteAtomically(path, progress, [&](AtomicFileWriter& out) {
         EmitFrameFile(rows.table, TextField(target), out, progress);
     });
     if (result.ok)
         rows.table.first();
-    if (progress)
-        progress->hideProgress();
     return result;
 }
 
