@@ -223,8 +223,11 @@ void RowTable::setValue(int field, const QString& v)
         beginEdit();
         noteCurrent();
     }
-    if (state_ == State::Edit || state_ == State::Insert)
-        buffer_[size_t(field)] = cut(field, v);
+    if (state_ != State::Edit && state_ != State::Insert)
+        return;
+    buffer_[size_t(field)] = cut(field, v);
+    if (disabled_ == 0)
+        emit valueChanged(field);
 }
 
 void RowTable::setValue(QStringView name, const QString& v)

@@ -149,6 +149,9 @@ signals:
     void rowRemoved(int row);
     /// The cursor moved or the state changed.
     void currentChanged();
+    /// A field of the row being edited or inserted got a value (the edit
+    /// buffer; stored values report through rowChanged).
+    void valueChanged(int field);
 
 private:
     struct Change {

@@ -563,6 +563,35 @@ TEST(RowTableSignals, DisabledControlsHoldSignalsUntilLastEnable)
     t.enableControls();
 }
 
+TEST(RowTableSignals, ValueChangedNamesBufferFieldsWhileControlsAreEnabled)
+{
+    RowTable t;
+    openTable(t, {"a"});
+    QStringList events;
+    QObject context;
+    QObject::connect(&t, &RowTable::valueChanged, &context, [&](int field) {
+        events << QString("%1=%2 %3").arg(field).arg(t.value(field)).arg(int(t.state()));
+    });
+    QObject::connect(&t, &RowTable::rowChanged, &context,
+                     [&](int row) { events << QString("changed %1").arg(row); });
+
+    t.setValue(Szoveg, "edited"); // browse: the row goes into edit state first
+    t.setValue(Vege, "9");
+    t.post();
+    t.append();
+    t.setValue(Kezdes, "7");
+    t.cancel();
+    t.setValue(42, "no such field");
+    t.disableControls();
+    t.setValue(Szoveg, "quiet");
+    t.enableControls();
+    t.cancel();
+    const int edit = int(State::Edit);
+    const int insert = int(State::Insert);
+    EXPECT_EQ(events, QStringList({QString("2=edited %1").arg(edit), QString("1=9 %1").arg(edit),
+                                   "changed 0", QString("0=7 %1").arg(insert)}));
+}
+
 // --- change log ---------------------------------------------------------------
 
 TEST(RowTableLog, OneEntryPerPostAndDelete)

@@ -1,0 +1,489 @@
+#include "editor/felirat.h"
+
+#include "editor/panellogic.h"
+#include "editor/widgets.h"
+#include "platform/rowtablemodel.h"
+#include "shell/appstate.h"
+#include "shell/messagebox.h"
+#include "subtitle/validation.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace sarvo {
+
+namespace {
+
+QTextEdit* MakeMemo(QWidget* parent, const char* name)
+{
+    auto* memo = Named(new QTextEdit(parent), name);
+    memo->setAcceptRichText(false);
+    memo->setLineWrapMode(QTextEdit::NoWrap);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(19);
+    memo->setFont(font);
+    QTextOption option = memo->document()->defaultTextOption();
+    option.setAlignment(Qt::AlignHCenter);
+    memo->document()->setDefaultTextOption(option);
+    return memo;
+}
+
+void SetBase(QLineEdit* edit, const QColor& colour)
+{
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit->setPalette(palette);
+}
+
+bool IsTime(const QComboBox* notation)
+{
+    return notation->currentText() == QStringLiteral("Time");
+}
+
+} // namespace
+
+void TFelirat::BuildEditPanel()
+{
+    GB1 = MakeGroup(client, "GB1", {});
+    GB1->resize(745, 150);
+
+    Llsor = MakeLabel(GB1, "Llsor", QStringLiteral("Sor:"));
+    Llsor->move(8, 12);
+    Esorszam = MakeEdit(GB1, "Esorszam", 90, 21);
+    Esorszam->move(72, 8);
+    Esorszam->setReadOnly(true);
+    Lkezdes = MakeLabel(GB1, "Lkezdes", QStringLiteral("Kezdés:"));
+    Lkezdes->move(8, 38);
+    kezdes = MakeEdit(GB1, "kezdes", 90, 21);
+    kezdes->move(72, 34);
+    Lkulonbseg = MakeLabel(GB1, "Lkulonbseg", QStringLiteral("Különbség:"));
+    Lkulonbseg->move(8, 64);
+    kulonbseg = MakeEdit(GB1, "kulonbseg", 90, 21);
+    kulonbseg->move(72, 60);
+    kulonbseg->setMaxLength(13);
+    kulonbseg->setReadOnly(true);
+    kulonbseg->setFocusPolicy(Qt::NoFocus);
+    Lbefejezes = MakeLabel(GB1, "Lbefejezes", QStringLiteral("Befejezés:"));
+    Lbefejezes->move(8, 90);
+    befejezes = MakeEdit(GB1, "befejezes", 90, 21);
+    befejezes->move(72, 86);
+    for (QLineEdit* value : {kezdes, befejezes}) {
+        value->setMaxLength(12);
+        value->setEnabled(false);
+    }
+    for (QLineEdit* value : {kezdes, befejezes, kulonbseg})
+        SetBase(value, Qt::white);
+    Bertek = MakeButton(GB1, "Bertek", QStringLiteral("Értékek beállítása"), 154, 25);
+    Bertek->move(8, 116);
+    Bertek->setEnabled(false);
+
+    Bbeszuras = MakeButton(GB1, "Bbeszuras", {}, 34, 25);
+    Bbeszuras->move(170, 8);
+    Bbeszuras->setToolTip(QStringLiteral("Egy sor beszúrása a file végéhez"));
+    Belemoge = MakeButton(GB1, "Belemoge", {}, 14, 25);
+    Belemoge->move(206, 8);
+    Belemoge->setToolTip(QStringLiteral("Egy sor beszúrása az aktuális sor elé/mögé"));
+    Btorles = MakeButton(GB1, "Btorles", {}, 34, 25);
+    Btorles->move(222, 8);
+    Btorles->setToolTip(QStringLiteral("Egy sor törlése"));
+    for (QPushButton* rowButton : {Bbeszuras, Belemoge, Btorles})
+        rowButton->setEnabled(false);
+    Bmentes = MakeButton(GB1, "Bmentes", QStringLiteral("Mentés"), 104, 25);
+    Bmentes->move(262, 8);
+    BMMN = MakeButton(GB1, "BMMN", QStringLiteral("Mentés Más Néven"), 104, 25);
+    BMMN->move(262, 34);
+
+    QFont small = font();
+    small.setPointSize(7);
+    cburessor = MakeCheck(GB1, "cburessor", QStringLiteral("Beszúráskor: üres sor"));
+    cburessor->move(170, 40);
+    cburessor->setFont(small);
+    cburessor->setEnabled(false);
+    Cbtobb = MakeCheck(GB1, "Cbtobb", QStringLiteral("Színezés             betű felett"));
+    Cbtobb->move(170, 64);
+    SEbetu = Named(new QSpinBox(GB1), "SEbetu");
+    SEbetu->setRange(10, 99);
+    SEbetu->setValue(37);
+    SEbetu->setGeometry(232, 62, 42, 20);
+    SEbetu->setEnabled(false);
+    Lbetu = MakeLabel(GB1, "Lbetu", QStringLiteral("()"));
+    Lbetu->move(340, 66);
+    Lbetu->hide();
+    CB3sor = MakeCheck(GB1, "CB3sor", QStringLiteral("Színezés 2 sor felett"));
+    CB3sor->move(170, 84);
+    Lsor = MakeLabel(GB1, "Lsor", QStringLiteral("()"));
+    Lsor->move(340, 86);
+    Lsor->hide();
+    CBhibaki = MakeCheck(GB1, "CBhibaki", QStringLiteral("Beolvasáskor a hibák ne jelenjenek meg"));
+    CBhibaki->move(170, 106);
+    CBfosortores = MakeCheck(
+        GB1, "CBfosortores", QStringLiteral("Ha (max.2) sortöréssel kezdődik a sor->sortörés törlése"));
+    CBfosortores->move(170, 126);
+    for (QCheckBox* option : {Cbtobb, CB3sor, CBhibaki, CBfosortores}) {
+        option->setFont(small);
+        option->adjustSize();
+        option->setToolTip(option->text());
+        option->resize(std::min(option->width(), 200), option->height());
+    }
+
+    Lkarakter = MakeLabel(GB1, "Lkarakter", QStringLiteral("Karakterszám:"));
+    sordarab = MakeLabel(GB1, "sordarab", QStringLiteral("0=0 betű"));
+    szoveg = MakeMemo(GB1, "szoveg");
+    szoveg->setEnabled(false);
+    Lkarakter2 = MakeLabel(GB1, "Lkarakter2", QStringLiteral("Karakterszám:"));
+    sordarab2 = MakeLabel(GB1, "sordarab2", QStringLiteral("0=0 betű"));
+    szoveg2 = MakeMemo(GB1, "szoveg2");
+    szoveg->setGeometry(376, 22, 361, 74);
+    szoveg2->setGeometry(376, 22, 361, 74);
+    Lkarakter->move(376, 6);
+    sordarab->move(448, 6);
+    Lkarakter2->move(376, 6);
+    sordarab2->move(448, 6);
+    for (QWidget* second : std::initializer_list<QWidget*>{szoveg2, Lkarakter2, sordarab2})
+        second->hide();
+
+    struct CleanUp {
+        const char* name;
+        const char* caption;
+    };
+    const CleanUp cleanUps[] = {
+        {"Bfelezes", "F"},    {"Busor", "ŰST"},       {"Bhangutanzo", "N"}, {"Bapkf", "_.?!"},
+        {"Bvonal", "1*-"},    {"Blista", "Lista"},    {"Bvesszopont", ".,u"}, {"Bangoli", "_l"},
+        {"Bekezet", "Ékez."}, {"Bkisbetu", "Kisb."},  {"BOsszes", "Ö"},      {"L05", "0.5 mp"},
+        {"Boh", "öh"},
+    };
+    int index = 0;
+    for (const CleanUp& cleanUp : cleanUps) {
+        QPushButton* button = MakeButton(GB1, cleanUp.name, QString::fromUtf8(cleanUp.caption), 51, 21);
+        button->move(376 + (index % 7) * 52, 100 + (index / 7) * 23);
+        button->setEnabled(false);
+        ++index;
+    }
+
+    GB12 = MakeGroup(client, "GB12", {});
+    GB12->resize(745, 150);
+    RB12cd1 = MakeRadio(GB12, "RB12cd1", QStringLiteral("1 CD -> 2 CD"));
+    RB12cd1->move(8, 16);
+    RB12cd1->setChecked(true);
+    RB12cd2 = MakeRadio(GB12, "RB12cd2", QStringLiteral("2 CD -> 1 CD"));
+    RB12cd2->move(8, 40);
+    GB12->hide();
+}
+
+void TFelirat::WireEditPanel()
+{
+    for (QWidget* watched : std::initializer_list<QWidget*>{kezdes, befejezes, Emodositas, szoveg,
+                                                           kulonbseg, Efilenev})
+        watched->installEventFilter(this);
+    connect(Bertek, &QPushButton::clicked, this, [this] {
+        ApplyEditedTimes();
+        racs->setFocus();
+    });
+}
+
+void TFelirat::SingleTextView()
+{
+    szoveg->move(376, szoveg->y());
+    Lkarakter->move(376, Lkarakter->y());
+    sordarab->move(448, sordarab->y());
+    szoveg2->hide();
+    szoveg2->clear();
+    Lkarakter2->hide();
+    sordarab2->hide();
+    for (QWidget* value : std::initializer_list<QWidget*>{Llsor, Lkezdes, Lkulonbseg, Lbefejezes,
+                                                         Esorszam, kezdes, kulonbseg, befejezes, Bertek})
+        value->show();
+}
+
+void TFelirat::DualTextView()
+{
+    szoveg->move(8, szoveg->y());
+    Lkarakter->move(8, Lkarakter->y());
+    sordarab->move(80, sordarab->y());
+    szoveg2->show();
+    szoveg2->clear();
+    Lkarakter2->show();
+    sordarab2->show();
+    for (QWidget* value : std::initializer_list<QWidget*>{Llsor, Lkezdes, Lkulonbseg, Lbefejezes,
+                                                         Esorszam, kezdes, kulonbseg, befejezes, Bertek})
+        value->hide();
+}
+
+namespace {
+
+void ShowLinesIn(QTextEdit* memo, QLabel* label, const TextLinesView& view)
+{
+    memo->setPlainText(view.lines.join(u'\n'));
+    label->setText(view.label);
+    label->adjustSize();
+    // The caret goes to the start, in view.
+    QTextCursor cursor = memo->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    memo->setTextCursor(cursor);
+    memo->ensureCursorVisible();
+}
+
+} // namespace
+
+void TFelirat::ShowCurrentRow()
+{
+    App().Busy = true;
+    const RowTable& table = cds.table;
+    kezdes->setText(table.value(kKezdes));
+    befejezes->setText(table.value(kBefejezes));
+    if (!kezdes->text().isEmpty() && !befejezes->text().isEmpty())
+        UpdateDifference();
+    else
+        kulonbseg->clear();
+    szoveg->clear();
+    for (QLineEdit* value : {kezdes, befejezes, kulonbseg})
+        value->setEnabled(true);
+
+    const QString& text = table.value(kSzoveg);
+    if (!text.isEmpty()) {
+        const TextLinesView view = ShowTextLines(text);
+        LineLen = view.lineLen;
+        ShowLinesIn(szoveg, sordarab, view);
+    } else {
+        sordarab->setText(QStringLiteral("0=0 betű"));
+        sordarab->adjustSize();
+    }
+
+    if (ds->isColumnVisible(4)) {
+        szoveg2->clear();
+        const QString& second = table.value(kSzoveg2);
+        if (!second.isEmpty()) {
+            const TextLinesView view = ShowTextLines(second);
+            LineLen = view.lineLen;
+            ShowLinesIn(szoveg2, sordarab2, view);
+        } else {
+            sordarab2->setText(QStringLiteral("0=0 betű"));
+            sordarab2->adjustSize();
+        }
+    }
+    Esorszam->setText(cds.table.isEmpty() || cds.table.filtered() ? QString()
+                                                                   : QString::number(cds.table.recNo()));
+    App().Busy = false;
+}
+
+void TFelirat::UpdateDifference()
+{
+    const RowTable& table = cds.table;
+    const Difference difference = ComputeDifference(beosztas->currentText(), table.value(kKezdes),
+                                                    table.value(kBefejezes), kezdes->text(),
+                                                    befejezes->text());
+    switch (difference.show) {
+    case Difference::Show::Unchanged:
+        break;
+    case Difference::Show::Empty:
+        kulonbseg->clear();
+        break;
+    case Difference::Show::Text:
+        kulonbseg->setText(difference.text);
+        SetBase(kulonbseg, difference.negative ? QColor(Qt::red) : QColor(Qt::white));
+        break;
+    }
+}
+
+void TFelirat::UpdateFormatChecks()
+{
+    if (cds.table.isEmpty())
+        return;
+    const QString& text = cds.table.value(kSzoveg);
+    const bool openItalic = text.contains(QStringLiteral("<i>"));
+    const bool closeItalic = text.contains(QStringLiteral("</i>"));
+    dolt->setChecked(openItalic && closeItalic);
+    dolt2->setChecked(openItalic && !closeItalic);
+    Vastagitott->setChecked(text.contains(QStringLiteral("<b>")) && text.contains(QStringLiteral("</b>")));
+    Alahuzott->setChecked(text.contains(QStringLiteral("<u>")) && text.contains(QStringLiteral("</u>")));
+}
+
+void TFelirat::ApplyEditedTimes()
+{
+    Refusal refusal;
+    if (IsTime(beosztas)) {
+        refusal = ValidateTimeText(kezdes->text());
+        if (!refusal)
+            refusal = ValidateTimeText(befejezes->text());
+    } else {
+        refusal = ValidateFramePair(kezdes->text(), befejezes->text());
+    }
+    if (refusal) {
+        ShowMessage(*refusal);
+    } else if (!cds.table.isEmpty()) {
+        App().Busy = true;
+        cds.table.edit();
+        cds.table.setValue(kKezdes, kezdes->text());
+        cds.table.setValue(kBefejezes, befejezes->text());
+        cds.table.post();
+        Bmentes->setEnabled(true);
+        Bertek->setEnabled(false);
+        Mentes1->setEnabled(true);
+        App().Busy = false;
+    }
+    UpdateDifference();
+}
+
+bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
+{
+    const ValueEdit which = edit == kezdes ? ValueEdit::Kezdes
+        : edit == befejezes                ? ValueEdit::Befejezes
+                                           : ValueEdit::Emodositas;
+    const bool time = IsTime(beosztas);
+    const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const KeyDownRule down =
+        ValueEditKeyDown(which, event->key(), event->modifiers() & Qt::ShiftModifier, caret, time);
+    if (down.swallow)
+        return true;
+    if (down.enableBertek)
+        Bertek->setEnabled(true);
+
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (which == ValueEdit::Kezdes) {
+            const KezdesEnter enter = KezdesEnterPressed(kezdes->text(), befejezes->text());
+            kezdes->setText(enter.kezdes);
+            if (enter.refusal) {
+                ShowMessage(*enter.refusal);
+                return true;
+            }
+            if (enter.newBefejezes)
+                befejezes->setText(*enter.newBefejezes);
+            if (enter.enableBertek)
+                Bertek->setEnabled(true);
+            befejezes->setFocus();
+        } else if (which == ValueEdit::Befejezes) {
+            if (Bertek->isEnabled()) {
+                befejezes->setText(CompleteTimeText(befejezes->text()));
+                Bertek->setFocus();
+            } else {
+                szoveg->setFocus();
+            }
+        } else {
+            racs->setFocus();
+        }
+        return true;
+    }
+
+    QChar typed;
+    if (key == Qt::Key_Escape)
+        typed = QChar(kRefusedKey);
+    else if (key == Qt::Key_Backspace)
+        typed = QChar(kBackspace);
+    else if (!event->text().isEmpty() && event->text().at(0).isPrint()
+             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        typed = event->text().at(0);
+    else
+        return false;
+
+    const KeyPressRule press = ValueEditKeyPress(which, typed, caret, time);
+    if (press.restoreStored)
+        edit->setText(cds.table.value(which == ValueEdit::Kezdes ? kKezdes : kBefejezes));
+    if (press.enableBertek)
+        Bertek->setEnabled(true);
+    return press.key == QChar(kRefusedKey);
+}
+
+bool TFelirat::TextMemoKey(QKeyEvent* event)
+{
+    textTyped_ = false;
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
+    auto enableSave = [this] {
+        Bmentes->setEnabled(true);
+        Mentes1->setEnabled(true);
+    };
+
+    if (modifiers == Qt::ControlModifier) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            if (key == Qt::Key_Up)
+                cds.table.prior();
+            else
+                cds.table.next();
+            racs->setFocus();
+            return true;
+        }
+        const bool selection = szoveg->textCursor().hasSelection();
+        if ((key == Qt::Key_C || key == Qt::Key_Insert) && selection) {
+            QString selected = szoveg->textCursor().selectedText();
+            selected.replace(QChar::ParagraphSeparator, u'\n');
+            App().RowClipboard = MemoTextToBar(selected);
+        } else if (key == Qt::Key_V || (key == Qt::Key_X && selection)) {
+            textTyped_ = true;
+        }
+    } else if (modifiers == Qt::ShiftModifier) {
+        if (key != Qt::Key_Shift && !arrow)
+            enableSave();
+    } else {
+        const bool quiet = key == Qt::Key_Escape || key == Qt::Key_PageUp || key == Qt::Key_PageDown
+            || key == Qt::Key_End || key == Qt::Key_Home || arrow || key == Qt::Key_Meta
+            || key == Qt::Key_Super_L || key == Qt::Key_NumLock;
+        if (key == Qt::Key_Delete || key == Qt::Key_Space)
+            enableSave();
+        else if (!quiet)
+            textTyped_ = true;
+    }
+
+    if (key == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    if (textTyped_)
+        enableSave();
+    return false;
+}
+
+void TFelirat::TextMemoReleased()
+{
+    if (!cds.table.isActive() || cds.table.isEmpty())
+        return;
+    App().Busy = true;
+    cds.dropLeadingBreaks = CBfosortores->isChecked() && CBfosortores->isEnabled();
+    SetRowText(cds, MemoTextToBar(szoveg->toPlainText()), true);
+    sordarab->setText(RecountLabel(cds.table.value(kSzoveg)));
+    sordarab->adjustSize();
+    App().Busy = false;
+}
+
+bool TFelirat::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == kezdes || watched == befejezes || watched == Emodositas) {
+        if (type == QEvent::KeyPress)
+            return ValueEditKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
+        if (type == QEvent::MouseMove)
+            return true;  // dragging selects nothing
+    } else if (watched == szoveg) {
+        if (type == QEvent::KeyPress)
+            return TextMemoKey(static_cast<QKeyEvent*>(event));
+        if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+            TextMemoReleased();
+    } else if (watched == kulonbseg) {
+        if (type == QEvent::MouseButtonPress) {
+            befejezes->setFocus();
+            befejezes->deselect();
+            return true;
+        }
+    } else if (watched == Efilenev) {
+        if (type == QEvent::KeyPress) {
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+                close();
+            else
+                Btallozas->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace sarvo

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "subtitle/subtitlerow.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableView;
+class QTextEdit;
+class QTimer;
+
+namespace sarvo {
+
+class FilmView;
+class RowTableModel;
+class WheelHook;
+
+/// The editor window: one subtitle in its table `cds`, the grid over it, the
+/// edit panel and every command that works on it. Components carry the
+/// names the rest of the program knows them by (also as objectName).
+class TFelirat : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFelirat(QWidget* parent = nullptr);
+    ~TFelirat() override;
+
+    /// The editor's table with its row marks.
+    SubtitleRows cds;
+
+    // Menu
+    QMenuBar* menu = nullptr;
+    QAction *Megnyit1, *Masikfelirat, *Mentes1, *MentM1, *MentesMF, *VisszaaFmenbe1, *Kilepes1;
+    QAction *BMKeres, *BMReszker, *Mkercsere;
+    QAction *Felbonts1, *Felbonts2;
+    QAction *utsomod, *BAtfedes, *agressziv, *Szinezes38, *Szinezes3, *resmsikfelirat1, *Lista1;
+    QAction *Info1, *Info2;
+    QMenu* Film1 = nullptr;  ///< full edition only
+    QMenu* RacsPM = nullptr;
+    QAction *dolt, *dolt2, *Vastagitott, *Alahuzott, *osszesel, *soreleRacs, *sormogeRacs,
+        *SorTorlese, *Kivagas, *Masolas, *Beillesztes;
+
+    /// Everything under the menu bar; component positions are relative to it.
+    QWidget* client = nullptr;
+
+    // Top row
+    QLabel* ido;
+    QProgressBar* Fszazalek;
+    QComboBox* CBszures;
+    QLabel* Lfeliratnev;
+    QLineEdit* Efilenev;
+    QPushButton* Btallozas;
+    QPushButton* Bfilm = nullptr;  ///< full edition only
+
+    // Left column
+    QGroupBox* GbBeallitas;
+    QLabel *Label4, *Label5;
+    QComboBox *beosztas, *cbFps;
+    QPushButton *BFPS, *Batvaltas;
+    QGroupBox* GbTevekenyseg;
+    QLabel *Label6, *Label7;
+    QComboBox* CbPM;
+    QLineEdit *Emodositas, *Ekereses;
+    QPushButton *Bmodok, *Breszletes, *Bkeresok, *BKreszletes;
+    QCheckBox *CBugras, *CBsortores;
+    QCheckBox* atlatszo;
+    QLabel* Lugras;
+    QLineEdit* Eugras;
+    QPushButton* Bugras;
+    QCheckBox* Cbki;
+    QPushButton *Bvissza, *Bki;
+
+    // Centre
+    QGroupBox* GBAdatok = nullptr;  ///< full edition only
+    QLabel* IdoFrame = nullptr;     ///< full edition only
+    QTableView* racs;
+    RowTableModel* ds;
+    QPushButton *Belso, *Butolso, *B12, *B22, *B21, *Bvegelso, *Bov, *Bovm;
+    QRadioButton *RB1, *RB12;
+    QCheckBox *CBracs, *CBn;
+
+    // Edit panel and the CD panel in its place
+    QGroupBox *GB1, *GB12;
+    QLabel *Llsor, *Lkezdes, *Lkulonbseg, *Lbefejezes;
+    QLineEdit *Esorszam, *kezdes, *kulonbseg, *befejezes;
+    QPushButton* Bertek;
+    QLabel *Lkarakter, *sordarab, *Lkarakter2, *sordarab2;
+    QTextEdit *szoveg, *szoveg2;
+    QPushButton *Bbeszuras, *Belemoge, *Btorles, *Bmentes, *BMMN;
+    QCheckBox *cburessor, *Cbtobb, *CB3sor, *CBhibaki, *CBfosortores;
+    QSpinBox* SEbetu;
+    QLabel *Lbetu, *Lsor;
+    QRadioButton *RB12cd1, *RB12cd2;
+
+    QTimer* Timer1;
+    std::unique_ptr<FilmView> film;  ///< full edition only
+
+    /// Letter counts of the first five lines of the text last shown.
+    LineLengths LineLen{};
+
+    /// Shows the editor modally; returns when it has closed.
+    void ShowModal();
+
+    // Frame
+    void Layout1024(const QString& again, bool filmShown);
+    void Layout800(const QString& again);
+    void SingleTextView();
+    void DualTextView();
+    void ResetEditorControls();
+    void EnableEditorControls();
+    void EnableEditorForFile(bool copyName);
+
+    // Edit panel
+    void ShowCurrentRow();
+    void UpdateDifference();
+    void UpdateFormatChecks();
+    void ApplyEditedTimes();
+
+    /// Enables or disables components and menu items by name.
+    void SetEnabled(std::initializer_list<const char*> names, bool enabled);
+    /// A component or menu item by name; a name that does not exist is a
+    /// programming error.
+    QObject* Component(const char* name) const;
+
+    /// Shows the open-file window for the editor (set by that window).
+    std::function<void()> openFileWindow;
+    /// The open-file window's name box, copied into `Efilenev` for a file.
+    std::function<QString()> copyFileName;
+    /// Loads the file named by the hand-over values into the editor.
+    std::function<void()> loadSubtitle;
+    /// Saves the subtitle for the close question: askName when it has no
+    /// name yet. Returns false when nothing was saved (failure or cancel).
+    std::function<bool(bool askName)> saveForClose;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildTopAndLeft();
+    void BuildCentre();
+    void BuildEditPanel();
+    void WireEditPanel();
+    void WireFrame();
+    void RequestActivation();
+    void FormActivate();
+    void StartNewSubtitle();
+    bool AskCloseQuestion();
+    void BvisszaClick();
+    void Felbonts1Click();
+    void Felbonts2Click();
+    void Timer1Timer();
+    void dsDataChange();
+    void SyncGridToTable();
+    bool ValueEditKey(QLineEdit* edit, QKeyEvent* event);
+    bool TextMemoKey(QKeyEvent* event);
+    void TextMemoReleased();
+
+    std::unique_ptr<WheelHook> hook_;
+    bool activationPending_ = false;
+    bool textTyped_ = false;
+    bool syncing_ = false;
+};
+
+/// The one editor window.
+extern TFelirat* Felirat;
+
+} // namespace sarvo

@@ -1,0 +1,393 @@
+#include "editor/felirat.h"
+#include "editor/wheelhook.h"
+
+#include "film/filmview.h"
+#include "platform/rowtablemodel.h"
+#include "shell/appstate.h"
+#include "shell/edition.h"
+#include "shell/listwindows.h"
+#include "shell/mainmenu.h"
+#include "shell/messagebox.h"
+#include "shell/startup.h"
+#include "subtitle/paths.h"
+
+#include <QGroupBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWheelEvent>
+
+namespace sarvo {
+
+
+TFelirat::~TFelirat() = default;
+
+void TFelirat::WireFrame()
+{
+    if (App().ScreenMode == QStringLiteral("1024x768"))
+        Layout1024(QStringLiteral("nem"), false);
+    else
+        Layout800(QStringLiteral("nem"));
+    App().Busy = true;
+    App().CurrentTiming.clear();
+
+    Efilenev->setReadOnly(true);
+    racs->installEventFilter(this);
+    BMMN->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(100);
+    connect(Timer1, &QTimer::timeout, this, &TFelirat::Timer1Timer);
+
+    hook_ = std::make_unique<WheelHook>();
+    qApp->installEventFilter(hook_.get());
+
+    connect(Bki, &QPushButton::clicked, this, &QWidget::close);
+    connect(Kilepes1, &QAction::triggered, this, &QWidget::close);
+    connect(Bvissza, &QPushButton::clicked, this, &TFelirat::BvisszaClick);
+    connect(VisszaaFmenbe1, &QAction::triggered, this, &TFelirat::BvisszaClick);
+    connect(Felbonts1, &QAction::triggered, this, &TFelirat::Felbonts1Click);
+    connect(Felbonts2, &QAction::triggered, this, &TFelirat::Felbonts2Click);
+    connect(Info1, &QAction::triggered, this, [this] {
+        Leiras->exec();
+        RequestActivation();
+    });
+    connect(Info2, &QAction::triggered, this, [this] {
+        Info->exec();
+        RequestActivation();
+    });
+    connect(atlatszo, &QCheckBox::toggled, this,
+            [this](bool ticked) { setWindowOpacity(ticked ? 210.0 / 255.0 : 1.0); });
+
+    connect(&cds.table, &RowTable::currentChanged, this, [this] {
+        SyncGridToTable();
+        if (!App().Busy)
+            dsDataChange();
+    });
+    connect(&cds.table, &RowTable::rowChanged, this, [this](int row) {
+        if (row == cds.table.currentRow() && !App().Busy)
+            dsDataChange();
+    });
+    connect(racs->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (syncing_ || !current.isValid())
+                    return;
+                const int tableRow = ds->tableRowOf(current.row());
+                if (tableRow >= 0 && tableRow != cds.table.currentRow())
+                    cds.table.moveTo(cds.table.recNoOfRow(tableRow));
+            });
+    connect(racs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const int column = racs->currentIndex().isValid() ? racs->currentIndex().column() : 0;
+        if (column == 4)
+            return;  // the second column's cell menu arrives with the second subtitle
+        UpdateFormatChecks();
+        RacsPM->popup(racs->viewport()->mapToGlobal(at));
+    });
+}
+
+void TFelirat::ShowModal()
+{
+    exec();
+}
+
+void TFelirat::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    RequestActivation();
+}
+
+void TFelirat::RequestActivation()
+{
+    if (activationPending_)
+        return;
+    activationPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        activationPending_ = false;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (isVisible() && (modal == nullptr || modal == this))
+            FormActivate();
+    });
+}
+
+void TFelirat::FormActivate()
+{
+    AppState& app = App();
+    Fszazalek->hide();
+
+    if (app.EditorMode == QStringLiteral("uj")) {
+        StartNewSubtitle();
+    } else if (app.EditorMode == QStringLiteral("2cd1cd")) {
+        app.Busy = true;
+        GB1->hide();
+        GB12->show();
+        RB12cd2->setChecked(true);
+        app.Busy = false;
+    } else {
+        GB1->show();
+        app.Busy = true;
+        GB12->hide();
+        RB12->setAutoExclusive(false);
+        RB12->setChecked(false);
+        RB12->setAutoExclusive(true);
+    }
+
+    if (Efilenev->text().isEmpty() && app.EditorMode == QStringLiteral("megnyitas"))
+        beosztas->setEnabled(false);
+
+    if (!app.StartFile.isEmpty() && IsSubtitleStartFile(app.StartFile)) {
+        app.SubtitlePath = app.StartFile;
+        app.SubtitleDir = StripFileName(app.StartFile);
+        app.SubtitleFileName = StripDirectory(app.StartFile);
+        Efilenev->setText(app.SubtitleFileName);
+        cds.table.create(SubtitleRowFields());
+        cds.counters = {};
+        app.TargetSubtitle = QStringLiteral("1");
+        EnableEditorForFile(true);
+        app.StartFile.clear();
+        if (loadSubtitle)
+            loadSubtitle();
+    }
+
+    if (app.NavFlag == QStringLiteral("be") && app.EditorMode == QStringLiteral("megnyitas")) {
+        cds.table.emptyTable();
+        cds.counters = {};
+        app.OpenRequester = QStringLiteral("Felirat");
+        app.EditorMode = QStringLiteral("mas");
+        app.TargetSubtitle = QStringLiteral("1");
+        SingleTextView();
+        if (openFileWindow)
+            openFileWindow();
+    }
+
+    app.Busy = false;
+    if (!Timer1->isActive()) {
+        Timer1Timer();
+        Timer1->start();
+    }
+}
+
+void TFelirat::StartNewSubtitle()
+{
+    AppState& app = App();
+    const bool time = beosztas->currentText() == QStringLiteral("Time");
+    app.Busy = true;
+    Bbeszuras->setEnabled(true);
+    cburessor->setEnabled(true);
+    SingleTextView();
+    for (QLineEdit* edit : {Efilenev, Ekereses, kezdes, befejezes})
+        edit->clear();
+    szoveg->clear();
+    app.EditorMode = QStringLiteral("mas");
+    kulonbseg->clear();
+    cds.table.create(SubtitleRowFields());
+    cds.counters = {};
+    cds.secondTextRows = 0;
+    cds.table.append();
+    cds.table.setValue(kKezdes, time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
+    cds.table.setValue(kBefejezes, time ? QStringLiteral("00:00:01,000") : QStringLiteral("10"));
+    app.Busy = false;
+    cds.table.post();
+    Emodositas->setText(time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
+    EnableEditorControls();
+    SetEnabled({"BMKeres", "BMReszker", "Mkercsere", "Bkeresok", "Bertek", "Belemoge", "Btorles", "BMMN",
+                "Bmentes", "MentM1", "Mentes1", "dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel",
+                "soreleRacs", "sormogeRacs", "Kivagas", "Masolas", "SorTorlese"},
+               true);
+    GB12->hide();
+    szoveg->setFocus();
+}
+
+void TFelirat::closeEvent(QCloseEvent* event)
+{
+    AppState& app = App();
+    Timer1->stop();
+    if (film)
+        film->stopOverlay();
+    app.QuestionPurpose = QStringLiteral("mentes2");
+    app.SuppressBox = false;
+
+    if (!Cbki->isChecked() && Bmentes->isEnabled() && !AskCloseQuestion()) {
+        // The save did not happen: the editor stays open with its changes.
+        event->ignore();
+        Timer1->start();
+        return;
+    }
+
+    if (app.NavFlag != QStringLiteral("be2"))
+        app.NavFlag = QStringLiteral("ki");
+    cds.table.close();
+    cds.counters = {};
+    QDialog::closeEvent(event);
+}
+
+bool TFelirat::AskCloseQuestion()
+{
+    ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question,
+                   QStringLiteral("A felirat módosítva lett!"), QStringLiteral("Elmenti?"), false, true,
+                   true);
+    if (App().QuestionPurpose != QStringLiteral("mentes3"))
+        return true;
+    return saveForClose && saveForClose(Efilenev->text().isEmpty());
+}
+
+void TFelirat::BvisszaClick()
+{
+    if constexpr (kFullEdition) {
+        film->stop();
+        AppState& app = App();
+        const QString navFlag = app.NavFlag;
+        app.Busy = true;
+        app.NavFlag = QStringLiteral("be2");
+        if (close()) {
+            FoForm->show();
+        } else {
+            app.NavFlag = navFlag;
+            app.Busy = false;
+        }
+    }
+}
+
+void TFelirat::Felbonts1Click()
+{
+    AppState& app = App();
+    app.QuestionPurpose = QStringLiteral("felbontas");
+    ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
+                   QStringLiteral("Biztos át akar térni a 800x600-as programbéli felbontásra?"), {}, false,
+                   true, true);
+    if (app.QuestionPurpose != QStringLiteral("igen"))
+        return;
+    app.ScreenMode = QStringLiteral("800x600");
+    Felbonts1->setEnabled(false);
+    Felbonts2->setEnabled(true);
+    Layout800(QStringLiteral("igen"));
+}
+
+void TFelirat::Felbonts2Click()
+{
+    AppState& app = App();
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    if (screen.width() <= 800 || screen.height() <= 600) {
+        ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Info,
+                       QStringLiteral("Túl kicsi a képernyő felbontása ahhoz,"),
+                       QStringLiteral("hogy átállítsam a program felbontását!"), true, false, false);
+        return;
+    }
+    app.QuestionPurpose = QStringLiteral("felbontas");
+    ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
+                   QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {},
+                   false, true, true);
+    if (app.QuestionPurpose != QStringLiteral("igen"))
+        return;
+    app.ScreenMode = QStringLiteral("1024x768");
+    Felbonts1->setEnabled(true);
+    Felbonts2->setEnabled(false);
+    Layout1024(QStringLiteral("igen"), film && !film->widget()->isHidden());
+}
+
+void TFelirat::Timer1Timer()
+{
+    const QLocale locale;
+    const QDateTime now = QDateTime::currentDateTime();
+    ido->setText(locale.toString(now.date(), QLocale::ShortFormat) + u' '
+                 + locale.toString(now.time(), QLocale::LongFormat));
+    ido->adjustSize();
+}
+
+void TFelirat::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes the editor only from the places that say so; elsewhere it
+    // does nothing (a dialog would otherwise close on any Esc).
+    if (event->key() == Qt::Key_Escape) {
+        QWidget* focus = focusWidget();
+        if (focus == nullptr || focus == this)
+            close();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TFelirat::dsDataChange()
+{
+    ShowCurrentRow();
+    UpdateFormatChecks();
+    if (RB1->isChecked() && CBracs->isChecked())
+        szoveg->setFocus();
+}
+
+void TFelirat::SyncGridToTable()
+{
+    const int row = ds->currentModelRow();
+    syncing_ = true;
+    if (row < 0) {
+        racs->selectionModel()->clearCurrentIndex();
+    } else {
+        const int column = std::max(0, racs->currentIndex().column());
+        racs->selectionModel()->setCurrentIndex(ds->index(row, column),
+                                                QItemSelectionModel::ClearAndSelect
+                                                    | QItemSelectionModel::Rows);
+    }
+    syncing_ = false;
+}
+
+void TFelirat::ResetEditorControls()
+{
+    SetEnabled({"beosztas", "BFPS", "Batvaltas", "Emodositas", "Bbeszuras", "Belemoge", "BMKeres",
+                "BMReszker", "Mkercsere", "Bmodok", "Ekereses", "Bkeresok", "Breszletes", "BKreszletes",
+                "RB1", "cburessor", "Bfelezes", "Busor", "Bhangutanzo", "Bapkf", "Bvonal", "Blista", "Bov",
+                "Bovm", "Bvesszopont", "Bangoli", "Bekezet", "Bkisbetu", "BOsszes", "L05", "Boh",
+                "Bmentes", "Mentes1"},
+               false);
+    kezdes->clear();
+    befejezes->clear();
+    SetEnabled({"Bertek", "Btorles", "kezdes", "befejezes"}, false);
+    Belso->hide();
+    Butolso->hide();
+    kulonbseg->setEnabled(false);
+    SetEnabled({"dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel", "soreleRacs", "sormogeRacs",
+                "SorTorlese", "Kivagas", "Masolas", "Beillesztes"},
+               false);
+    App().RowClipboard.clear();
+}
+
+void TFelirat::EnableEditorControls()
+{
+    SetEnabled({"kezdes", "befejezes", "szoveg", "kulonbseg", "Emodositas", "Bmodok"}, true);
+    SetEnabled({"Bmentes", "Mentes1"}, false);
+    SetEnabled({"Breszletes", "BKreszletes", "Batvaltas", "BFPS"}, true);
+    RB1->setChecked(true);
+    SetEnabled({"Bfelezes", "Busor", "Bhangutanzo", "Bapkf", "Bvonal", "Blista", "Bov", "Bovm",
+                "Bvesszopont", "Bangoli", "Bekezet", "Bkisbetu", "BOsszes", "L05", "Boh"},
+               true);
+    Belso->show();
+    Butolso->show();
+    beosztas->setEnabled(true);
+}
+
+void TFelirat::EnableEditorForFile(bool copyName)
+{
+    App().FileChosen = 1;
+    if (copyName && copyFileName)
+        Efilenev->setText(copyFileName());
+    SetEnabled({"racs", "BMKeres", "BMReszker", "Mkercsere", "Ekereses", "Bkeresok", "Bmodok",
+                "BKreszletes", "Breszletes", "RB1"},
+               true);
+    RB1->setChecked(true);
+}
+
+} // namespace sarvo

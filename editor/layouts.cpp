@@ -1,0 +1,241 @@
+#include "editor/felirat.h"
+
+#include "film/filmview.h"
+#include "shell/edition.h"
+#include "shell/windowgeometry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableView>
+
+namespace sarvo {
+
+namespace {
+
+void Move(QWidget* widget, int left, int top)
+{
+    widget->move(left, top);
+}
+
+void SetPoints(QWidget* widget, int points)
+{
+    QFont font = widget->font();
+    font.setPointSize(points);
+    widget->setFont(font);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->adjustSize();
+}
+
+QSize ScreenSize()
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+} // namespace
+
+void TFelirat::Layout1024(const QString& again, bool filmShown)
+{
+    const QSize screen = ScreenSize();
+    const bool wideScreen = screen.width() == 1280 && (screen.height() == 768 || screen.height() == 800);
+    int extra = 0;
+    setWindowState(Qt::WindowNoState);
+    SetOuterSize(this, 1020, 742);
+    move(43, 35);
+    if (screen == QSize(1024, 768)) {
+        extra = std::max(0, screen.height() - 742);
+        SetOuterSize(this, screen.width(), screen.height());
+        move(0, 0);
+        setWindowState(Qt::WindowMaximized);
+    } else {
+        if (screen.height() > 768 && screen.width() > 1024 && !wideScreen) {
+            SetOuterSize(this, 1020, kFullEdition ? 772 : 775);
+            extra = 28;
+        }
+        CenterOnScreen(this);
+        if (wideScreen)
+            move(x(), 0);
+    }
+
+    const bool withFilm = kFullEdition && filmShown;
+    if constexpr (kFullEdition) {
+        film->widget()->setGeometry(224, 36, 745, 227);
+        film->widget()->setVisible(withFilm);
+        GBAdatok->setVisible(withFilm);
+        Move(GBAdatok, 494, 230);
+        Move(Bfilm, 802, 2);
+    }
+
+    Move(CBszures, 224, 8);
+    Move(Lfeliratnev, 376, 8);
+    Move(Efilenev, 472, 8);
+    Move(Btallozas, 712, 6);
+    Move(Belso, 921, withFilm ? 272 : 15);
+    Move(Butolso, 913, extra + 519);
+    if (withFilm) {
+        Move(Bvegelso, 200, extra + 380);
+        Move(Bov, 200, extra + 412);
+        Move(Bovm, 200, extra + 428);
+    } else {
+        Move(Bvegelso, 200, 260);
+        Move(Bov, 200, 412);
+        Move(Bovm, 200, 428);
+    }
+    Move(B12, 200, 290);
+    Move(B22, 200, 314);
+    Move(B21, 200, 338);
+    if (withFilm)
+        racs->setGeometry(224, 288, 745, extra + 231);
+    else
+        racs->setGeometry(224, 33, 745, extra + 485);
+    Move(Bki, 72, 640);
+    Move(Cbki, 8, 464);
+    Move(Bvissza, 56, 560);
+
+    GbBeallitas->setGeometry(8, 48, 193, 153);
+    Move(Label4, 32, 24);
+    Move(beosztas, 32, 44);
+    Move(Label5, 32, 72);
+    Move(cbFps, 32, 92);
+    for (QWidget* label : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5)})
+        SetPoints(label, 12);
+    for (QWidget* box : {static_cast<QWidget*>(beosztas), static_cast<QWidget*>(cbFps)})
+        SetPoints(box, 8);
+    Move(BFPS, 32, 122);
+    Move(Batvaltas, 96, 92);
+
+    GbTevekenyseg->setGeometry(8, 200, 193, 193);
+    Move(Label6, 16, 32);
+    SetPoints(Label6, 12);
+    Move(CbPM, 104, 30);
+    Move(CBugras, 104, 106);
+    Move(Emodositas, 16, 56);
+    SetPoints(Emodositas, 8);
+    Move(Bmodok, 144, 54);
+    Move(Breszletes, 17, 78);
+    Move(Label7, 16, 104);
+    SetPoints(Label7, 12);
+    Move(Ekereses, 16, 128);
+    SetPoints(Ekereses, 8);
+    Move(Bkeresok, 144, 128);
+    Move(BKreszletes, 17, 150);
+    Move(CBsortores, 16, 172);
+
+    Move(Lugras, 8, 422);
+    Move(Eugras, 8, 440);
+    Move(Bugras, 74, 440);
+    Move(RB1, 224, extra + 520);
+    Move(RB12, 784, extra + 520);
+    Move(GB1, 224, extra + 536);
+    Move(GB12, 224, extra + 536);
+    atlatszo->show();
+    Move(atlatszo, 8, 400);
+    Move(ido, 8, 6);
+    if (screen.height() >= 768) {
+        if (wideScreen) {
+            Move(CBracs, 504, 519);
+            Move(CBn, 456, 519);
+        } else {
+            Move(CBracs, 504, 546);
+        }
+    } else {
+        Move(CBracs, 504, 545);
+    }
+
+    if (again == QStringLiteral("igen"))
+        show();
+}
+
+void TFelirat::Layout800(const QString& again)
+{
+    // The window stays on screen while it is laid out again: hiding a modal
+    // window would end its modal session.
+    const QSize screen = ScreenSize();
+    if (screen == QSize(800, 600)) {
+        SetOuterSize(this, screen.width(), screen.height());
+        move(0, 0);
+        setWindowState(Qt::WindowMaximized);
+    } else if (screen.width() > 800) {
+        setWindowState(Qt::WindowNoState);
+        SetOuterSize(this, 808, kFullEdition ? 574 : 578);
+        CenterOnScreen(this);
+    }
+
+    Move(CBszures, 194, 26);
+    Move(Lfeliratnev, 270, 8);
+    Move(Efilenev, 366, 8);
+    Move(Btallozas, 600, 6);
+    Move(Belso, 680, 322);
+    Move(Butolso, 744, 322);
+    Move(Bki, 366, 322);
+    Move(Cbki, 225, 325);
+    Move(Bvissza, 439, 322);
+    Move(Bov, 545, 322);
+    Move(Bovm, 545, 338);
+
+    GbBeallitas->setGeometry(0, 48, 193, 113);
+    Move(Label4, 16, 24);
+    SetPoints(Label4, 10);
+    Move(beosztas, 80, 22);
+    SetPoints(beosztas, 8);
+    Move(Label5, 16, 56);
+    SetPoints(Label5, 10);
+    Move(cbFps, 48, 54);
+    SetPoints(cbFps, 8);
+    Move(Batvaltas, 112, 54);
+    Move(BFPS, 48, 82);
+
+    GbTevekenyseg->setGeometry(0, 160, 193, 161);
+    Move(Label6, 16, 26);
+    SetPoints(Label6, 10);
+    Move(CbPM, 88, 22);
+    Move(CBugras, 104, 93);
+    Move(Emodositas, 16, 48);
+    SetPoints(Emodositas, 8);
+    Move(Bmodok, 144, 46);
+    Move(Breszletes, 17, 70);
+    Move(Label7, 16, 94);
+    SetPoints(Label7, 10);
+    Move(Ekereses, 16, 110);
+    SetPoints(Ekereses, 8);
+    Move(Bkeresok, 144, 108);
+    Move(BKreszletes, 17, 132);
+
+    Move(Lugras, 1, 326);
+    Move(Eugras, 115, 323);
+    Move(Bugras, 183, 323);
+    Move(RB1, 56, 350);
+    Move(RB12, 672, 350);
+    Move(GB1, 56, 367);
+    Move(GB12, 56, 367);
+    Move(CBracs, 300, 348);
+    atlatszo->hide();
+    Move(ido, 16, 2);
+    Move(B12, 597, 322);
+    Move(B22, 622, 322);
+    Move(B21, 644, 322);
+    Move(Bvegelso, 572, 322);
+
+    if constexpr (kFullEdition) {
+        Move(GBAdatok, 222, 312);
+        Move(Bfilm, 692, 2);
+        film->widget()->setGeometry(194, 35, 263, 286);
+        if (!film->widget()->isHidden())
+            racs->setGeometry(456, 48, 345, 273);
+        else
+            racs->setGeometry(192, 48, 609, 273);
+    } else {
+        racs->setGeometry(194, 47, 606, 274);
+    }
+
+    if (again == QStringLiteral("igen"))
+        show();
+}
+
+} // namespace sarvo

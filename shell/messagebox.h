@@ -1,0 +1,74 @@
+#pragma once
+
+#include "subtitle/validation.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace sarvo {
+
+/// The program's one message box: a caption, a sign by the message's kind,
+/// one or two white lines and either "OK" or the question buttons "Igen" and
+/// "Nem". A question's answer goes back through App().QuestionPurpose.
+class TKiszoveg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TKiszoveg(QWidget* parent = nullptr);
+
+    /// Sets the caption, lines, buttons, sign and geometry of one message
+    /// without showing the box.
+    void Fill(const QString& caption, MessageKind kind, const QString& line1, const QString& line2,
+              bool showOk, bool showYes, bool showNo);
+
+    /// "OK": closes the box; the question's purpose is not touched.
+    void BokClick();
+    /// "Igen": clears SuppressBox, turns the purpose into its "yes" answer
+    /// ("felulir" also closes the save-as dialog) and closes the box.
+    void BigenClick();
+    /// "Nem": clears SuppressBox, turns the purpose into its "no" answer and
+    /// closes the box.
+    void BmegseClick();
+
+    QLabel* szoveg;     ///< first line
+    QLabel* szoveg2;    ///< second line
+    QLabel* InfoI;      ///< sign of "info" messages
+    QLabel* KerdesI;    ///< sign of questions
+    QLabel* HibaI;      ///< sign of errors
+    QPushButton* Bok;     ///< "OK", the default button
+    QPushButton* Bigen;   ///< "Igen"
+    QPushButton* Bmegse;  ///< "Nem", answers Esc
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+/// The box of the whole run; the start-up creates it, and ShowMessageBox
+/// creates it when it is still missing.
+extern TKiszoveg* Kiszoveg;
+
+/// How the save-as dialog closes itself: the dialog sets it, and "Igen" to
+/// its overwrite question (purpose "felulir") runs it. Empty until then.
+extern std::function<void()> SaveAsCloser;
+
+/// Fills the box and shows it modally; returns when it has closed. While
+/// App().SuppressBox is set the box is only filled, not shown. For a
+/// question the caller sets App().QuestionPurpose first and reads the answer
+/// there afterwards ("igen", "nem", or "mentes3" for "mentes2").
+void ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1,
+                    const QString& line2, bool showOk, bool showYes, bool showNo);
+
+/// Shows a message of the core with the "OK" button alone.
+void ShowMessage(const Message& message);
+
+/// Hands the core's messages to the program's box.
+class BoxMessages : public MessageSink {
+public:
+    void showMessage(const Message& message) override;
+};
+
+} // namespace sarvo

@@ -1,0 +1,61 @@
+#include "shell/program.h"
+
+#include "editor/felirat.h"
+#include "shell/edition.h"
+#include "shell/listwindows.h"
+#include "shell/mainmenu.h"
+#include "shell/messagebox.h"
+#include "shell/newsubtitle.h"
+
+#include <QApplication>
+#include <QFont>
+
+namespace sarvo {
+
+void CreateWindows()
+{
+    FoForm = new TFoForm();
+    Kiszoveg = new TKiszoveg();
+    Info = new TInfo();
+    UjFelirat = new TUjFelirat();
+    Leiras = new TLeiras();
+    Felirat = new TFelirat();
+    Hibaki = new THibaki();
+    Verzioinfo = new TVerzioinfo();
+}
+
+void DestroyWindows()
+{
+    delete Verzioinfo;
+    Verzioinfo = nullptr;
+    delete Hibaki;
+    Hibaki = nullptr;
+    delete Felirat;
+    Felirat = nullptr;
+    delete Leiras;
+    Leiras = nullptr;
+    delete UjFelirat;
+    UjFelirat = nullptr;
+    delete Info;
+    Info = nullptr;
+    delete Kiszoveg;
+    Kiszoveg = nullptr;
+    delete FoForm;
+    FoForm = nullptr;
+}
+
+int RunProgram(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    QApplication::setQuitOnLastWindowClosed(false);
+    CreateWindows();
+    QObject::connect(FoForm, &TFoForm::programEnded, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    FoForm->show();
+    const int status = application.exec();
+    DestroyWindows();
+    return status;
+}
+
+} // namespace sarvo

@@ -1,0 +1,58 @@
+#include "shell/startup.h"
+
+#include "platform/windowsdir.h"
+
+namespace sarvo {
+
+QString ScreenModeFor(int width, int height)
+{
+    if (width == 800 && height == 600)
+        return QStringLiteral("800x600");
+    if (width > 800 && width < 1024)
+        return QStringLiteral("800x600");
+    if (width >= 1024)
+        return QStringLiteral("1024x768");
+    if (width < 800)
+        return QStringLiteral("kicsi");
+    return {};
+}
+
+QString StartFileFrom(const QStringList& arguments)
+{
+    return arguments.value(1) + arguments.value(2);
+}
+
+bool IsSubtitleStartFile(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
+        return false;
+    const QString extension = path.mid(dot).toLower();
+    return extension == QStringLiteral(".srt") || extension == QStringLiteral(".sub");
+}
+
+MidasCheck CheckMidas(const QString& windowsDir, const QString& currentDir)
+{
+    const QString fileName = QStringLiteral("midas.dll");
+    const QString target = windowsDir + QStringLiteral("/System32/") + fileName;
+    if (IsOrdinaryFile(target))
+        return {1, {}};
+
+    const QString notCopied = QStringLiteral("A midas.dll nem lett bemásolva a ") + windowsDir
+        + QStringLiteral("/System32 könyvtárba!");
+    const QString onlyWithIt =
+        QStringLiteral("Csak ennek a file-nak a létezésével indítható el a program!");
+
+    const QString local = currentDir + u'/' + fileName;
+    if (!IsOrdinaryFile(local))
+        return {0, notCopied + u'\n' + onlyWithIt};
+
+    CopyFileReplacing(local, target);
+    if (IsOrdinaryFile(target))
+        return {1, {}};
+    return {0, notCopied + u'\n'
+                   + QStringLiteral("A program megpróbálta bemásolni oda a file-t, de nem sikerült!")
+                   + u'\n' + onlyWithIt};
+}
+
+} // namespace sarvo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace sarvo {
+
+/// The program resolution for a screen: "800x600" for exactly 800 x 600 and
+/// for widths 801 to 1023, "1024x768" from 1024, "kicsi" below 800; a screen
+/// exactly 800 wide but not 600 high gives no mode (empty).
+QString ScreenModeFor(int width, int height);
+
+/// The command-line subtitle: the first and the second argument after the
+/// program's name joined without a separator (a missing one is empty).
+QString StartFileFrom(const QStringList& arguments);
+
+/// True when the file's extension (from its last "."), in any case, is
+/// ".srt" or ".sub".
+bool IsSubtitleStartFile(const QString& path);
+
+/// Outcome of the start-up look for the table engine's file.
+struct MidasCheck {
+    int present = 0;  ///< 1 when System32/midas.dll is there (found or copied)
+    QString message;  ///< the plain message to show, empty when present
+};
+
+/// Looks for windowsDir/System32/midas.dll; when it is missing and
+/// currentDir holds a midas.dll, copies it there and looks again. The file is
+/// only looked for and copied, never loaded.
+MidasCheck CheckMidas(const QString& windowsDir, const QString& currentDir);
+
+} // namespace sarvo

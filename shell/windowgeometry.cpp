@@ -1,0 +1,134 @@
+#include "shell/windowgeometry.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace sarvo {
+namespace {
+
+QMargins FrameMargins(const QWidget* window)
+{
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr ? handle->frameMargins() : QMargins();
+}
+
+// Keeps a window's outer size: applies it now with the margins known now, and
+// again whenever the platform reports other margins (window managers add the
+// frame after the window is first shown). A centred window is centred again
+// at every show, when its frame is known.
+class OuterSizeKeeper : public QObject {
+public:
+    explicit OuterSizeKeeper(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(QStringLiteral("OuterSizeKeeper"));
+        window->installEventFilter(this);
+    }
+
+    static OuterSizeKeeper* Of(QWidget* window)
+    {
+        auto* keeper = window->findChild<OuterSizeKeeper*>(QStringLiteral("OuterSizeKeeper"),
+                                                           Qt::FindDirectChildrenOnly);
+        return keeper != nullptr ? keeper : new OuterSizeKeeper(window);
+    }
+
+    void Keep(int width, int height, bool fixed)
+    {
+        width_ = width;
+        height_ = height;
+        fixed_ = fixed;
+        Apply();
+    }
+
+    void KeepCentred() { centred_ = true; }
+
+    static void Centre(QWidget* window)
+    {
+        QScreen* screen = window->screen();
+        if (screen == nullptr)
+            screen = QGuiApplication::primaryScreen();
+        if (screen == nullptr)
+            return;
+        const QSize outer = window->size().grownBy(FrameMargins(window));
+        const QRect area = screen->availableGeometry();
+        window->move(area.x() + (area.width() - outer.width()) / 2,
+                     area.y() + (area.height() - outer.height()) / 2);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_) {
+            switch (event->type()) {
+            case QEvent::Show:
+                if (FrameMargins(window_) != margins_)
+                    Apply();
+                if (centred_)
+                    Centre(window_);
+                break;
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WinIdChange:
+                if (FrameMargins(window_) != margins_) {
+                    Apply();
+                    if (centred_)
+                        Centre(window_);
+                }
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Apply()
+    {
+        margins_ = FrameMargins(window_);
+        if (width_ <= 0)
+            return;
+        const QSize client(qMax(0, width_ - margins_.left() - margins_.right()),
+                           qMax(0, height_ - margins_.top() - margins_.bottom()));
+        if (fixed_)
+            window_->setFixedSize(client);
+        else
+            window_->resize(client);
+    }
+
+    QWidget* window_;
+    int width_ = 0;
+    int height_ = 0;
+    bool fixed_ = false;
+    bool centred_ = false;
+    QMargins margins_;
+};
+
+} // namespace
+
+void FixOuterSize(QWidget* window, int width, int height)
+{
+    OuterSizeKeeper::Of(window)->Keep(width, height, true);
+}
+
+void SetOuterSize(QWidget* window, int width, int height)
+{
+    OuterSizeKeeper::Of(window)->Keep(width, height, false);
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    OuterSizeKeeper::Centre(window);
+    OuterSizeKeeper::Of(window)->KeepCentred();
+}
+
+void PlaceChild(QWidget* widget, int left, int top, int width, int height)
+{
+    const QSize hint = widget->sizeHint();
+    widget->setGeometry(left, top, width < 0 ? qMax(0, hint.width()) : width,
+                       height < 0 ? qMax(0, hint.height()) : height);
+}
+
+} // namespace sarvo

@@ -1,0 +1,25 @@
+#pragma once
+
+class QWidget;
+
+namespace sarvo {
+
+/// Fixes a top-level window so that its outer size, frame and title bar
+/// included, is width x height. The client area is the outer size minus the
+/// platform's frame margins; margins that become known only after the window
+/// is shown are taken into account then.
+void FixOuterSize(QWidget* window, int width, int height);
+
+/// Sets the outer size of a resizable window, like FixOuterSize without
+/// fixing it; the user can resize the window afterwards.
+void SetOuterSize(QWidget* window, int width, int height);
+
+/// Moves a top-level window so that its outer frame is centred on the
+/// available area of its screen, now and again each time it is shown.
+void CenterOnScreen(QWidget* window);
+
+/// Places a child widget at (left, top) in its parent's client coordinates;
+/// a width or height of -1 keeps the widget's size hint.
+void PlaceChild(QWidget* widget, int left, int top, int width = -1, int height = -1);
+
+} // namespace sarvo

@@ -1,0 +1,146 @@
+// Start-up checks and the editor's layouts on the screen this binary was
+// built for (SARVO_TEST_SCREEN_W x SARVO_TEST_SCREEN_H).
+#include "programfixture.h"
+
+#include "shell/edition.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace sarvo::test {
+namespace {
+
+constexpr int kScreenW = SARVO_TEST_SCREEN_W;
+constexpr int kScreenH = SARVO_TEST_SCREEN_H;
+
+using Layouts = ProgramTest;
+
+void Expect1024Layout(int extra)
+{
+    const TFelirat* editor = Felirat;
+    EXPECT_EQ(editor->racs->geometry(), QRect(224, 33, 745, 485 + extra));
+    EXPECT_EQ(editor->GB1->pos(), QPoint(224, 536 + extra));
+    EXPECT_EQ(editor->RB1->pos(), QPoint(224, 520 + extra));
+    EXPECT_EQ(editor->Butolso->pos(), QPoint(913, 519 + extra));
+    EXPECT_EQ(editor->GbBeallitas->geometry(), QRect(8, 48, 193, 153));
+    EXPECT_EQ(editor->GbTevekenyseg->geometry(), QRect(8, 200, 193, 193));
+    EXPECT_EQ(editor->Bki->pos(), QPoint(72, 640));
+    EXPECT_FALSE(editor->atlatszo->isHidden());
+}
+
+void Expect800Layout()
+{
+    const TFelirat* editor = Felirat;
+    const QRect grid = kFullEdition ? QRect(192, 48, 609, 273) : QRect(194, 47, 606, 274);
+    EXPECT_EQ(editor->racs->geometry(), grid);
+    EXPECT_EQ(editor->GB1->pos(), QPoint(56, 367));
+    EXPECT_EQ(editor->RB1->pos(), QPoint(56, 350));
+    EXPECT_EQ(editor->GbBeallitas->geometry(), QRect(0, 48, 193, 113));
+    EXPECT_EQ(editor->Bki->pos(), QPoint(366, 322));
+    EXPECT_TRUE(editor->atlatszo->isHidden());
+}
+
+TEST_F(Layouts, EditorTakesTheLayoutOfTheScreen)
+{
+    const QString mode = App().ScreenMode;
+    if (kScreenW == 1024 && kScreenH == 768) {
+        EXPECT_EQ(mode, "1024x768");
+        EXPECT_TRUE(Felirat->windowState() & Qt::WindowMaximized);
+        Expect1024Layout(26);  // the grid is 511 high
+    } else if (kScreenW == 1280 && kScreenH == 1024) {
+        EXPECT_EQ(mode, "1024x768");
+        EXPECT_EQ(Felirat->frameGeometry().size(), QSize(1020, kFullEdition ? 772 : 775));
+        Expect1024Layout(28);  // the grid is 513 high
+    } else if (kScreenW == 800 && kScreenH == 600) {
+        EXPECT_EQ(mode, "800x600");
+        EXPECT_TRUE(Felirat->windowState() & Qt::WindowMaximized);
+        Expect800Layout();
+    } else {
+        GTEST_SKIP() << "no editor layout on this screen";
+    }
+}
+
+TEST_F(Layouts, ResolutionSwitchAsksFirst)
+{
+    if (App().ScreenMode == "kicsi")
+        GTEST_SKIP();
+    ShowMainMenu();
+    BoxSeen seen;
+    if (App().ScreenMode == "800x600") {
+        // The current resolution's item is the disabled one; the other one
+        // finds the screen too small.
+        EXPECT_FALSE(Felirat->Felbonts1->isEnabled());
+        UiScript refused;
+        refused.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &seen));
+        refused.Run([] { Felirat->Felbonts2->trigger(); });
+        EXPECT_EQ(seen.line1, "Túl kicsi a képernyő felbontása ahhoz,");
+        EXPECT_EQ(seen.line2, "hogy átállítsam a program felbontását!");
+        EXPECT_EQ(App().ScreenMode, "800x600");
+        Expect800Layout();
+        return;
+    }
+
+    UiScript no;
+    no.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &seen));
+    no.Run([] { Felirat->Felbonts1->trigger(); });
+    EXPECT_EQ(seen.line1, "Biztos át akar térni a 800x600-as programbéli felbontásra?");
+    EXPECT_EQ(App().QuestionPurpose, "nem");
+    EXPECT_EQ(App().ScreenMode, "1024x768");
+
+    UiScript to800;
+    to800.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen));
+    to800.Run([] { Felirat->Felbonts1->trigger(); });
+    EXPECT_EQ(App().ScreenMode, "800x600");
+    EXPECT_FALSE(Felirat->Felbonts1->isEnabled());
+    EXPECT_TRUE(Felirat->Felbonts2->isEnabled());
+    Expect800Layout();
+    EXPECT_EQ(Felirat->frameGeometry().size(), QSize(808, kFullEdition ? 574 : 578));
+
+    UiScript to1024;
+    to1024.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &seen));
+    to1024.Run([] { Felirat->Felbonts2->trigger(); });
+    EXPECT_EQ(seen.line1, "Biztos át akar térni a 1024x768-as programbéli felbontásra?");
+    EXPECT_EQ(App().ScreenMode, "1024x768");
+    EXPECT_TRUE(Felirat->Felbonts1->isEnabled());
+    EXPECT_FALSE(Felirat->Felbonts2->isEnabled());
+    Expect1024Layout(kScreenW == 1024 ? 26 : 28);
+}
+
+TEST_F(Layouts, TooSmallScreenEndsAfterTheProblemBox)
+{
+    if (App().ScreenMode != "kicsi")
+        GTEST_SKIP();
+    BoxSeen seen;
+    UiScript script;
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &seen));
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_EQ(seen.caption, "Probléma!");
+    EXPECT_EQ(seen.line1, "A képernyő felbontása túl kicsi!");
+    EXPECT_EQ(seen.line2, "Minimum felbontás:800x600");
+    EXPECT_TRUE(FoForm->ended());
+}
+
+TEST_F(Layouts, MissingEngineFileIsReportedAndEndsTheProgram)
+{
+    DestroyWindows();
+    QTemporaryDir bare;
+    qputenv("WINDIR", bare.path().toUtf8());
+    QString said;
+    UiScript script;
+    script.OnModal<QMessageBox>([&](QMessageBox* box) {
+        said = box->text();
+        box->accept();
+    });
+    script.Run([] { CreateWindows(); });
+    EXPECT_EQ(App().MidasPresent, 0);
+    EXPECT_TRUE(said.startsWith("A midas.dll nem lett bemásolva a " + bare.path() + "/System32 könyvtárba!"));
+    ShowMainMenu();
+    EXPECT_TRUE(FoForm->ended());
+}
+
+} // namespace
+} // namespace sarvo::test

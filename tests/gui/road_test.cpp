@@ -1,0 +1,317 @@
+// The new-subtitle road through the main menu, the dialog and the editor,
+// driven with clicks and key presses.
+#include "programfixture.h"
+
+#include "shell/edition.h"
+#include "shell/newsubtitle.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QTableView>
+#include <QWheelEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace sarvo::test {
+namespace {
+
+using Road = ProgramTest;
+
+QString Cell(TFelirat* editor, int field)
+{
+    return editor->cds.table.value(field);
+}
+
+void Retype(QLineEdit* edit, const char* text)
+{
+    edit->selectAll();
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+}
+
+TEST_F(Road, StartsWithTheMainMenu)
+{
+    ShowMainMenu();
+    EXPECT_EQ(FoForm->windowTitle(), ProgramCaption());
+    EXPECT_EQ(FoForm->frameGeometry().size(), QSize(273, 355));
+    EXPECT_EQ(App().NavFlag, "be");
+    EXPECT_EQ(App().ScreenMode, "1024x768");
+    EXPECT_EQ(App().MidasPresent, 1);
+    EXPECT_FALSE(Felirat->Felbonts2->isEnabled());
+    EXPECT_TRUE(Felirat->Felbonts1->isEnabled());
+    EXPECT_FALSE(FoForm->ended());
+}
+
+TEST_F(Road, NewTimeSubtitleIsTypedAndStored)
+{
+    ShowMainMenu();
+    BoxSeen refusal;
+    BoxSeen question;
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.recordCount(), 1);
+            EXPECT_EQ(Cell(editor, kKezdes), "00:00:00,000");
+            EXPECT_EQ(Cell(editor, kBefejezes), "00:00:01,000");
+            EXPECT_EQ(editor->beosztas->currentText(), "Time");
+            EXPECT_EQ(App().CurrentTiming, "Time");
+            EXPECT_EQ(editor->Emodositas->text(), "00:00:00,000");
+            EXPECT_EQ(editor->kezdes->text(), "00:00:00,000");
+            EXPECT_EQ(editor->kulonbseg->text(), "00:00:01,000");
+            EXPECT_TRUE(editor->Bmentes->isEnabled());
+            EXPECT_EQ(editor->focusWidget(), editor->szoveg);
+
+            QTest::keyClicks(editor->szoveg, "Hello");
+            QTest::keyClick(editor->szoveg, Qt::Key_Return);
+            TypeText(editor->szoveg, QStringLiteral("világ"));
+            EXPECT_EQ(Cell(editor, kSzoveg), "Hello|világ");
+            EXPECT_EQ(editor->sordarab->text(), "5+5=10 betű");
+
+            // Eleven characters and Enter: completed, and the later start
+            // becomes the end too.
+            Retype(editor->kezdes, "00:00:02,50");
+            QTest::keyClick(editor->kezdes, Qt::Key_Return);
+            EXPECT_EQ(editor->kezdes->text(), "00:00:02,500");
+            EXPECT_EQ(editor->befejezes->text(), "00:00:02,500");
+            EXPECT_TRUE(editor->Bertek->isEnabled());
+            EXPECT_EQ(editor->focusWidget(), editor->befejezes);
+
+            QTest::keyClicks(editor->befejezes, "x");  // refused, not inserted
+            EXPECT_EQ(editor->befejezes->text(), "00:00:02,500");
+            Retype(editor->befejezes, "00:00:04,000");
+            Click(editor->Bertek);
+            EXPECT_EQ(Cell(editor, kKezdes), "00:00:02,500");
+            EXPECT_EQ(Cell(editor, kBefejezes), "00:00:04,000");
+            EXPECT_EQ(editor->kulonbseg->text(), "00:00:01,500");
+            EXPECT_FALSE(editor->Bertek->isEnabled());
+
+            // An hour of 25 is refused with the check's message; nothing is stored.
+            Retype(editor->kezdes, "25:00:00,000");
+            Click(editor->Bertek);
+            EXPECT_EQ(Cell(editor, kKezdes), "00:00:02,500");
+            EXPECT_EQ(editor->kezdes->text(), "25:00:00,000");
+
+            Click(editor->Bki);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refusal))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &question));
+    script.Run([] { Click(FoForm->BitBtn2); });
+
+    EXPECT_EQ(refusal.caption, "Hiba!");
+    EXPECT_EQ(refusal.line2, "Az óra kisebb legyen mint 24!");
+    EXPECT_EQ(question.caption, "A felirat mentése!");
+    EXPECT_EQ(question.line1, "A felirat módosítva lett!");
+    EXPECT_EQ(question.line2, "Elmenti?");
+    EXPECT_EQ(App().NavFlag, "ki");
+    EXPECT_TRUE(FoForm->ended());
+    EXPECT_FALSE(Felirat->cds.table.isActive());
+}
+
+TEST_F(Road, NewFrameSubtitleRefusesLettersAndChecksBothValues)
+{
+    ShowMainMenu();
+    BoxSeen refusal;
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button2); })
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            EXPECT_EQ(Cell(editor, kKezdes), "0");
+            EXPECT_EQ(Cell(editor, kBefejezes), "10");
+            EXPECT_EQ(editor->beosztas->currentText(), "Frame");
+            EXPECT_EQ(editor->Emodositas->text(), "0");
+            EXPECT_EQ(editor->kulonbseg->text(), "10");
+
+            Retype(editor->kezdes, "25");
+            QTest::keyClicks(editor->kezdes, "a");  // a letter brings the stored start back
+            EXPECT_EQ(editor->kezdes->text(), "0");
+            Retype(editor->kezdes, "25");
+            Retype(editor->befejezes, "50");
+            Click(editor->Bertek);
+            EXPECT_EQ(Cell(editor, kKezdes), "25");
+            EXPECT_EQ(Cell(editor, kBefejezes), "50");
+            EXPECT_EQ(editor->kulonbseg->text(), "25");
+
+            editor->kezdes->selectAll();
+            QTest::keyClick(editor->kezdes, Qt::Key_Backspace);
+            EXPECT_TRUE(editor->Bertek->isEnabled());
+            Click(editor->Bertek);
+            EXPECT_EQ(Cell(editor, kKezdes), "25");
+            editor->Cbki->setChecked(true);  // leave without the question
+            Click(editor->Bki);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refusal));
+    script.Run([] { Click(FoForm->BitBtn2); });
+
+    EXPECT_EQ(refusal.line1, "Hiba az első értékben! Nem ütött be semmit!");
+    EXPECT_TRUE(FoForm->ended());
+}
+
+TEST_F(Road, MalformedStartAndEnterShowsTheCheckInsteadOfFailing)
+{
+    ShowMainMenu();
+    BoxSeen refusal;
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            Retype(editor->kezdes, "00:0:,:00000");
+            QTest::keyClick(editor->kezdes, Qt::Key_Return);
+            EXPECT_EQ(editor->befejezes->text(), "00:00:01,000");
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refusal));
+    script.Run([] { Click(FoForm->BitBtn2); });
+    EXPECT_EQ(refusal.caption, "Hiba!");
+}
+
+// The close question: what each answer does with the editor and its rows.
+TEST_F(Road, CloseQuestionOutcomes)
+{
+    struct Case {
+        const char* name;
+        bool tickNoQuestion;
+        bool answerYes;
+        bool saveSucceeds;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"no question when ticked", true, false, false, true},
+        {"Nem discards", false, false, false, true},
+        {"Igen saves, then closes", false, true, true, true},
+        {"Igen with a failed save keeps the editor", false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ShowMainMenu();
+        int saves = 0;
+        bool askedName = false;
+        bool stayedOpen = false;
+        Felirat->saveForClose = [&](bool askName) {
+            ++saves;
+            askedName = askName;
+            return c.saveSucceeds;
+        };
+        UiScript script;
+        script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+            .OnModal<TFelirat>([&](TFelirat* editor) {
+                QTest::keyClicks(editor->szoveg, "kept");
+                editor->Cbki->setChecked(c.tickNoQuestion);
+                Click(editor->Bki);
+                stayedOpen = editor->isVisible();
+                if (stayedOpen) {
+                    EXPECT_TRUE(editor->Bmentes->isEnabled());
+                    EXPECT_EQ(Cell(editor, kSzoveg), "kept");
+                    editor->Cbki->setChecked(true);
+                    Click(editor->Bki);
+                }
+            });
+        if (!c.tickNoQuestion)
+            script.OnModal<TKiszoveg>(Answer(c.answerYes ? &TKiszoveg::Bigen : &TKiszoveg::Bmegse));
+        script.Run([] { Click(FoForm->BitBtn2); });
+
+        EXPECT_EQ(saves, c.answerYes ? 1 : 0);
+        EXPECT_EQ(askedName, c.answerYes);  // a new subtitle has no name yet
+        EXPECT_EQ(stayedOpen, !c.closes);
+        EXPECT_TRUE(FoForm->ended());
+    }
+}
+
+TEST_F(Road, BackToTheMainMenu)
+{
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            editor->Cbki->setChecked(true);
+            Click(editor->Bvissza);
+            if constexpr (!kFullEdition) {
+                EXPECT_TRUE(editor->isVisible());  // no action in this edition
+                Click(editor->Bki);
+            }
+        });
+    script.Run([] { Click(FoForm->BitBtn2); });
+    if constexpr (kFullEdition) {
+        EXPECT_FALSE(FoForm->ended());
+        EXPECT_TRUE(FoForm->isVisible());
+        EXPECT_EQ(App().NavFlag, "be");
+    } else {
+        EXPECT_TRUE(FoForm->ended());
+    }
+}
+
+TEST_F(Road, DialogEscReturnsAndTitleBarEnds)
+{
+    ShowMainMenu();
+    UiScript back;
+    back.OnModal<TUjFelirat>([](TUjFelirat* dialog) { QTest::keyClick(dialog->Button2, Qt::Key_Escape); });
+    back.Run([] { Click(FoForm->BitBtn2); });
+    EXPECT_TRUE(FoForm->isVisible());
+    EXPECT_FALSE(FoForm->ended());
+    EXPECT_EQ(App().NavFlag, "be");
+
+    UiScript end;
+    end.OnModal<TUjFelirat>([](TUjFelirat* dialog) { dialog->close(); });
+    end.Run([] { Click(FoForm->BitBtn2); });
+    EXPECT_EQ(App().NavFlag, "ki");
+    EXPECT_TRUE(FoForm->ended());
+}
+
+TEST_F(Road, TextMemoKeys)
+{
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            editor->cds.table.appendRow({"00:00:02,000", "00:00:03,000", "second", "", "", ""});
+            editor->cds.table.first();
+            EXPECT_EQ(editor->kezdes->text(), "00:00:00,000");
+            const int changes = editor->cds.table.changeCount();
+            QTest::keyClick(editor->szoveg, Qt::Key_Left);  // a release posts the row
+            EXPECT_EQ(editor->cds.table.changeCount(), changes + 1);
+            QTest::keyClick(editor->szoveg, Qt::Key_Down, Qt::ControlModifier);
+            EXPECT_EQ(editor->cds.table.recNo(), 2);
+            EXPECT_EQ(editor->szoveg->toPlainText(), "second");
+            EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
+            editor->szoveg->clear();
+            QTest::keyClick(editor->szoveg, Qt::Key_Backspace);
+            EXPECT_EQ(editor->sordarab->text(), "0 betű");
+            QTest::keyClick(editor->szoveg, Qt::Key_Escape);  // closes, with the question
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
+    script.Run([] { Click(FoForm->BitBtn2); });
+    EXPECT_TRUE(FoForm->ended());
+}
+
+TEST_F(Road, WheelTurnsAreArrowKeysAndTheClockRuns)
+{
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            EXPECT_TRUE(editor->Timer1->isActive());
+            EXPECT_FALSE(editor->ido->text().isEmpty());
+            editor->cds.table.appendRow({"00:00:02,000", "00:00:03,000", "second", "", "", ""});
+            editor->cds.table.first();
+            editor->racs->setFocus();
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(editor->racs);
+            QWheelEvent towardsUser(QPointF(5, 5), editor->racs->mapToGlobal(QPointF(5, 5)), {},
+                                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                                    false);
+            QApplication::sendEvent(target, &towardsUser);
+            EXPECT_EQ(editor->cds.table.recNo(), 2);
+
+            editor->atlatszo->setChecked(true);
+            EXPECT_NEAR(editor->windowOpacity(), 210.0 / 255.0, 0.01);
+            editor->atlatszo->setChecked(false);
+            EXPECT_EQ(editor->windowOpacity(), 1.0);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+            EXPECT_FALSE(editor->Timer1->isActive());
+        });
+    script.Run([] { Click(FoForm->BitBtn2); });
+}
+
+} // namespace
+} // namespace sarvo::test
