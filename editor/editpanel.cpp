@@ -3,11 +3,13 @@
 #include "editor/panellogic.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
+#include "resources/pictures.h"
 #include "shell/appstate.h"
 #include "shell/messagebox.h"
 #include "subtitle/validation.h"
 
 #include <QComboBox>
+#include <QStyle>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -43,6 +45,9 @@ void SetBase(QLineEdit* edit, const QColor& colour)
     edit->setPalette(palette);
 }
 
+// Tall enough for the options column, low enough for the 800x600 layout.
+constexpr int kPanelHeight = 172;
+
 bool IsTime(const QComboBox* notation)
 {
     return notation->currentText() == QStringLiteral("Time");
@@ -53,7 +58,7 @@ bool IsTime(const QComboBox* notation)
 void TFelirat::BuildEditPanel()
 {
     GB1 = MakeGroup(client, "GB1", {});
-    GB1->resize(745, 150);
+    GB1->resize(745, kPanelHeight);
 
     Llsor = MakeLabel(GB1, "Llsor", QStringLiteral("Sor:"));
     Llsor->move(8, 12);
@@ -82,7 +87,7 @@ void TFelirat::BuildEditPanel()
     for (QLineEdit* value : {kezdes, befejezes, kulonbseg})
         SetBase(value, Qt::white);
     Bertek = MakeButton(GB1, "Bertek", QStringLiteral("Értékek beállítása"), 154, 25);
-    Bertek->move(8, 116);
+    Bertek->move(8, 118);
     Bertek->setEnabled(false);
 
     Bbeszuras = MakeButton(GB1, "Bbeszuras", {}, 34, 25);
@@ -94,6 +99,10 @@ void TFelirat::BuildEditPanel()
     Btorles = MakeButton(GB1, "Btorles", {}, 34, 25);
     Btorles->move(222, 8);
     Btorles->setToolTip(QStringLiteral("Egy sor törlése"));
+    Bbeszuras->setIcon(QIcon(LoadPicture(Picture::GlyphAddRow)));
+    Belemoge->setIcon(QIcon(LoadPicture(Picture::GlyphInsertRow)));
+    Belemoge->setIconSize(QSize(10, 20));
+    Btorles->setIcon(QIcon(LoadPicture(Picture::GlyphDeleteRow)));
     for (QPushButton* rowButton : {Bbeszuras, Belemoge, Btorles})
         rowButton->setEnabled(false);
     Bmentes = MakeButton(GB1, "Bmentes", QStringLiteral("Mentés"), 104, 25);
@@ -104,45 +113,52 @@ void TFelirat::BuildEditPanel()
     QFont small = font();
     small.setPointSize(7);
     cburessor = MakeCheck(GB1, "cburessor", QStringLiteral("Beszúráskor: üres sor"));
-    cburessor->move(170, 40);
-    cburessor->setFont(small);
     cburessor->setEnabled(false);
     Cbtobb = MakeCheck(GB1, "Cbtobb", QStringLiteral("Színezés             betű felett"));
-    Cbtobb->move(170, 64);
-    SEbetu = Named(new QSpinBox(GB1), "SEbetu");
-    SEbetu->setRange(10, 99);
-    SEbetu->setValue(37);
-    SEbetu->setGeometry(232, 62, 42, 20);
-    SEbetu->setEnabled(false);
-    Lbetu = MakeLabel(GB1, "Lbetu", QStringLiteral("()"));
-    Lbetu->move(340, 66);
-    Lbetu->hide();
     CB3sor = MakeCheck(GB1, "CB3sor", QStringLiteral("Színezés 2 sor felett"));
-    CB3sor->move(170, 84);
-    Lsor = MakeLabel(GB1, "Lsor", QStringLiteral("()"));
-    Lsor->move(340, 86);
-    Lsor->hide();
     CBhibaki = MakeCheck(GB1, "CBhibaki", QStringLiteral("Beolvasáskor a hibák ne jelenjenek meg"));
-    CBhibaki->move(170, 106);
     CBfosortores = MakeCheck(
         GB1, "CBfosortores", QStringLiteral("Ha (max.2) sortöréssel kezdődik a sor->sortörés törlése"));
-    CBfosortores->move(170, 126);
-    for (QCheckBox* option : {Cbtobb, CB3sor, CBhibaki, CBfosortores}) {
+    int top = 66;
+    for (QCheckBox* option : {cburessor, Cbtobb, CB3sor, CBhibaki, CBfosortores}) {
         option->setFont(small);
         option->adjustSize();
         option->setToolTip(option->text());
-        option->resize(std::min(option->width(), 200), option->height());
+        option->setGeometry(170, top, std::min(option->width(), 200), option->height());
+        top += 20;
     }
+
+    // The letter threshold sits in the gap of its check box's caption.
+    const QFontMetrics metrics(small);
+    const int captionLeft = Cbtobb->x() + style()->pixelMetric(QStyle::PM_IndicatorWidth)
+        + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    SEbetu = Named(new QSpinBox(GB1), "SEbetu");
+    SEbetu->setRange(10, 99);
+    SEbetu->setValue(37);
+    SEbetu->setFont(small);
+    SEbetu->setGeometry(captionLeft + metrics.horizontalAdvance(QStringLiteral("Színezés ")), Cbtobb->y() - 1,
+                        metrics.horizontalAdvance(QString(12, u' ')), Cbtobb->height() + 2);
+    SEbetu->setEnabled(false);
+    Lbetu = MakeLabel(GB1, "Lbetu", QStringLiteral("()"));
+    Lbetu->move(Cbtobb->geometry().right() + 4, Cbtobb->y() + 2);
+    Lbetu->hide();
+    Lsor = MakeLabel(GB1, "Lsor", QStringLiteral("()"));
+    Lsor->move(CB3sor->geometry().right() + 4, CB3sor->y() + 2);
+    Lsor->hide();
 
     Lkarakter = MakeLabel(GB1, "Lkarakter", QStringLiteral("Karakterszám:"));
     sordarab = MakeLabel(GB1, "sordarab", QStringLiteral("0=0 betű"));
-    szoveg = MakeMemo(GB1, "szoveg");
-    szoveg->setEnabled(false);
     Lkarakter2 = MakeLabel(GB1, "Lkarakter2", QStringLiteral("Karakterszám:"));
     sordarab2 = MakeLabel(GB1, "sordarab2", QStringLiteral("0=0 betű"));
+    for (QLabel* count : {Lkarakter, Lkarakter2}) {
+        count->setFont(small);
+        count->adjustSize();
+    }
+    szoveg = MakeMemo(GB1, "szoveg");
+    szoveg->setEnabled(false);
     szoveg2 = MakeMemo(GB1, "szoveg2");
-    szoveg->setGeometry(376, 22, 361, 74);
-    szoveg2->setGeometry(376, 22, 361, 74);
+    szoveg->setGeometry(376, 22, 361, 96);
+    szoveg2->setGeometry(376, 22, 361, 96);
     Lkarakter->move(376, 6);
     sordarab->move(448, 6);
     Lkarakter2->move(376, 6);
@@ -163,13 +179,13 @@ void TFelirat::BuildEditPanel()
     int index = 0;
     for (const CleanUp& cleanUp : cleanUps) {
         QPushButton* button = MakeButton(GB1, cleanUp.name, QString::fromUtf8(cleanUp.caption), 51, 21);
-        button->move(376 + (index % 7) * 52, 100 + (index / 7) * 23);
+        button->move(376 + (index % 7) * 52, 122 + (index / 7) * 23);
         button->setEnabled(false);
         ++index;
     }
 
     GB12 = MakeGroup(client, "GB12", {});
-    GB12->resize(745, 150);
+    GB12->resize(745, kPanelHeight);
     RB12cd1 = MakeRadio(GB12, "RB12cd1", QStringLiteral("1 CD -> 2 CD"));
     RB12cd1->move(8, 16);
     RB12cd1->setChecked(true);
@@ -472,6 +488,11 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::MouseButtonPress) {
             befejezes->setFocus();
             befejezes->deselect();
+            return true;
+        }
+    } else if (watched == racs || watched == BMMN) {
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            close();
             return true;
         }
     } else if (watched == Efilenev) {

@@ -52,9 +52,13 @@ std::vector<RowTableModel::Column> SubtitleGridColumns()
     text.width = 510;
     RowTableModel::Column second{QStringLiteral("Szoveg2"), {}, left, left};
     second.visible = false;
+    RowTableModel::Column start{QStringLiteral("Kezdes"), QStringLiteral("Kezdés"), left, centred};
+    start.width = 86;
+    RowTableModel::Column end{QStringLiteral("Befejezes"), QStringLiteral("Befejezés"), left, centred};
+    end.width = 86;
     return {number,
-            {QStringLiteral("Kezdes"), QStringLiteral("Kezdés"), left, centred},
-            {QStringLiteral("Befejezes"), QStringLiteral("Befejezés"), left, centred},
+            start,
+            end,
             text,
             second};
 }
@@ -257,6 +261,7 @@ void TFelirat::BuildCentre()
     racs->setTabKeyNavigation(true);
     racs->setContextMenuPolicy(Qt::CustomContextMenu);
     racs->verticalHeader()->setDefaultSectionSize(18);
+    racs->verticalHeader()->hide();
     for (int column = 0; column < ds->columnCount(); ++column) {
         if (ds->column(column).width > 0)
             racs->setColumnWidth(column, ds->column(column).width);

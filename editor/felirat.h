@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/activation.h"
+#include "subtitle/reader.h"
 #include "subtitle/subtitlerow.h"
 
 #include <QDialog>
@@ -123,6 +125,22 @@ public:
     void EnableEditorControls();
     void EnableEditorForFile(bool copyName);
 
+    // Loading and saving
+    void SetTimeMode(TimeMode mode);
+    void LoadSubtitleIntoEditor();
+    void AdjustGridScrollBar();
+    void SetGridRowSelect(bool on);
+    void BtallozasClick();
+    void MasikfeliratClick();
+    /// Saves the main subtitle: askName "igen" asks for a name first. With
+    /// quiet the confirmation and the name-mismatch box stay silent (the
+    /// close question's save); a write error is always shown. Returns
+    /// whether the file was written.
+    bool SaveSubtitle(const QString& askName, bool confirm, bool quiet = false);
+    void SaveSecondSubtitle();
+    void Mentes1Click();
+    void BmentesClick();
+
     // Edit panel
     void ShowCurrentRow();
     void UpdateDifference();
@@ -135,12 +153,6 @@ public:
     /// programming error.
     QObject* Component(const char* name) const;
 
-    /// Shows the open-file window for the editor (set by that window).
-    std::function<void()> openFileWindow;
-    /// The open-file window's name box, copied into `Efilenev` for a file.
-    std::function<QString()> copyFileName;
-    /// Loads the file named by the hand-over values into the editor.
-    std::function<void()> loadSubtitle;
     /// Saves the subtitle for the close question: askName when it has no
     /// name yet. Returns false when nothing was saved (failure or cancel).
     std::function<bool(bool askName)> saveForClose;
@@ -171,9 +183,14 @@ private:
     bool ValueEditKey(QLineEdit* edit, QKeyEvent* event);
     bool TextMemoKey(QKeyEvent* event);
     void TextMemoReleased();
+    void OpenFileFor(const QString& target);
+    void LoadSucceeded(bool main);
+    void LoadFailed(bool main);
+    void ForgetRefusedFile();
+    bool WriteSubtitle(SubtitleTarget target);
 
     std::unique_ptr<WheelHook> hook_;
-    bool activationPending_ = false;
+    ActivationRequest activation_{this, [this] { FormActivate(); }};
     bool textTyped_ = false;
     bool syncing_ = false;
 };

@@ -1,4 +1,5 @@
 #include "editor/felirat.h"
+#include "editor/kereses.h"
 #include "editor/wheelhook.h"
 
 #include "film/filmview.h"
@@ -59,6 +60,19 @@ void TFelirat::WireFrame()
     qApp->installEventFilter(hook_.get());
 
     connect(Bki, &QPushButton::clicked, this, &QWidget::close);
+    connect(Btallozas, &QPushButton::clicked, this, &TFelirat::BtallozasClick);
+    connect(Megnyit1, &QAction::triggered, this, &TFelirat::BtallozasClick);
+    connect(Masikfelirat, &QAction::triggered, this, &TFelirat::MasikfeliratClick);
+    connect(Bmentes, &QPushButton::clicked, this, &TFelirat::Mentes1Click);
+    connect(Mentes1, &QAction::triggered, this, &TFelirat::Mentes1Click);
+    connect(BMMN, &QPushButton::clicked, this, &TFelirat::BmentesClick);
+    connect(MentM1, &QAction::triggered, this, &TFelirat::BmentesClick);
+    connect(MentesMF, &QAction::triggered, this, &TFelirat::SaveSecondSubtitle);
+    if (Kereses)
+        Kereses->loadIntoEditor = [this] { LoadSubtitleIntoEditor(); };
+    saveForClose = [this](bool askName) {
+        return SaveSubtitle(askName ? QStringLiteral("igen") : QStringLiteral("nem"), true, true);
+    };
     connect(Kilepes1, &QAction::triggered, this, &QWidget::close);
     connect(Bvissza, &QPushButton::clicked, this, &TFelirat::BvisszaClick);
     connect(VisszaaFmenbe1, &QAction::triggered, this, &TFelirat::BvisszaClick);
@@ -109,20 +123,14 @@ void TFelirat::ShowModal()
 void TFelirat::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    raise();
+    activateWindow();
     RequestActivation();
 }
 
 void TFelirat::RequestActivation()
 {
-    if (activationPending_)
-        return;
-    activationPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        activationPending_ = false;
-        QWidget* modal = QApplication::activeModalWidget();
-        if (isVisible() && (modal == nullptr || modal == this))
-            FormActivate();
-    });
+    activation_.Request();
 }
 
 void TFelirat::FormActivate()
@@ -155,13 +163,14 @@ void TFelirat::FormActivate()
         app.SubtitleDir = StripFileName(app.StartFile);
         app.SubtitleFileName = StripDirectory(app.StartFile);
         Efilenev->setText(app.SubtitleFileName);
+        if (Kereses)
+            Kereses->e1->setText(app.SubtitleFileName);
         cds.table.create(SubtitleRowFields());
         cds.counters = {};
         app.TargetSubtitle = QStringLiteral("1");
         EnableEditorForFile(true);
         app.StartFile.clear();
-        if (loadSubtitle)
-            loadSubtitle();
+        LoadSubtitleIntoEditor();
     }
 
     if (app.NavFlag == QStringLiteral("be") && app.EditorMode == QStringLiteral("megnyitas")) {
@@ -171,8 +180,8 @@ void TFelirat::FormActivate()
         app.EditorMode = QStringLiteral("mas");
         app.TargetSubtitle = QStringLiteral("1");
         SingleTextView();
-        if (openFileWindow)
-            openFileWindow();
+        Kereses->ShowFor(this, true);
+        RequestActivation();
     }
 
     app.Busy = false;
@@ -238,6 +247,8 @@ void TFelirat::closeEvent(QCloseEvent* event)
 
 bool TFelirat::AskCloseQuestion()
 {
+    App().QuestionPurpose = QStringLiteral("mentes2");
+    App().SuppressBox = false;
     ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question,
                    QStringLiteral("A felirat módosítva lett!"), QStringLiteral("Elmenti?"), false, true,
                    true);
@@ -382,8 +393,8 @@ void TFelirat::EnableEditorControls()
 void TFelirat::EnableEditorForFile(bool copyName)
 {
     App().FileChosen = 1;
-    if (copyName && copyFileName)
-        Efilenev->setText(copyFileName());
+    if (copyName && Kereses)
+        Efilenev->setText(Kereses->e1->text());
     SetEnabled({"racs", "BMKeres", "BMReszker", "Mkercsere", "Ekereses", "Bkeresok", "Bmodok",
                 "BKreszletes", "Breszletes", "RB1"},
                true);

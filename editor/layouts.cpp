@@ -137,16 +137,11 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
     atlatszo->show();
     Move(atlatszo, 8, 400);
     Move(ido, 8, 6);
-    if (screen.height() >= 768) {
-        if (wideScreen) {
-            Move(CBracs, 504, 519);
-            Move(CBn, 456, 519);
-        } else {
-            Move(CBracs, 504, 546);
-        }
-    } else {
+    if (screen.height() >= 768)
+        Move(CBracs, 504, wideScreen ? 519 : 546);
+    else
         Move(CBracs, 504, 545);
-    }
+    Move(CBn, CBracs->x() - 48, CBracs->y());
 
     if (again == QStringLiteral("igen"))
         show();
@@ -215,6 +210,7 @@ void TFelirat::Layout800(const QString& again)
     Move(GB1, 56, 367);
     Move(GB12, 56, 367);
     Move(CBracs, 300, 348);
+    Move(CBn, CBracs->x() - 48, CBracs->y());
     atlatszo->hide();
     Move(ido, 16, 2);
     Move(B12, 597, 322);

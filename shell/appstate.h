@@ -33,9 +33,22 @@ struct AppState {
     QString SubtitleFileName;
     QString SubtitleDir;
     QString SecondSubtitlePath;
+    QString SecondSubtitleFileName;
     bool SaveCancelled = false;
     int FileChosen = 0;
     QString RowClipboard;
+    QString NameDialogCaller;  ///< who asked for a file name: "Felirat", "Forditas", "dupla"
+
+    // Open-file window
+    QString ClickedPath;  ///< the file last clicked in the file list
+    QString ClickedName;
+    QString ClickedDir;
+    QString PrevPath;  ///< the hand-over values before a file was taken
+    QString PrevFileName;
+    QString PrevDir;
+    int SecondReadPending = 0;  ///< the window serves a second-subtitle read
+    int ProblemsShown = 0;      ///< the last read listed problems
+    QString FatalText;
 };
 
 /// The one instance of the program's state.

@@ -116,14 +116,8 @@ void TFoForm::showEvent(QShowEvent* event)
 
 void TFoForm::RequestActivation()
 {
-    if (activationPending_)
-        return;
-    activationPending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        activationPending_ = false;
-        if (isVisible() && !ended_ && QApplication::activeModalWidget() == nullptr)
-            FormActivate();
-    });
+    if (!ended_)
+        activation_.Request();
 }
 
 void TFoForm::FormActivate()

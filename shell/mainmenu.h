@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/activation.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -42,8 +44,8 @@ private:
     void BitBtn2Click();
     void Button1Click();
 
-    bool activationPending_ = false;
     bool ended_ = false;
+    ActivationRequest activation_{this, [this] { FormActivate(); }};
 };
 
 /// The one main menu.

@@ -66,8 +66,7 @@ void TUjFelirat::StartSubtitle(const QString& notation)
     // The dialog goes away and its close takes effect when the editor visit
     // started here has ended.
     hide();
-    Felirat->beosztas->setCurrentText(notation);
-    App().CurrentTiming = notation;
+    Felirat->SetTimeMode(notation == QStringLiteral("Time") ? TimeMode::Time : TimeMode::Frame);
     Felirat->RB1->setEnabled(true);
     Felirat->ShowModal();
     close();

@@ -1,6 +1,8 @@
 #include "shell/program.h"
 
 #include "editor/felirat.h"
+#include "editor/fileneve.h"
+#include "editor/kereses.h"
 #include "shell/edition.h"
 #include "shell/listwindows.h"
 #include "shell/mainmenu.h"
@@ -15,6 +17,8 @@ namespace sarvo {
 void CreateWindows()
 {
     FoForm = new TFoForm();
+    Kereses = new TKereses();
+    Fileneve = new TFileneve();
     Kiszoveg = new TKiszoveg();
     Info = new TInfo();
     UjFelirat = new TUjFelirat();
@@ -40,6 +44,10 @@ void DestroyWindows()
     Info = nullptr;
     delete Kiszoveg;
     Kiszoveg = nullptr;
+    delete Fileneve;
+    Fileneve = nullptr;
+    delete Kereses;
+    Kereses = nullptr;
     delete FoForm;
     FoForm = nullptr;
 }

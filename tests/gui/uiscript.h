@@ -46,9 +46,11 @@ public:
         start();
         (void)QTest::qWaitFor([this] { return steps_.empty() || clock_.elapsed() > limitMs_; }, limitMs);
         running_ = false;
-        if (!steps_.empty())
-            ADD_FAILURE() << steps_.size() << " step(s) never found their window";
+        if (!steps_.empty() || gaveUp_)
+            ADD_FAILURE() << "steps left without their window; the last modal window was "
+                          << lastModal_.toStdString();
         steps_.clear();
+        gaveUp_ = false;
     }
 
 private:
@@ -70,8 +72,12 @@ private:
             return;
         Schedule();
         QWidget* modal = QApplication::activeModalWidget();
+        if (modal)
+            lastModal_ = modal->objectName() + QStringLiteral(" (") + modal->metaObject()->className()
+                + QStringLiteral(")");
         if (clock_.elapsed() > limitMs_) {
             // Give up: close whatever blocks so the test can report.
+            gaveUp_ = gaveUp_ || !steps_.empty();
             steps_.clear();
             if (modal)
                 modal->hide();
@@ -95,6 +101,8 @@ private:
 
     QObject context_;
     bool running_ = false;
+    bool gaveUp_ = false;
+    QString lastModal_;
     QElapsedTimer clock_;
     int limitMs_ = 10000;
     std::deque<Step> steps_;

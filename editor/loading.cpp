@@ -1,0 +1,272 @@
+#include "editor/felirat.h"
+
+#include "editor/kereses.h"
+#include "platform/rowtablemodel.h"
+#include "shell/appstate.h"
+#include "shell/edition.h"
+#include "shell/listwindows.h"
+#include "shell/messagebox.h"
+#include "subtitle/reader.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace sarvo {
+
+namespace {
+
+/// The editor's side of a read: the problems list, the gauge and the
+/// notation box.
+class EditorReadSinks final : public ProblemSink, public ProgressSink, public NotationSink {
+public:
+    explicit EditorReadSinks(TFelirat* editor) : editor_(editor) {}
+
+    void clearProblems() override { entries_.clear(); }
+    void addProblem(const QStringList& lines) override
+    {
+        entries_.append(QString());
+        entries_.append(lines);
+    }
+    void showProgress() override
+    {
+        editor_->Fszazalek->setValue(0);
+        editor_->Fszazalek->show();
+    }
+    void setProgress(int percent) override
+    {
+        if (editor_->Fszazalek->value() == percent)
+            return;
+        editor_->Fszazalek->setValue(percent);
+        editor_->Fszazalek->repaint();
+    }
+    void hideProgress() override { editor_->Fszazalek->hide(); }
+    void setNotation(TimeMode mode) override { editor_->SetTimeMode(mode); }
+
+    const QStringList& entries() const { return entries_; }
+
+private:
+    TFelirat* editor_;
+    QStringList entries_;
+};
+
+} // namespace
+
+void TFelirat::SetTimeMode(TimeMode mode)
+{
+    const QString text = TimeModeText(mode);
+    beosztas->setCurrentText(text);
+    App().CurrentTiming = text;
+    const int maxLength = ValueEditShapeFor(mode).maxLength;
+    for (QLineEdit* value : {kezdes, befejezes, Emodositas})
+        value->setMaxLength(maxLength);
+}
+
+void TFelirat::SetGridRowSelect(bool on)
+{
+    racs->setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void TFelirat::AdjustGridScrollBar()
+{
+    if (!cds.table.isActive())
+        return;
+    const QString& mode = App().ScreenMode;
+    int limit = 0;
+    if (mode == QStringLiteral("1024x768"))
+        limit = 15;
+    else if (mode == QStringLiteral("800x600"))
+        limit = 10;
+    else
+        return;
+    racs->setVerticalScrollBarPolicy(cds.table.recordCount() > limit ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAsNeeded);
+}
+
+void TFelirat::BtallozasClick()
+{
+    OpenFileFor(QStringLiteral("1"));
+}
+
+void TFelirat::MasikfeliratClick()
+{
+    App().SecondReadPending = 1;
+    OpenFileFor(QStringLiteral("2"));
+}
+
+void TFelirat::OpenFileFor(const QString& target)
+{
+    AppState& app = App();
+    app.FileChosen = 0;
+    Ekereses->clear();
+    app.TargetSubtitle = target;
+    app.OpenRequester = QStringLiteral("Felirat");
+    Kereses->ShowFor(this, false);
+}
+
+void TFelirat::LoadSubtitleIntoEditor()
+{
+    AppState& app = App();
+    const bool main = app.TargetSubtitle != QStringLiteral("2");
+    // Another subtitle over unsaved changes: the same question as closing.
+    if (app.FileChosen == 1 && main && Bmentes->isEnabled() && cds.table.isActive()
+        && !cds.table.isEmpty() && !AskCloseQuestion()) {
+        app.SubtitlePath = app.PrevPath;
+        app.SubtitleFileName = app.PrevFileName;
+        app.SubtitleDir = app.PrevDir;
+        Efilenev->setText(app.PrevFileName);
+        app.FileChosen = 0;
+    }
+
+    if (app.FileChosen == 1) {
+        if (Kereses)
+            Kereses->megnyitas->setEnabled(false);
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        if (screen.width() == 1280 && screen.height() > 767)
+            move(x(), 0);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        app.FatalText.clear();
+        app.Busy = true;
+        cds.table.disableControls();
+
+        if (main) {
+            if (ds->isColumnVisible(4)) {
+                ds->setColumnVisible(4, false);
+                racs->setColumnWidth(3, 510);
+            }
+            cds.table.emptyTable();
+            SetGridRowSelect(true);
+        } else {
+            ds->setColumnVisible(4, true);
+            racs->setColumnWidth(3, 254);
+            racs->setColumnWidth(4, 254);
+            SetGridRowSelect(false);
+            cds.table.first();
+        }
+
+        EditorReadSinks sinks(this);
+        BoxMessages messages;
+        ReadOptions options;
+        options.target = main ? SubtitleTarget::Main : SubtitleTarget::Second;
+        const ReadResult result =
+            ReadSubtitleFile(app.SubtitlePath, cds, options, {&sinks, &sinks, &sinks, &messages});
+        app.FatalText = result.fatalText;
+        app.ProblemsShown = result.problemsFound ? 1 : 0;
+        if (result.problemsFound) {
+            PrepareList(ListUse::ReadProblems, sinks.entries());
+            if (!CBhibaki->isChecked()) {
+                QApplication::restoreOverrideCursor();
+                Hibaki->exec();
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            }
+        }
+        cds.table.first();
+        cds.table.mergeChangeLog();
+        cds.table.enableControls();
+
+        if (!result.file.ok) {
+            QApplication::restoreOverrideCursor();
+            QMessageBox::warning(this, QCoreApplication::applicationName(),
+                                 QStringLiteral("A file nem olvasható: ") + app.SubtitlePath
+                                     + u'\n' + result.file.error);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (main)
+                ForgetRefusedFile();
+        } else if (result.format != FormatCode::None) {
+            LoadSucceeded(main);
+        } else {
+            LoadFailed(main);
+        }
+    }
+
+    QApplication::restoreOverrideCursor();
+    if (Kereses)
+        Kereses->megnyitas->setEnabled(true);
+    Fszazalek->hide();
+    app.Busy = false;
+    AdjustGridScrollBar();
+}
+
+void TFelirat::LoadSucceeded(bool main)
+{
+    AppState& app = App();
+    ShowCurrentRow();
+    UpdateFormatChecks();
+    EnableEditorControls();
+    if (app.ProblemsShown == 1)
+        SetEnabled({"Bmentes", "Mentes1"}, true);
+    const bool rows = !cds.table.isEmpty();
+    if (rows) {
+        SetEnabled({"Btorles", "Belemoge", "Esorszam", "dolt", "dolt2", "Vastagitott", "Alahuzott",
+                    "osszesel", "soreleRacs", "sormogeRacs", "SorTorlese", "Kivagas", "Masolas",
+                    "Bvegelso", "Masikfelirat"},
+                   true);
+        if (main) {
+            SingleTextView();
+        } else {
+            MentesMF->setEnabled(true);
+            DualTextView();
+            ShowCurrentRow();
+        }
+        const bool time = app.CurrentTiming == QStringLiteral("Time");
+        SetEnabled({"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3",
+                    "B12", "B22", "B21"},
+                   time);
+    } else {
+        SetEnabled({"Btorles", "Belemoge"}, false);
+    }
+    SetEnabled({"Bbeszuras", "cburessor"}, true);
+    app.NavFlag = QStringLiteral("felvitt");
+    app.EditorMode = QStringLiteral("megnyitas");
+    BMMN->setEnabled(true);
+    cds.table.first();
+    racs->setFocus();
+}
+
+void TFelirat::LoadFailed(bool main)
+{
+    szoveg->clear();
+    kezdes->clear();
+    befejezes->clear();
+    RB1->setEnabled(false);
+    Fszazalek->hide();
+    SetEnabled({"Batvaltas", "dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel", "soreleRacs",
+                "sormogeRacs", "SorTorlese", "Kivagas", "Masolas", "Beillesztes"},
+               false);
+    App().RowClipboard.clear();
+    SetEnabled({"Esorszam", "Cbtobb", "CB3sor", "SEbetu", "B12", "B22", "B21", "Bvegelso"}, false);
+    if (!main)
+        MentesMF->setEnabled(false);
+    ShowMessageBox(QStringLiteral("Hiba"), MessageKind::Error,
+                   QStringLiteral("Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!"),
+                   QStringLiteral("Vagy a file értelmezhetetlen típust tartalmaz!"), true, false, false);
+    if (main)
+        ForgetRefusedFile();
+}
+
+void TFelirat::ForgetRefusedFile()
+{
+    // Nothing of the refused file is in the table: no save may write the
+    // empty table over it.
+    AppState& app = App();
+    app.SubtitlePath.clear();
+    app.SubtitleFileName.clear();
+    Efilenev->clear();
+    SetEnabled({"Bmentes", "Mentes1", "BMMN", "MentM1"}, false);
+}
+
+} // namespace sarvo

@@ -1,0 +1,169 @@
+#include "editor/felirat.h"
+
+#include "editor/fileneve.h"
+#include "shell/appstate.h"
+#include "shell/messagebox.h"
+#include "subtitle/writer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace sarvo {
+
+namespace {
+
+class Gauge final : public ProgressSink {
+public:
+    explicit Gauge(QProgressBar* bar) : bar_(bar) {}
+    void showProgress() override
+    {
+        bar_->setValue(0);
+        bar_->show();
+    }
+    void setProgress(int percent) override
+    {
+        if (bar_->value() == percent)
+            return;
+        bar_->setValue(percent);
+        bar_->repaint();
+    }
+    void hideProgress() override { bar_->hide(); }
+
+private:
+    QProgressBar* bar_;
+};
+
+QString Extension(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
+        return {};
+    return path.mid(dot).toLower();
+}
+
+} // namespace
+
+bool TFelirat::WriteSubtitle(SubtitleTarget target)
+{
+    AppState& app = App();
+    const bool main = target == SubtitleTarget::Main;
+    const QString& path = main ? app.SubtitlePath : app.SecondSubtitlePath;
+    Gauge gauge(Fszazalek);
+    app.Busy = true;
+    cds.table.disableControls();
+    const WriteResult result = beosztas->currentText() == QStringLiteral("Time")
+        ? WriteTimeFile(cds, path, target, !CBn->isChecked(), &gauge)
+        : WriteFrameFile(cds, path, target, &gauge);
+    cds.table.enableControls();
+    app.Busy = false;
+    Fszazalek->hide();
+    if (!result.ok) {
+        // A failed write is always reported, also during the close question's save.
+        ShowMessage(WriteFailedMessage(main ? app.SubtitleFileName : app.SecondSubtitleFileName));
+        SetEnabled({"Bmentes", "Mentes1"}, true);
+        return false;
+    }
+    return true;
+}
+
+bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
+{
+    AppState& app = App();
+    const bool wasEnabled = Bmentes->isEnabled();
+    app.SaveCancelled = false;
+    app.NameDialogCaller = QStringLiteral("Felirat");
+    app.TargetSubtitle = QStringLiteral("1");
+    szoveg->clear();
+    kezdes->clear();
+    befejezes->clear();
+
+    const QString notation = beosztas->currentText();
+    if (askName == QStringLiteral("igen"))
+        Fileneve->AskName(notation);
+
+    bool written = false;
+    if (!app.SaveCancelled) {
+        SetEnabled({"Bmentes", "Mentes1"}, false);
+        const QString wanted = notation == QStringLiteral("Time") ? QStringLiteral(".srt")
+                                                                  : QStringLiteral(".sub");
+        if (Extension(app.SubtitlePath) == wanted) {
+            written = WriteSubtitle(SubtitleTarget::Main);
+        } else {
+            app.SaveCancelled = true;
+            if (!quiet)
+                ShowMessageBox(QStringLiteral("Eltérés!"), MessageKind::Info,
+                               QStringLiteral("A file neve nem egyezik meg a típussal!"),
+                               QStringLiteral("Következmény: filenév bekérés"), true, false, false);
+            app.NameDialogCaller = QStringLiteral("Felirat");
+            Fileneve->AskName(notation);
+            if (!app.SaveCancelled)
+                written = WriteSubtitle(SubtitleTarget::Main);
+        }
+        Efilenev->setText(app.SubtitleFileName);
+        if (written && !app.SaveCancelled) {
+            SetEnabled({"Mentes1", "Bertek"}, false);
+            if (confirm && !quiet)
+                ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info,
+                               QStringLiteral("A file-t elmentettem!"), {}, true, false, false);
+        }
+    }
+
+    if (app.SaveCancelled) {
+        if (wasEnabled && !Bmentes->isEnabled())
+            SetEnabled({"Bmentes", "Mentes1"}, true);
+        ShowCurrentRow();
+    }
+    return written && !app.SaveCancelled;
+}
+
+void TFelirat::SaveSecondSubtitle()
+{
+    AppState& app = App();
+    app.SaveCancelled = false;
+    app.NameDialogCaller = QStringLiteral("Felirat");
+    app.TargetSubtitle = QStringLiteral("2");
+    szoveg->clear();
+    kezdes->clear();
+    befejezes->clear();
+    if (!Fileneve->AskName(beosztas->currentText())) {
+        SetEnabled({"Bmentes", "Mentes1"}, true);
+        return;
+    }
+    SetEnabled({"Bmentes", "Mentes1"}, false);
+    const int record = cds.table.recNo();
+    const bool written = WriteSubtitle(SubtitleTarget::Second);
+    if (beosztas->currentText() == QStringLiteral("Time") && record > 0)
+        cds.table.moveTo(record);
+    if (written) {
+        SetEnabled({"Mentes1", "Bertek"}, false);
+        ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info, QStringLiteral("A file-t elmentettem!"),
+                       {}, true, false, false);
+    }
+}
+
+void TFelirat::Mentes1Click()
+{
+    const int record = cds.table.recNo();
+    if (!Efilenev->text().isEmpty())
+        SaveSubtitle(QStringLiteral("nem"), false);
+    else
+        SaveSubtitle(QStringLiteral("igen"), true);
+    if (record > 0 && cds.table.isActive())
+        cds.table.moveTo(record);
+    racs->setFocus();
+}
+
+void TFelirat::BmentesClick()
+{
+    kulonbseg->clear();
+    Esorszam->clear();
+    SaveSubtitle(QStringLiteral("igen"), true);
+}
+
+} // namespace sarvo
