@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QStyle>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -156,6 +157,11 @@ void TFelirat::BuildEditPanel()
     }
     szoveg = MakeMemo(GB1, "szoveg");
     szoveg->setEnabled(false);
+    // The text reaches the row at key releases only, so the memo takes no
+    // text from the mouse: no pop-up, no drops, no middle-button paste.
+    szoveg->setContextMenuPolicy(Qt::NoContextMenu);
+    szoveg->setAcceptDrops(false);
+    szoveg->viewport()->installEventFilter(this);
     szoveg2 = MakeMemo(GB1, "szoveg2");
     szoveg->setGeometry(376, 22, 361, 96);
     szoveg2->setGeometry(376, 22, 361, 96);
@@ -484,6 +490,10 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
             return TextMemoKey(static_cast<QKeyEvent*>(event));
         if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             TextMemoReleased();
+    } else if (watched == szoveg->viewport()) {
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
+            && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+            return true;
     } else if (watched == kulonbseg) {
         if (type == QEvent::MouseButtonPress) {
             befejezes->setFocus();

@@ -72,10 +72,7 @@ TFelirat::TFelirat(QWidget* parent)
 {
     setObjectName(QStringLiteral("Felirat"));
     setWindowTitle(QStringLiteral("Felirat megnyitása"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    setPalette(palette);
+    PaintWindowColour(this);
 
     client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

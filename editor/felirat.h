@@ -122,6 +122,10 @@ public:
     void SingleTextView();
     void DualTextView();
     void ResetEditorControls();
+    /// Puts the editor into its state for the main menu's "Megnyitás": an
+    /// empty table and nothing to save.
+    void PrepareForOpening();
+    void UntickRB12();
     void EnableEditorControls();
     void EnableEditorForFile(bool copyName);
 

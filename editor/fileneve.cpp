@@ -6,6 +6,7 @@
 #include "shell/appstate.h"
 #include "shell/messagebox.h"
 #include "shell/windowgeometry.h"
+#include "subtitle/paths.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -20,14 +21,6 @@ namespace sarvo {
 
 TFileneve* Fileneve = nullptr;
 
-namespace {
-
-QString ExtensionFor(const QString& notation)
-{
-    return notation == QLatin1String("Time") ? QStringLiteral(".srt") : QStringLiteral(".sub");
-}
-
-} // namespace
 
 // Keeps the name inside the chosen directory: no path separators, and no
 // dot beyond those of a name taken from the file list.
@@ -56,10 +49,7 @@ TFileneve::TFileneve(QWidget* parent)
 {
     setObjectName(QStringLiteral("Fileneve"));
     setWindowTitle(QStringLiteral("File nevének megadása"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    setPalette(palette);
+    PaintWindowColour(this);
 
     dlb = Named(new DirectoryListBox(this), "dlb");
     dlb->setGeometry(40, 24, 185, 241);
@@ -187,7 +177,7 @@ void TFileneve::BokClick()
     const bool forEditor = caller == QLatin1String("Felirat");
     const QString notation =
         forEditor && Felirat != nullptr ? Felirat->beosztas->currentText() : Edit1->text();
-    const QString fileName = name + ExtensionFor(notation);
+    const QString fileName = name + NotationExtension(notation);
     const QString path = QDir(flb->Directory()).filePath(fileName);
     if (!ConfirmOverwrite(path))
         return;

@@ -36,7 +36,16 @@
 namespace sarvo {
 
 
-TFelirat::~TFelirat() = default;
+TFelirat::~TFelirat()
+{
+    // The grid's model reads the table: it goes first.
+    racs->setModel(nullptr);
+    delete ds;
+    if (Kereses)
+        Kereses->loadIntoEditor = nullptr;
+    if (Felirat == this)
+        Felirat = nullptr;
+}
 
 void TFelirat::WireFrame()
 {
@@ -79,11 +88,11 @@ void TFelirat::WireFrame()
     connect(Felbonts1, &QAction::triggered, this, &TFelirat::Felbonts1Click);
     connect(Felbonts2, &QAction::triggered, this, &TFelirat::Felbonts2Click);
     connect(Info1, &QAction::triggered, this, [this] {
-        Leiras->exec();
+        ShowLeiras();
         RequestActivation();
     });
     connect(Info2, &QAction::triggered, this, [this] {
-        Info->exec();
+        ShowInfo();
         RequestActivation();
     });
     connect(atlatszo, &QCheckBox::toggled, this,
@@ -150,9 +159,7 @@ void TFelirat::FormActivate()
         GB1->show();
         app.Busy = true;
         GB12->hide();
-        RB12->setAutoExclusive(false);
-        RB12->setChecked(false);
-        RB12->setAutoExclusive(true);
+        UntickRB12();
     }
 
     if (Efilenev->text().isEmpty() && app.EditorMode == QStringLiteral("megnyitas"))
@@ -238,6 +245,9 @@ void TFelirat::closeEvent(QCloseEvent* event)
         return;
     }
 
+    // An open-file window opened beside the editor goes with it.
+    if (Kereses && Kereses->isVisible())
+        Kereses->Button1->click();
     if (app.NavFlag != QStringLiteral("be2"))
         app.NavFlag = QStringLiteral("ki");
     cds.table.close();
@@ -354,6 +364,37 @@ void TFelirat::SyncGridToTable()
                                                     | QItemSelectionModel::Rows);
     }
     syncing_ = false;
+}
+
+void TFelirat::PrepareForOpening()
+{
+    ResetEditorControls();
+    cds.table.create(SubtitleRowFields());
+    cds.counters = {};
+    App().Busy = false;
+    Efilenev->clear();
+    szoveg->clear();
+    // Saving under another name stays off with its button until a subtitle is there.
+    SetEnabled({"BMMN", "MentM1"}, false);
+    sordarab->setText(QStringLiteral("0=0 betű"));
+    kulonbseg->clear();
+    if constexpr (kFullEdition) {
+        IdoFrame->setText(QStringLiteral("00:00:00,000 / 00:00:00,000"));
+        IdoFrame->adjustSize();
+        IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, IdoFrame->y());
+    }
+    UntickRB12();
+    SetEnabled({"kezdes", "befejezes", "Cbtobb", "CB3sor", "SEbetu", "B12", "B22", "B21", "Bvegelso",
+                "Masikfelirat", "Esorszam"},
+               false);
+}
+
+void TFelirat::UntickRB12()
+{
+    // A radio button of a group cannot be unticked directly.
+    RB12->setAutoExclusive(false);
+    RB12->setChecked(false);
+    RB12->setAutoExclusive(true);
 }
 
 void TFelirat::ResetEditorControls()

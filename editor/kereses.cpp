@@ -38,10 +38,7 @@ TKereses::TKereses(QWidget* parent)
 {
     setObjectName(QStringLiteral("Kereses"));
     setWindowTitle(QStringLiteral("Felirat megnyitása"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    setPalette(palette);
+    PaintWindowColour(this);
 
     DirectoryListBox1 = Named(new DirectoryListBox(this), "DirectoryListBox1");
     DirectoryListBox1->setGeometry(40, 16, 257, 353);

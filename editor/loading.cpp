@@ -1,5 +1,6 @@
 #include "editor/felirat.h"
 
+#include "editor/gauge.h"
 #include "editor/kereses.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
@@ -30,9 +31,8 @@ namespace sarvo {
 
 namespace {
 
-/// The editor's side of a read: the problems list, the gauge and the
-/// notation box.
-class EditorReadSinks final : public ProblemSink, public ProgressSink, public NotationSink {
+/// The editor's side of a read: the problems list and the notation box.
+class EditorReadSinks final : public ProblemSink, public NotationSink {
 public:
     explicit EditorReadSinks(TFelirat* editor) : editor_(editor) {}
 
@@ -42,19 +42,6 @@ public:
         entries_.append(QString());
         entries_.append(lines);
     }
-    void showProgress() override
-    {
-        editor_->Fszazalek->setValue(0);
-        editor_->Fszazalek->show();
-    }
-    void setProgress(int percent) override
-    {
-        if (editor_->Fszazalek->value() == percent)
-            return;
-        editor_->Fszazalek->setValue(percent);
-        editor_->Fszazalek->repaint();
-    }
-    void hideProgress() override { editor_->Fszazalek->hide(); }
     void setNotation(TimeMode mode) override { editor_->SetTimeMode(mode); }
 
     const QStringList& entries() const { return entries_; }
@@ -62,6 +49,17 @@ public:
 private:
     TFelirat* editor_;
     QStringList entries_;
+};
+
+/// The reader's boxes, shown with the normal cursor in the middle of a load.
+class LoadMessages final : public MessageSink {
+public:
+    void showMessage(const Message& message) override
+    {
+        QApplication::restoreOverrideCursor();
+        ShowMessage(message);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
 };
 
 } // namespace
@@ -122,17 +120,33 @@ void TFelirat::LoadSubtitleIntoEditor()
 {
     AppState& app = App();
     const bool main = app.TargetSubtitle != QStringLiteral("2");
-    // Another subtitle over unsaved changes: the same question as closing.
+    // Another subtitle over unsaved changes: the same question as closing,
+    // asked while the hand-over values still name the subtitle being edited,
+    // so that "Igen" saves it to its own file.
     if (app.FileChosen == 1 && main && Bmentes->isEnabled() && cds.table.isActive()
-        && !cds.table.isEmpty() && !AskCloseQuestion()) {
+        && !cds.table.isEmpty()) {
+        const QString path = app.SubtitlePath;
+        const QString fileName = app.SubtitleFileName;
+        const QString dir = app.SubtitleDir;
         app.SubtitlePath = app.PrevPath;
         app.SubtitleFileName = app.PrevFileName;
         app.SubtitleDir = app.PrevDir;
         Efilenev->setText(app.PrevFileName);
-        app.FileChosen = 0;
+        if (AskCloseQuestion()) {
+            app.SubtitlePath = path;
+            app.SubtitleFileName = fileName;
+            app.SubtitleDir = dir;
+            Efilenev->setText(fileName);
+        } else {
+            app.FileChosen = 0;
+        }
     }
 
-    if (app.FileChosen == 1) {
+    if (!cds.table.isActive())
+        app.FileChosen = 0;  // the editor has closed meanwhile
+
+    const bool loading = app.FileChosen == 1;
+    if (loading) {
         if (Kereses)
             Kereses->megnyitas->setEnabled(false);
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
@@ -159,18 +173,20 @@ void TFelirat::LoadSubtitleIntoEditor()
         }
 
         EditorReadSinks sinks(this);
-        BoxMessages messages;
+        Gauge gauge(Fszazalek);
+        LoadMessages messages;
         ReadOptions options;
         options.target = main ? SubtitleTarget::Main : SubtitleTarget::Second;
         const ReadResult result =
-            ReadSubtitleFile(app.SubtitlePath, cds, options, {&sinks, &sinks, &sinks, &messages});
+            ReadSubtitleFile(app.SubtitlePath, cds, options, {&sinks, &gauge, &sinks, &messages});
         app.FatalText = result.fatalText;
         app.ProblemsShown = result.problemsFound ? 1 : 0;
         if (result.problemsFound) {
-            PrepareList(ListUse::ReadProblems, sinks.entries());
-            if (!CBhibaki->isChecked()) {
+            if (CBhibaki->isChecked()) {
+                PrepareList(ListUse::ReadProblems, sinks.entries());
+            } else {
                 QApplication::restoreOverrideCursor();
-                Hibaki->exec();
+                ShowList(ListUse::ReadProblems, sinks.entries());
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             }
         }
@@ -193,7 +209,8 @@ void TFelirat::LoadSubtitleIntoEditor()
         }
     }
 
-    QApplication::restoreOverrideCursor();
+    if (loading)
+        QApplication::restoreOverrideCursor();
     if (Kereses)
         Kereses->megnyitas->setEnabled(true);
     Fszazalek->hide();
@@ -251,9 +268,9 @@ void TFelirat::LoadFailed(bool main)
     SetEnabled({"Esorszam", "Cbtobb", "CB3sor", "SEbetu", "B12", "B22", "B21", "Bvegelso"}, false);
     if (!main)
         MentesMF->setEnabled(false);
-    ShowMessageBox(QStringLiteral("Hiba"), MessageKind::Error,
-                   QStringLiteral("Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!"),
-                   QStringLiteral("Vagy a file értelmezhetetlen típust tartalmaz!"), true, false, false);
+    LoadMessages().showMessage({QStringLiteral("Hiba"), MessageKind::Error,
+                                QStringLiteral("Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!"),
+                                QStringLiteral("Vagy a file értelmezhetetlen típust tartalmaz!")});
     if (main)
         ForgetRefusedFile();
 }

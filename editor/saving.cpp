@@ -1,8 +1,10 @@
 #include "editor/felirat.h"
 
 #include "editor/fileneve.h"
+#include "editor/gauge.h"
 #include "shell/appstate.h"
 #include "shell/messagebox.h"
+#include "subtitle/paths.h"
 #include "subtitle/writer.h"
 
 #include <QAction>
@@ -16,38 +18,6 @@
 
 namespace sarvo {
 
-namespace {
-
-class Gauge final : public ProgressSink {
-public:
-    explicit Gauge(QProgressBar* bar) : bar_(bar) {}
-    void showProgress() override
-    {
-        bar_->setValue(0);
-        bar_->show();
-    }
-    void setProgress(int percent) override
-    {
-        if (bar_->value() == percent)
-            return;
-        bar_->setValue(percent);
-        bar_->repaint();
-    }
-    void hideProgress() override { bar_->hide(); }
-
-private:
-    QProgressBar* bar_;
-};
-
-QString Extension(const QString& path)
-{
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
-        return {};
-    return path.mid(dot).toLower();
-}
-
-} // namespace
 
 bool TFelirat::WriteSubtitle(SubtitleTarget target)
 {
@@ -63,6 +33,7 @@ bool TFelirat::WriteSubtitle(SubtitleTarget target)
     cds.table.enableControls();
     app.Busy = false;
     Fszazalek->hide();
+    SyncGridToTable();
     if (!result.ok) {
         // A failed write is always reported, also during the close question's save.
         ShowMessage(WriteFailedMessage(main ? app.SubtitleFileName : app.SecondSubtitleFileName));
@@ -90,9 +61,7 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
     bool written = false;
     if (!app.SaveCancelled) {
         SetEnabled({"Bmentes", "Mentes1"}, false);
-        const QString wanted = notation == QStringLiteral("Time") ? QStringLiteral(".srt")
-                                                                  : QStringLiteral(".sub");
-        if (Extension(app.SubtitlePath) == wanted) {
+        if (FileExtension(app.SubtitlePath) == NotationExtension(notation)) {
             written = WriteSubtitle(SubtitleTarget::Main);
         } else {
             app.SaveCancelled = true;
@@ -114,11 +83,11 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
         }
     }
 
-    if (app.SaveCancelled) {
-        if (wasEnabled && !Bmentes->isEnabled())
-            SetEnabled({"Bmentes", "Mentes1"}, true);
-        ShowCurrentRow();
-    }
+    if (app.SaveCancelled && wasEnabled && !Bmentes->isEnabled())
+        SetEnabled({"Bmentes", "Mentes1"}, true);
+    // The panel shows the current row again, whatever the outcome: left
+    // empty, the next key in the text box would store an empty text.
+    ShowCurrentRow();
     return written && !app.SaveCancelled;
 }
 
@@ -131,20 +100,23 @@ void TFelirat::SaveSecondSubtitle()
     szoveg->clear();
     kezdes->clear();
     befejezes->clear();
-    if (!Fileneve->AskName(beosztas->currentText())) {
-        SetEnabled({"Bmentes", "Mentes1"}, true);
-        return;
-    }
-    SetEnabled({"Bmentes", "Mentes1"}, false);
+    // The second subtitle's save leaves the main subtitle's unsaved mark as
+    // it was: clearing it would let the editor close without asking.
+    const bool mainUnsaved = Bmentes->isEnabled();
     const int record = cds.table.recNo();
-    const bool written = WriteSubtitle(SubtitleTarget::Second);
-    if (beosztas->currentText() == QStringLiteral("Time") && record > 0)
-        cds.table.moveTo(record);
-    if (written) {
-        SetEnabled({"Mentes1", "Bertek"}, false);
-        ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info, QStringLiteral("A file-t elmentettem!"),
-                       {}, true, false, false);
+    if (Fileneve->AskName(beosztas->currentText())) {
+        const bool written = WriteSubtitle(SubtitleTarget::Second);
+        if (beosztas->currentText() == QStringLiteral("Time") && record > 0)
+            cds.table.moveTo(record);
+        if (written) {
+            Bertek->setEnabled(false);
+            ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info,
+                           QStringLiteral("A file-t elmentettem!"), {}, true, false, false);
+        }
     }
+    Bmentes->setEnabled(mainUnsaved);
+    Mentes1->setEnabled(mainUnsaved);
+    ShowCurrentRow();
 }
 
 void TFelirat::Mentes1Click()
@@ -161,9 +133,12 @@ void TFelirat::Mentes1Click()
 
 void TFelirat::BmentesClick()
 {
+    const int record = cds.table.recNo();
     kulonbseg->clear();
     Esorszam->clear();
     SaveSubtitle(QStringLiteral("igen"), true);
+    if (record > 0 && cds.table.isActive())
+        cds.table.moveTo(record);
 }
 
 } // namespace sarvo

@@ -12,6 +12,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int pending_ = 0;  ///< turned so far towards the next notch
 };
 
 } // namespace sarvo

@@ -3,6 +3,8 @@
 // Small makers for the editor's components: each gets its name as
 // objectName so the rest of the program (and the tests) can find it.
 
+#include "shell/windowgeometry.h"
+
 #include <QCheckBox>
 #include <QColor>
 #include <QGroupBox>
@@ -16,9 +18,6 @@
 namespace sarvo {
 
 class RowTableModel;
-
-/// The background of most of the program's windows.
-inline const QColor kWindowColour(31, 106, 152);
 
 template <class W>
 W* Named(W* widget, const char* name)

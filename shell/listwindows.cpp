@@ -20,7 +20,6 @@ TVerzioinfo* Verzioinfo = nullptr;
 
 namespace {
 
-const QColor kWindowColour(31, 106, 152);
 
 const char* const kDescription = R"(Sarvo – feliratszerkesztő és fordítói munkapad
 
@@ -117,14 +116,6 @@ QPlainTextEdit* Memo(QWidget* parent, const char* text, int left, int top, int w
     return memo;
 }
 
-void Colour(QWidget* window)
-{
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, kWindowColour);
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-}
-
 QString Caption(ListUse use)
 {
     switch (use) {
@@ -156,7 +147,7 @@ THibaki::THibaki(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Hibaki"));
-    Colour(this);
+    PaintWindowColour(this);
     Label1 = TextLabel(this, "Label1",
                        QStringLiteral("A következő hibákat észlelte a program a file beolvasásakor:"), 16, 76,
                        8, Qt::white);
@@ -231,7 +222,7 @@ TLeiras::TLeiras(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Leiras"));
     setWindowTitle(QStringLiteral("Leírás"));
-    Colour(this);
+    PaintWindowColour(this);
     Memo1 = Memo(this, kDescription, 48, 24, 425, 353);
     QFont font = Memo1->font();
     font.setPixelSize(16);

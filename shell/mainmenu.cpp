@@ -152,27 +152,7 @@ void TFoForm::BMegnyitasClick()
     if (app.NavFlag == QStringLiteral("vissza") || app.NavFlag == QStringLiteral("be2"))
         app.NavFlag = QStringLiteral("be");
     TFelirat* editor = Felirat;
-    editor->ResetEditorControls();
-    editor->cds.table.create(SubtitleRowFields());
-    editor->cds.counters = {};
-    app.Busy = false;
-    editor->Efilenev->clear();
-    editor->szoveg->clear();
-    editor->BMMN->setEnabled(false);
-    editor->sordarab->setText(QStringLiteral("0=0 betű"));
-    editor->kulonbseg->clear();
-    if constexpr (kFullEdition) {
-        editor->IdoFrame->setText(QStringLiteral("00:00:00,000 / 00:00:00,000"));
-        editor->IdoFrame->adjustSize();
-        editor->IdoFrame->move((editor->GBAdatok->width() - editor->IdoFrame->width()) / 2,
-                               editor->IdoFrame->y());
-    }
-    editor->RB12->setAutoExclusive(false);
-    editor->RB12->setChecked(false);
-    editor->RB12->setAutoExclusive(true);
-    editor->SetEnabled({"kezdes", "befejezes", "Cbtobb", "CB3sor", "SEbetu", "B12", "B22", "B21",
-                        "Bvegelso", "Masikfelirat", "Esorszam"},
-                       false);
+    editor->PrepareForOpening();
     editor->ShowModal();
     if (app.NavFlag == QStringLiteral("ki"))
         close();
@@ -194,7 +174,7 @@ void TFoForm::BitBtn2Click()
 
 void TFoForm::Button1Click()
 {
-    Verzioinfo->exec();
+    ShowVerzioinfo();
     RequestActivation();
 }
 

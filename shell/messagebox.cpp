@@ -68,10 +68,7 @@ TKiszoveg::TKiszoveg(QWidget* parent)
                           Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Kiszoveg"));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(31, 106, 152));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    PaintWindowColour(this);
     QFont boxFont = font();
     boxFont.setPixelSize(13);
     setFont(boxFont);

@@ -35,10 +35,7 @@ TUjFelirat::TUjFelirat(QWidget* parent)
 {
     setObjectName(QStringLiteral("UjFelirat"));
     setWindowTitle(QStringLiteral("Új felirat készítése"));
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(31, 106, 152));
-    setPalette(palette);
+    PaintWindowColour(this);
 
     Label1 = new QLabel(QStringLiteral("Válasszon egyet:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

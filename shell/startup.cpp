@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include "platform/windowsdir.h"
+#include "subtitle/paths.h"
 
 namespace sarvo {
 
@@ -24,10 +25,7 @@ QString StartFileFrom(const QStringList& arguments)
 
 bool IsSubtitleStartFile(const QString& path)
 {
-    const qsizetype dot = path.lastIndexOf(u'.');
-    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
-        return false;
-    const QString extension = path.mid(dot).toLower();
+    const QString extension = FileExtension(path);
     return extension == QStringLiteral(".srt") || extension == QStringLiteral(".sub");
 }
 

@@ -131,4 +131,12 @@ void PlaceChild(QWidget* widget, int left, int top, int width, int height)
                        height < 0 ? qMax(0, hint.height()) : height);
 }
 
+void PaintWindowColour(QWidget* window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, kWindowColour);
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}
+
 } // namespace sarvo

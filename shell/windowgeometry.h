@@ -1,8 +1,16 @@
 #pragma once
 
+#include <QColor>
+
 class QWidget;
 
 namespace sarvo {
+
+/// The background of most of the program's windows.
+inline const QColor kWindowColour(31, 106, 152);
+
+/// Gives a window the program's background colour.
+void PaintWindowColour(QWidget* window);
 
 /// Fixes a top-level window so that its outer size, frame and title bar
 /// included, is width x height. The client area is the outer size minus the

@@ -14,4 +14,17 @@ QString StripFileName(const QString& path)
     return slash < 0 ? path : path.left(slash + 1);
 }
 
+QString FileExtension(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < 0 || path.indexOf(u'/', dot) >= 0)
+        return {};
+    return path.mid(dot).toLower();
+}
+
+QString NotationExtension(QStringView notation)
+{
+    return notation == u"Time" ? QStringLiteral(".srt") : QStringLiteral(".sub");
+}
+
 } // namespace sarvo

@@ -69,11 +69,14 @@ TEST_F(OpenWindow, ActivationListsTheLastDirectory)
               DriveIndexFor(ListDrives(), Dir()));
 
     // A directory gone since: the home directory.
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", Dir().toUtf8());
     App().SubtitleDir = Path("nincs");
     Kereses->close();
     Show();
-    EXPECT_EQ(Kereses->filelistbox->Directory(), QDir::homePath());
+    EXPECT_EQ(Kereses->filelistbox->Directory(), Dir());
     Kereses->close();
+    qputenv("HOME", home);
 }
 
 TEST_F(OpenWindow, FilterFollowsTheKindOfRead)

@@ -31,15 +31,15 @@ QByteArray Cp1250(const QString& text)
     return EncodeFileText(text);
 }
 
-class Road1 : public ProgramTest {
+class OpenEditSave : public ProgramTest {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
         ASSERT_TRUE(films_.isValid());
-        for (const char* name : {"film.srt", "hibas.srt"}) {
+        for (const char* name : {"film.srt", "hibas.srt", "masik.srt"}) {
             QFile::remove(films_.filePath(name));
-            ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/road/") + name, films_.filePath(name)));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/") + name, films_.filePath(name)));
         }
         App().SubtitleDir = films_.path();
     }
@@ -69,7 +69,7 @@ protected:
     QTemporaryDir films_;
 };
 
-TEST_F(Road1, OpenRepairEditAndSave)
+TEST_F(OpenEditSave, OpenRepairEditAndSave)
 {
     ShowMainMenu();
     QStringList problems;
@@ -119,7 +119,7 @@ TEST_F(Road1, OpenRepairEditAndSave)
 
 // A new subtitle in each notation, saved through the save-as dialog: an
 // existing name is asked about, "Nem" keeps the dialog, "Igen" overwrites.
-TEST_F(Road1, NewSubtitleSavedThroughTheNameDialog)
+TEST_F(OpenEditSave, NewSubtitleSavedThroughTheNameDialog)
 {
     struct Case {
         QPushButton* TUjFelirat::*notation;
@@ -167,7 +167,7 @@ TEST_F(Road1, NewSubtitleSavedThroughTheNameDialog)
     }
 }
 
-TEST_F(Road1, CommandLineFileWithTheWrongExtensionAsksForAName)
+TEST_F(OpenEditSave, CommandLineFileWithTheWrongExtensionAsksForAName)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/reader/subviewer_basic.sub"), Film("sv.sub")));
     App().StartFile = Film("sv.sub");
@@ -194,7 +194,7 @@ TEST_F(Road1, CommandLineFileWithTheWrongExtensionAsksForAName)
     EXPECT_TRUE(FoForm->ended());
 }
 
-TEST_F(Road1, ReadOnlyTargetIsReportedAndStaysUnsaved)
+TEST_F(OpenEditSave, ReadOnlyTargetIsReportedAndStaysUnsaved)
 {
     QFile::setPermissions(Film("film.srt"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const QByteArray before = Bytes(Film("film.srt"));
@@ -218,7 +218,7 @@ TEST_F(Road1, ReadOnlyTargetIsReportedAndStaysUnsaved)
 
 // Another subtitle over unsaved changes asks first; a file that reads as
 // nothing leaves no save that could write the empty table over it.
-TEST_F(Road1, RefusedLoadLeavesNothingToWriteOverIt)
+TEST_F(OpenEditSave, RefusedLoadLeavesNothingToWriteOverIt)
 {
     const QByteArray refused = Bytes(Film("hibas.srt"));
     App().StartFile = Film("film.srt");
@@ -247,7 +247,7 @@ TEST_F(Road1, RefusedLoadLeavesNothingToWriteOverIt)
     EXPECT_EQ(Bytes(Film("hibas.srt")), refused);
 }
 
-TEST_F(Road1, CloseQuestionSaveCancelledKeepsTheEditor)
+TEST_F(OpenEditSave, CloseQuestionSaveCancelledKeepsTheEditor)
 {
     ShowMainMenu();
     bool stayed = false;
@@ -267,6 +267,98 @@ TEST_F(Road1, CloseQuestionSaveCancelledKeepsTheEditor)
     EXPECT_TRUE(stayed);
     EXPECT_TRUE(FoForm->ended());
 }
+
+TEST_F(OpenEditSave, YesBeforeAnotherSubtitleSavesTheOldOneToItsOwnFile)
+{
+    const QByteArray other = Bytes(Film("masik.srt"));
+    App().StartFile = Film("film.srt");
+    UiScript script;
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            QTest::keyClick(editor->szoveg, Qt::Key_End);
+            QTest::keyClicks(editor->szoveg, "?");
+            Click(editor->Btallozas);
+            Choose(Kereses, QStringLiteral("masik.srt"));
+            EXPECT_EQ(editor->Efilenev->text(), "masik.srt");
+            EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), "First");
+            EXPECT_FALSE(editor->Bmentes->isEnabled());
+            Click(editor->Bki);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_TRUE(Bytes(Film("film.srt")).contains(Cp1250("Árvíztűrő?\r\ntükörfúrógép")));
+    EXPECT_EQ(Bytes(Film("masik.srt")), other);
+}
+
+TEST_F(OpenEditSave, AfterASaveThePanelShowsTheRowAndTypingAddsToIt)
+{
+    App().StartFile = Film("film.srt");
+    UiScript script;
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            editor->cds.table.moveTo(2);
+            editor->Mentes1->trigger();
+            EXPECT_EQ(editor->cds.table.recNo(), 2);
+            EXPECT_EQ(editor->szoveg->toPlainText(), "Kettő");
+            QTest::keyClick(editor->szoveg, Qt::Key_End);
+            QTest::keyClicks(editor->szoveg, "!");
+            EXPECT_EQ(editor->cds.table.value(kSzoveg), "Kettő!");
+
+            editor->MentM1->trigger();  // under another name, then back on the same row
+            EXPECT_EQ(editor->cds.table.recNo(), 2);
+            EXPECT_EQ(editor->szoveg->toPlainText(), "Kettő!");
+            Click(editor->Bki);
+        })
+        .OnModal<TFileneve>([](TFileneve* dialog) { Name(dialog, "masolat"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok));
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_TRUE(Bytes(Film("masolat.srt")).contains(Cp1250("Kettő!")));
+}
+
+TEST_F(OpenEditSave, SavingTheSecondSubtitleKeepsTheMainOneUnsaved)
+{
+    App().StartFile = Film("film.srt");
+    BoxSeen question;
+    UiScript script;
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            editor->Mentes1->trigger();
+            ASSERT_FALSE(editor->Bmentes->isEnabled());
+            editor->Masikfelirat->trigger();
+            Choose(Kereses, QStringLiteral("masik.srt"));
+            EXPECT_EQ(editor->cds.table.valueAt(1, kSzoveg2), "Second");
+            EXPECT_EQ(App().SubtitlePath, Kereses->filelistbox->PathOf("film.srt"));
+            QTest::keyClicks(editor->szoveg, "x");
+            EXPECT_TRUE(editor->Bmentes->isEnabled());
+            editor->MentesMF->trigger();
+            EXPECT_TRUE(editor->Bmentes->isEnabled());
+            Click(editor->Bki);
+        })
+        .OnModal<TFileneve>([](TFileneve* dialog) { Name(dialog, "masodik"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &question));
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_EQ(question.line1, "A felirat módosítva lett!");
+    EXPECT_TRUE(Bytes(Film("masodik.srt")).startsWith("1\r\n00:00:01,000 --> 00:00:02,000\r\nFirst"));
+}
+
+TEST_F(OpenEditSave, TheOpenFileWindowBesideTheEditorClosesWithIt)
+{
+    App().StartFile = Film("film.srt");
+    UiScript script;
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            Click(editor->Btallozas);
+            ASSERT_TRUE(Kereses->isVisible());
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+            EXPECT_FALSE(Kereses->isVisible());
+        });
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_TRUE(FoForm->ended());
+}
+
 
 } // namespace
 } // namespace sarvo::test

@@ -1,4 +1,4 @@
-// The new-subtitle road through the main menu, the dialog and the editor,
+// A new subtitle made through the main menu, the dialog and the editor,
 // driven with clicks and key presses.
 #include "programfixture.h"
 
@@ -17,7 +17,7 @@
 namespace sarvo::test {
 namespace {
 
-using Road = ProgramTest;
+using NewSubtitle = ProgramTest;
 
 QString Cell(TFelirat* editor, int field)
 {
@@ -30,7 +30,7 @@ void Retype(QLineEdit* edit, const char* text)
     QTest::keyClicks(edit, QString::fromLatin1(text));
 }
 
-TEST_F(Road, StartsWithTheMainMenu)
+TEST_F(NewSubtitle, StartsWithTheMainMenu)
 {
     ShowMainMenu();
     EXPECT_EQ(FoForm->windowTitle(), ProgramCaption());
@@ -43,7 +43,7 @@ TEST_F(Road, StartsWithTheMainMenu)
     EXPECT_FALSE(FoForm->ended());
 }
 
-TEST_F(Road, NewTimeSubtitleIsTypedAndStored)
+TEST_F(NewSubtitle, NewTimeSubtitleIsTypedAndStored)
 {
     ShowMainMenu();
     BoxSeen refusal;
@@ -108,7 +108,7 @@ TEST_F(Road, NewTimeSubtitleIsTypedAndStored)
     EXPECT_FALSE(Felirat->cds.table.isActive());
 }
 
-TEST_F(Road, NewFrameSubtitleRefusesLettersAndChecksBothValues)
+TEST_F(NewSubtitle, NewFrameSubtitleRefusesLettersAndChecksBothValues)
 {
     ShowMainMenu();
     BoxSeen refusal;
@@ -146,7 +146,7 @@ TEST_F(Road, NewFrameSubtitleRefusesLettersAndChecksBothValues)
     EXPECT_TRUE(FoForm->ended());
 }
 
-TEST_F(Road, MalformedStartAndEnterShowsTheCheckInsteadOfFailing)
+TEST_F(NewSubtitle, MalformedStartAndEnterShowsTheCheckInsteadOfFailing)
 {
     ShowMainMenu();
     BoxSeen refusal;
@@ -165,7 +165,7 @@ TEST_F(Road, MalformedStartAndEnterShowsTheCheckInsteadOfFailing)
 }
 
 // The close question: what each answer does with the editor and its rows.
-TEST_F(Road, CloseQuestionOutcomes)
+TEST_F(NewSubtitle, CloseQuestionOutcomes)
 {
     struct Case {
         const char* name;
@@ -218,7 +218,7 @@ TEST_F(Road, CloseQuestionOutcomes)
     }
 }
 
-TEST_F(Road, BackToTheMainMenu)
+TEST_F(NewSubtitle, BackToTheMainMenu)
 {
     ShowMainMenu();
     UiScript script;
@@ -241,7 +241,7 @@ TEST_F(Road, BackToTheMainMenu)
     }
 }
 
-TEST_F(Road, DialogEscReturnsAndTitleBarEnds)
+TEST_F(NewSubtitle, DialogEscReturnsAndTitleBarEnds)
 {
     ShowMainMenu();
     UiScript back;
@@ -258,7 +258,7 @@ TEST_F(Road, DialogEscReturnsAndTitleBarEnds)
     EXPECT_TRUE(FoForm->ended());
 }
 
-TEST_F(Road, TextMemoKeys)
+TEST_F(NewSubtitle, TextMemoKeys)
 {
     ShowMainMenu();
     UiScript script;
@@ -284,7 +284,7 @@ TEST_F(Road, TextMemoKeys)
     EXPECT_TRUE(FoForm->ended());
 }
 
-TEST_F(Road, WheelTurnsAreArrowKeysAndTheClockRuns)
+TEST_F(NewSubtitle, WheelTurnsAreArrowKeysAndTheClockRuns)
 {
     ShowMainMenu();
     UiScript script;
@@ -301,6 +301,15 @@ TEST_F(Road, WheelTurnsAreArrowKeysAndTheClockRuns)
                                     false);
             QApplication::sendEvent(target, &towardsUser);
             EXPECT_EQ(editor->cds.table.recNo(), 2);
+            // A fine wheel's half notches add up to one arrow.
+            editor->cds.table.appendRow({"00:00:04,000", "00:00:05,000", "third", "", "", ""});
+            editor->cds.table.moveTo(2);
+            QWheelEvent half(QPointF(5, 5), editor->racs->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -60),
+                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &half);
+            EXPECT_EQ(editor->cds.table.recNo(), 2);
+            QApplication::sendEvent(target, &half);
+            EXPECT_EQ(editor->cds.table.recNo(), 3);
 
             editor->atlatszo->setChecked(true);
             EXPECT_NEAR(editor->windowOpacity(), 210.0 / 255.0, 0.01);
