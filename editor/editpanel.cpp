@@ -213,30 +213,26 @@ void TFelirat::WireEditPanel()
 
 void TFelirat::SingleTextView()
 {
-    szoveg->move(376, szoveg->y());
-    Lkarakter->move(376, Lkarakter->y());
-    sordarab->move(448, sordarab->y());
-    szoveg2->hide();
-    szoveg2->clear();
-    Lkarakter2->hide();
-    sordarab2->hide();
-    for (QWidget* value : std::initializer_list<QWidget*>{Llsor, Lkezdes, Lkulonbseg, Lbefejezes,
-                                                         Esorszam, kezdes, kulonbseg, befejezes, Bertek})
-        value->show();
+    ShowTextBoxes(false);
 }
 
 void TFelirat::DualTextView()
 {
-    szoveg->move(8, szoveg->y());
-    Lkarakter->move(8, Lkarakter->y());
-    sordarab->move(80, sordarab->y());
-    szoveg2->show();
+    ShowTextBoxes(true);
+}
+
+void TFelirat::ShowTextBoxes(bool dual)
+{
+    // With a second text the main one moves left, over the row's values.
+    szoveg->move(dual ? 8 : 376, szoveg->y());
+    Lkarakter->move(dual ? 8 : 376, Lkarakter->y());
+    sordarab->move(dual ? 80 : 448, sordarab->y());
     szoveg2->clear();
-    Lkarakter2->show();
-    sordarab2->show();
+    for (QWidget* second : std::initializer_list<QWidget*>{szoveg2, Lkarakter2, sordarab2})
+        second->setVisible(dual);
     for (QWidget* value : std::initializer_list<QWidget*>{Llsor, Lkezdes, Lkulonbseg, Lbefejezes,
                                                          Esorszam, kezdes, kulonbseg, befejezes, Bertek})
-        value->hide();
+        value->setVisible(!dual);
 }
 
 namespace {

@@ -66,9 +66,7 @@ std::vector<RowTableModel::Column> SubtitleGridColumns()
 } // namespace
 
 TFelirat::TFelirat(QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Window | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("Felirat"));
     setWindowTitle(QStringLiteral("Felirat megnyitása"));

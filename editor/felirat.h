@@ -192,6 +192,8 @@ private:
     void LoadFailed(bool main);
     void ForgetRefusedFile();
     bool WriteSubtitle(SubtitleTarget target);
+    void BeginSave(const QString& target);
+    void ShowTextBoxes(bool dual);
 
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};

@@ -43,9 +43,7 @@ private:
 };
 
 TFileneve::TFileneve(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("Fileneve"));
     setWindowTitle(QStringLiteral("File nevének megadása"));

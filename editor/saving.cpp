@@ -43,16 +43,22 @@ bool TFelirat::WriteSubtitle(SubtitleTarget target)
     return true;
 }
 
+void TFelirat::BeginSave(const QString& target)
+{
+    AppState& app = App();
+    app.SaveCancelled = false;
+    app.NameDialogCaller = QStringLiteral("Felirat");
+    app.TargetSubtitle = target;
+    szoveg->clear();
+    kezdes->clear();
+    befejezes->clear();
+}
+
 bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
 {
     AppState& app = App();
     const bool wasEnabled = Bmentes->isEnabled();
-    app.SaveCancelled = false;
-    app.NameDialogCaller = QStringLiteral("Felirat");
-    app.TargetSubtitle = QStringLiteral("1");
-    szoveg->clear();
-    kezdes->clear();
-    befejezes->clear();
+    BeginSave(QStringLiteral("1"));
 
     const QString notation = beosztas->currentText();
     if (askName == QStringLiteral("igen"))
@@ -93,13 +99,7 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
 
 void TFelirat::SaveSecondSubtitle()
 {
-    AppState& app = App();
-    app.SaveCancelled = false;
-    app.NameDialogCaller = QStringLiteral("Felirat");
-    app.TargetSubtitle = QStringLiteral("2");
-    szoveg->clear();
-    kezdes->clear();
-    befejezes->clear();
+    BeginSave(QStringLiteral("2"));
     // The second subtitle's save leaves the main subtitle's unsaved mark as
     // it was: clearing it would let the editor close without asking.
     const bool mainUnsaved = Bmentes->isEnabled();

@@ -47,9 +47,7 @@ QPushButton* GlyphButton(QWidget* parent, const char* name, const QString& text,
 } // namespace
 
 TFoForm::TFoForm()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Window | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("FoForm"));
     setWindowTitle(ProgramCaption());

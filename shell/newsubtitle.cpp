@@ -29,9 +29,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
 } // namespace
 
 TUjFelirat::TUjFelirat(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("UjFelirat"));
     setWindowTitle(QStringLiteral("Új felirat készítése"));
