@@ -8,7 +8,10 @@
 #include "shell/messagebox.h"
 #include "subtitle/validation.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QStyle>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -205,10 +208,45 @@ void TFelirat::WireEditPanel()
     for (QWidget* watched : std::initializer_list<QWidget*>{kezdes, befejezes, Emodositas, szoveg,
                                                            kulonbseg, Efilenev})
         watched->installEventFilter(this);
+    // Text reaches the value edits through their key filter only: an input
+    // method would go round it.
+    for (QLineEdit* value : {kezdes, befejezes, Emodositas})
+        value->setAttribute(Qt::WA_InputMethodEnabled, false);
     connect(Bertek, &QPushButton::clicked, this, [this] {
         ApplyEditedTimes();
         racs->setFocus();
     });
+    connect(SEbetu, &QSpinBox::valueChanged, this, [this](int threshold) {
+        cds.letterThreshold = threshold;
+        if (!cds.table.isActive() || cds.table.isEmpty())
+            return;
+        App().Busy = true;
+        RemarkRows(cds);
+        App().Busy = false;
+        UpdateCountLabels();
+    });
+    connect(Cbtobb, &QCheckBox::toggled, this, [this](bool ticked) {
+        UpdateCountLabels();
+        Lbetu->setVisible(ticked);
+    });
+    connect(CB3sor, &QCheckBox::toggled, this, [this](bool ticked) {
+        UpdateCountLabels();
+        Lsor->setVisible(ticked);
+    });
+}
+
+void TFelirat::UpdateCountLabels()
+{
+    Lbetu->setText(CountLabelText(cds.counters.longLineRows));
+    Lbetu->adjustSize();
+    Lsor->setText(CountLabelText(cds.counters.threeLineRows));
+    Lsor->adjustSize();
+}
+
+void TFelirat::TakeRowOptions()
+{
+    cds.dropLeadingBreaks = CBfosortores->isChecked() && CBfosortores->isEnabled();
+    cds.letterThreshold = SEbetu->value();
 }
 
 void TFelirat::SingleTextView()
@@ -355,6 +393,10 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
     const ValueEdit which = edit == kezdes ? ValueEdit::Kezdes
         : edit == befejezes                ? ValueEdit::Befejezes
                                            : ValueEdit::Emodositas;
+    if (event->matches(QKeySequence::Paste)) {
+        PasteIntoValueEdit(edit, QGuiApplication::clipboard()->text());
+        return true;
+    }
     const bool time = IsTime(beosztas);
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const KeyDownRule down =
@@ -410,18 +452,73 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
     return press.key == QChar(kRefusedKey);
 }
 
+void TFelirat::PasteIntoValueEdit(QLineEdit* edit, const QString& text)
+{
+    const QString kept = FilterPastedValue(text, IsTime(beosztas));
+    if (kept.isEmpty())
+        return;
+    edit->insert(kept);
+    // As typed: an accepted key in the start edit enables the button.
+    if (edit == kezdes)
+        Bertek->setEnabled(true);
+}
+
+bool TFelirat::ValueEditMouse(QLineEdit* edit, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+        return true;  // dragging selects nothing
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        // The middle button's paste of the selection goes through the filter.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::MiddleButton)
+            return false;
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (event->type() == QEvent::MouseButtonRelease && clipboard->supportsSelection()) {
+            edit->setCursorPosition(edit->cursorPositionAt(mouse->position().toPoint()));
+            PasteIntoValueEdit(edit, clipboard->text(QClipboard::Selection));
+        }
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->mimeData()->hasText()) {
+            edit->setCursorPosition(edit->cursorPositionAt(drop->position().toPoint()));
+            PasteIntoValueEdit(edit, drop->mimeData()->text());
+        }
+        drop->acceptProposedAction();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TFelirat::PasteIntoMemo()
+{
+    const CodePageSplit split = DropOutsideCodePage(QGuiApplication::clipboard()->text());
+    QTextCursor cursor = szoveg->textCursor();
+    cursor.insertText(split.kept);
+    szoveg->setTextCursor(cursor);
+    szoveg->ensureCursorVisible();
+    TextMemoReleased();
+    if (!split.dropped.isEmpty())
+        ShowMessage(DroppedCharactersMessage(split.dropped));
+}
+
 bool TFelirat::TextMemoKey(QKeyEvent* event)
 {
-    textTyped_ = false;
+    // Whether the subtitle changed is seen at the key's release, from the
+    // stored text: a key that types nothing marks nothing.
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const bool arrow = key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right;
-    auto enableSave = [this] {
-        Bmentes->setEnabled(true);
-        Mentes1->setEnabled(true);
-    };
 
+    if (event->matches(QKeySequence::Paste)) {
+        PasteIntoMemo();
+        return true;
+    }
     if (modifiers == Qt::ControlModifier) {
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
             if (key == Qt::Key_Up)
@@ -436,29 +533,15 @@ bool TFelirat::TextMemoKey(QKeyEvent* event)
             QString selected = szoveg->textCursor().selectedText();
             selected.replace(QChar::ParagraphSeparator, u'\n');
             App().RowClipboard = MemoTextToBar(selected);
-        } else if (key == Qt::Key_V || (key == Qt::Key_X && selection)) {
-            textTyped_ = true;
         }
-    } else if (modifiers == Qt::ShiftModifier) {
-        if (key != Qt::Key_Shift && !arrow)
-            enableSave();
-    } else {
-        const bool quiet = key == Qt::Key_Escape || key == Qt::Key_PageUp || key == Qt::Key_PageDown
-            || key == Qt::Key_End || key == Qt::Key_Home || arrow || key == Qt::Key_Meta
-            || key == Qt::Key_Super_L || key == Qt::Key_NumLock;
-        if (key == Qt::Key_Delete || key == Qt::Key_Space)
-            enableSave();
-        else if (!quiet)
-            textTyped_ = true;
     }
-
     if (key == Qt::Key_Escape) {
         close();
         return true;
     }
-    if (textTyped_)
-        enableSave();
-    return false;
+    // A character the subtitle file cannot hold is refused like any other
+    // key the memo does not take.
+    return !event->text().isEmpty() && !FitsCodePage(event->text());
 }
 
 void TFelirat::TextMemoReleased()
@@ -466,10 +549,17 @@ void TFelirat::TextMemoReleased()
     if (!cds.table.isActive() || cds.table.isEmpty())
         return;
     App().Busy = true;
-    cds.dropLeadingBreaks = CBfosortores->isChecked() && CBfosortores->isEnabled();
+    TakeRowOptions();
+    const QString before = cds.table.value(kSzoveg);
     SetRowText(cds, MemoTextToBar(szoveg->toPlainText()), true);
-    sordarab->setText(RecountLabel(cds.table.value(kSzoveg)));
+    const QString& stored = cds.table.value(kSzoveg);
+    if (stored != before) {
+        Bmentes->setEnabled(true);
+        Mentes1->setEnabled(true);
+    }
+    sordarab->setText(RecountLabel(stored));
     sordarab->adjustSize();
+    UpdateCountLabels();
     App().Busy = false;
 }
 
@@ -479,8 +569,7 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
     if (watched == kezdes || watched == befejezes || watched == Emodositas) {
         if (type == QEvent::KeyPress)
             return ValueEditKey(static_cast<QLineEdit*>(watched), static_cast<QKeyEvent*>(event));
-        if (type == QEvent::MouseMove)
-            return true;  // dragging selects nothing
+        return ValueEditMouse(static_cast<QLineEdit*>(watched), event);
     } else if (watched == szoveg) {
         if (type == QEvent::KeyPress)
             return TextMemoKey(static_cast<QKeyEvent*>(event));

@@ -100,6 +100,7 @@ void TFelirat::BuildMenu()
     Mentes1 = MenuItem(file, "Mentes1", QStringLiteral("Felirat mentése"), Qt::CTRL | Qt::Key_S);
     MentM1 = MenuItem(file, "MentM1", QStringLiteral("Felirat mentése más néven"));
     MentesMF = MenuItem(file, "MentesMF", QStringLiteral("Másik felirat mentése"), Qt::CTRL | Qt::Key_F);
+    MentesMF->setEnabled(false);  // until a second subtitle is there
     VisszaaFmenbe1 = MenuItem(file, "VisszaaFmenbe1", QStringLiteral("Vissza a Főmenübe"));
     Kilepes1 = MenuItem(file, "Kilepes1", QStringLiteral("Kilépés"), Qt::CTRL | Qt::Key_E);
 
@@ -212,6 +213,7 @@ void TFelirat::BuildTopAndLeft()
     Emodositas = MakeEdit(GbTevekenyseg, "Emodositas", 121, 21);
     Emodositas->setText(QStringLiteral("0"));
     Emodositas->setMaxLength(12);
+    Emodositas->setEnabled(false);
     Bmodok = MakeButton(GbTevekenyseg, "Bmodok", QStringLiteral("Ok"), 41, 25);
     Breszletes = MakeButton(GbTevekenyseg, "Breszletes", QStringLiteral("Részletes>>>"), 89, 21);
     Label7 = MakeLabel(GbTevekenyseg, "Label7", QStringLiteral("Keresés:"));

@@ -133,6 +133,8 @@ public:
     void SetTimeMode(TimeMode mode);
     void LoadSubtitleIntoEditor();
     void AdjustGridScrollBar();
+    /// After a save: hides the grid's scroll bar when the rows fit.
+    void HideShortGridScrollBar();
     void SetGridRowSelect(bool on);
     void BtallozasClick();
     void MasikfeliratClick();
@@ -150,6 +152,8 @@ public:
     void UpdateDifference();
     void UpdateFormatChecks();
     void ApplyEditedTimes();
+    /// Shows the mark counters in Lbetu and Lsor.
+    void UpdateCountLabels();
 
     /// Enables or disables components and menu items by name.
     void SetEnabled(std::initializer_list<const char*> names, bool enabled);
@@ -186,18 +190,23 @@ private:
     void SyncGridToTable();
     bool ValueEditKey(QLineEdit* edit, QKeyEvent* event);
     bool TextMemoKey(QKeyEvent* event);
+    void PasteIntoMemo();
+    void PasteIntoValueEdit(QLineEdit* edit, const QString& text);
+    bool ValueEditMouse(QLineEdit* edit, QEvent* event);
+    /// The row options of the panel that storing a text follows.
+    void TakeRowOptions();
     void TextMemoReleased();
     void OpenFileFor(const QString& target);
     void LoadSucceeded(bool main);
     void LoadFailed(bool main);
     void ForgetRefusedFile();
+    void ClearPanel();
     bool WriteSubtitle(SubtitleTarget target);
     void BeginSave(const QString& target);
     void ShowTextBoxes(bool dual);
 
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
-    bool textTyped_ = false;
     bool syncing_ = false;
 };
 

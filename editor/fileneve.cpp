@@ -221,11 +221,6 @@ bool TFileneve::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    // Enter presses the focused button, as Space does.
-    if (enter && (watched == Bok || watched == Button1)) {
-        static_cast<QPushButton*>(watched)->click();
-        return true;
-    }
     return QDialog::eventFilter(watched, event);
 }
 

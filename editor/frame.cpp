@@ -225,6 +225,7 @@ void TFelirat::StartNewSubtitle()
                 "Bmentes", "MentM1", "Mentes1", "dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel",
                 "soreleRacs", "sormogeRacs", "Kivagas", "Masolas", "SorTorlese"},
                true);
+    MentesMF->setEnabled(false);
     GB12->hide();
     szoveg->setFocus();
 }
@@ -385,7 +386,7 @@ void TFelirat::PrepareForOpening()
     }
     UntickRB12();
     SetEnabled({"kezdes", "befejezes", "Cbtobb", "CB3sor", "SEbetu", "B12", "B22", "B21", "Bvegelso",
-                "Masikfelirat", "Esorszam"},
+                "Masikfelirat", "Esorszam", "MentesMF"},
                false);
 }
 

@@ -230,10 +230,6 @@ bool TKereses::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == Button1 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-        Button1->click();
-        return true;
-    }
     if (HandleKey(key))
         return true;
     return QDialog::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "editor/gauge.h"
 #include "editor/kereses.h"
+#include "editor/openfailure.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
 #include "shell/edition.h"
@@ -72,6 +73,7 @@ void TFelirat::SetTimeMode(TimeMode mode)
     const int maxLength = ValueEditShapeFor(mode).maxLength;
     for (QLineEdit* value : {kezdes, befejezes, Emodositas})
         value->setMaxLength(maxLength);
+    Emodositas->setText(mode == TimeMode::Time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
 }
 
 void TFelirat::SetGridRowSelect(bool on)
@@ -92,7 +94,15 @@ void TFelirat::AdjustGridScrollBar()
     else
         return;
     racs->setVerticalScrollBarPolicy(cds.table.recordCount() > limit ? Qt::ScrollBarAlwaysOn
-                                                                     : Qt::ScrollBarAsNeeded);
+                                                                     : Qt::ScrollBarAlwaysOff);
+}
+
+void TFelirat::HideShortGridScrollBar()
+{
+    const QString& mode = App().ScreenMode;
+    const int rows = cds.table.isActive() ? cds.table.recordCount() : 0;
+    if ((mode == QStringLiteral("1024x768") && rows < 15) || (mode == QStringLiteral("800x600") && rows < 10))
+        racs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TFelirat::BtallozasClick()
@@ -156,6 +166,10 @@ void TFelirat::LoadSubtitleIntoEditor()
         app.FatalText.clear();
         app.Busy = true;
         cds.table.disableControls();
+        // Every read starts a new problem list, also one that finds nothing.
+        if (Hibaki)
+            Hibaki->LBhiba->clear();
+        TakeRowOptions();
 
         if (main) {
             if (ds->isColumnVisible(4)) {
@@ -164,6 +178,7 @@ void TFelirat::LoadSubtitleIntoEditor()
             }
             cds.table.emptyTable();
             SetGridRowSelect(true);
+            MentesMF->setEnabled(false);  // no second subtitle any more
         } else {
             ds->setColumnVisible(4, true);
             racs->setColumnWidth(3, 254);
@@ -195,13 +210,13 @@ void TFelirat::LoadSubtitleIntoEditor()
         cds.table.enableControls();
 
         if (!result.file.ok) {
-            QApplication::restoreOverrideCursor();
-            QMessageBox::warning(this, QCoreApplication::applicationName(),
-                                 QStringLiteral("A file nem olvasható: ") + app.SubtitlePath
-                                     + u'\n' + result.file.error);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            if (main)
+            LoadMessages().showMessage(OpenFailureMessage(app.SubtitlePath));
+            if (main) {
+                ClearPanel();
                 ForgetRefusedFile();
+            } else {
+                ShowCurrentRow();
+            }
         } else if (result.format != FormatCode::None) {
             LoadSucceeded(main);
         } else {
@@ -215,17 +230,32 @@ void TFelirat::LoadSubtitleIntoEditor()
         Kereses->megnyitas->setEnabled(true);
     Fszazalek->hide();
     app.Busy = false;
+    if (loading)
+        UpdateCountLabels();
     AdjustGridScrollBar();
+}
+
+void TFelirat::ClearPanel()
+{
+    for (QLineEdit* edit : {Esorszam, kezdes, befejezes, kulonbseg})
+        edit->clear();
+    szoveg->clear();
+    sordarab->setText(QStringLiteral("0=0 betű"));
+    sordarab->adjustSize();
 }
 
 void TFelirat::LoadSucceeded(bool main)
 {
     AppState& app = App();
+    // A second subtitle is not the main one: its read leaves the main
+    // subtitle's unsaved mark as it was.
+    const bool mainUnsaved = Bmentes->isEnabled();
     ShowCurrentRow();
     UpdateFormatChecks();
     EnableEditorControls();
-    if (app.ProblemsShown == 1)
+    if (main ? app.ProblemsShown == 1 : mainUnsaved)
         SetEnabled({"Bmentes", "Mentes1"}, true);
+    MentM1->setEnabled(true);
     const bool rows = !cds.table.isEmpty();
     if (rows) {
         SetEnabled({"Btorles", "Belemoge", "Esorszam", "dolt", "dolt2", "Vastagitott", "Alahuzott",
@@ -256,9 +286,11 @@ void TFelirat::LoadSucceeded(bool main)
 
 void TFelirat::LoadFailed(bool main)
 {
-    szoveg->clear();
-    kezdes->clear();
-    befejezes->clear();
+    // The panel shows nothing of a row that is not there.
+    if (main)
+        ClearPanel();
+    else
+        ShowCurrentRow();
     RB1->setEnabled(false);
     Fszazalek->hide();
     SetEnabled({"Batvaltas", "dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel", "soreleRacs",

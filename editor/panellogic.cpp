@@ -2,7 +2,11 @@
 
 #include "subtitle/values.h"
 
+#include <QStringDecoder>
 #include <QtCore/qnamespace.h>
+
+#include <algorithm>
+#include <array>
 
 #include <cstdint>
 
@@ -36,7 +40,106 @@ std::optional<std::int64_t> ComparableEnd(QStringView end)
     return TimeTextToMs(end);
 }
 
+// The characters of the code page, sorted: every byte decoded once. The
+// bytes the code page leaves undefined decode to control characters that
+// encode back to the same byte, so they count as held.
+const std::array<char16_t, 256>& CodePageCharacters()
+{
+    static const std::array<char16_t, 256> characters = [] {
+        QByteArray bytes(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = char(i);
+        QStringDecoder decoder("windows-1250");
+        const QString decoded = decoder(bytes);
+        std::array<char16_t, 256> sorted{};
+        for (int i = 0; i < 256 && i < decoded.size(); ++i)
+            sorted[size_t(i)] = decoded[i].unicode();
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }();
+    return characters;
+}
+
+bool InCodePage(QChar c)
+{
+    const auto& characters = CodePageCharacters();
+    return std::binary_search(characters.begin(), characters.end(), c.unicode());
+}
+
 } // namespace
+
+bool FitsCodePage(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), InCodePage);
+}
+
+CodePageSplit DropOutsideCodePage(QStringView text)
+{
+    CodePageSplit split;
+    split.kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (InCodePage(text[i])) {
+            split.kept += text[i];
+            continue;
+        }
+        // A surrogate pair is one character, left out whole.
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView character = text.sliced(i, length);
+        if (!split.dropped.contains(character))
+            split.dropped += character;
+        i += length - 1;
+    }
+    return split;
+}
+
+Message DroppedCharactersMessage(QStringView dropped)
+{
+    return {QStringLiteral("Beillesztés"), MessageKind::Info,
+            QStringLiteral("A felirat nem tárolhatja ezeket a karaktereket, kihagytam őket:"),
+            dropped.toString()};
+}
+
+QString CountLabelText(int count)
+{
+    return u'(' + QString::number(count) + u')';
+}
+
+void RemarkRows(SubtitleRows& rows)
+{
+    RowTable& table = rows.table;
+    if (!table.isActive())
+        return;
+    const int kept = table.recNo();
+    table.disableControls();
+    for (bool more = table.first() && !table.isEmpty(); more; more = table.next()) {
+        const LineLengths lengths = ComputeLineLengths(table.value(kSzoveg));
+        const bool longLine =
+            std::any_of(lengths.begin(), lengths.end(), [&](int n) { return n > rows.letterThreshold; });
+        const bool threeLines = lengths[2] > 0 || lengths[3] > 0 || lengths[4] > 0;
+        if (longLine != (table.value(kBetu38) == kMarkSet) || threeLines != (table.value(kSor3) == kMarkSet)) {
+            table.edit();
+            UpdateRowMarks(rows);
+            table.post();
+        }
+    }
+    if (kept > 0)
+        table.moveTo(kept);
+    table.enableControls();
+    rows.counters = CountMarks(table);
+}
+
+QString FilterPastedValue(QStringView pasted, bool timeNotation)
+{
+    QString kept;
+    for (QChar c : pasted) {
+        if (c == QChar(kBackspace))
+            continue;
+        if ((timeNotation ? FilterTimeKey(c) : FilterDigitKey(c)) != QChar(kRefusedKey))
+            kept += c;
+    }
+    return kept;
+}
 
 TextLinesView ShowTextLines(QStringView text)
 {

@@ -37,6 +37,32 @@ QString RecountLabel(QStringView storedText);
 /// A memo's text as a row text: every CR dropped, every LF turned into "|".
 QString MemoTextToBar(QStringView memoText);
 
+/// Whether every character of a text has a place in the Windows-1250 code
+/// page the subtitle files are written in (a surrogate pair never has).
+bool FitsCodePage(QStringView text);
+
+/// A pasted text split into what the row can hold and what it cannot.
+struct CodePageSplit {
+    /// The text without the characters outside the code page.
+    QString kept;
+    /// The characters left out, each once, in the order first met.
+    QString dropped;
+};
+
+/// Leaves out of a pasted text the characters outside the code page.
+CodePageSplit DropOutsideCodePage(QStringView text);
+
+/// The box that tells which pasted characters were left out.
+Message DroppedCharactersMessage(QStringView dropped);
+
+/// The count labels beside the colouring options: "(" + count + ")".
+QString CountLabelText(int count);
+
+/// Puts the row marks of every shown row right for the current letter
+/// threshold (rows whose marks change are edited and posted) and recounts
+/// the counters from the marks. The current row stays current.
+void RemarkRows(SubtitleRows& rows);
+
 /// What the duration edit shows.
 struct Difference {
     enum class Show {
@@ -93,6 +119,10 @@ struct KeyPressRule {
 /// a refused key is only not inserted. In Emodositas a refused key is not
 /// inserted.
 KeyPressRule ValueEditKeyPress(ValueEdit edit, QChar key, int caret, bool timeNotation);
+
+/// A pasted (or dropped) text for a value edit: the characters the notation's
+/// key filter lets through, in their order; every refused one is left out.
+QString FilterPastedValue(QStringView pasted, bool timeNotation);
 
 /// A time typed with two millisecond digits (11 characters) gets its third
 /// digit "0"; any other text is returned as it is.

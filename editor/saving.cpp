@@ -128,6 +128,7 @@ void TFelirat::Mentes1Click()
         SaveSubtitle(QStringLiteral("igen"), true);
     if (record > 0 && cds.table.isActive())
         cds.table.moveTo(record);
+    HideShortGridScrollBar();
     racs->setFocus();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "shell/buttonkeys.h"
 #include "editor/felirat.h"
 #include "editor/fileneve.h"
 #include "editor/kereses.h"
@@ -16,6 +17,7 @@ namespace sarvo {
 
 void CreateWindows()
 {
+    InstallEnterPressesButtons();
     FoForm = new TFoForm();
     Kereses = new TKereses();
     Fileneve = new TFileneve();

@@ -302,5 +302,73 @@ TEST(KezdesEnterPressed, CompletesAndCopiesALaterStart)
     }
 }
 
+TEST(PanelLogic, CodePageSplitKeepsWhatTheFileCanHold)
+{
+    struct Case {
+        const char* text;
+        const char* kept;
+        const char* dropped;
+    };
+    const Case cases[] = {
+        {"a ő 漢 € ✓", "a ő  € ", "漢✓"},
+        {"Árvíztűrő „tükör” – …", "Árvíztűrő „tükör” – …", ""},
+        {"漢漢x漢", "x", "漢"},
+        {"a😀b", "ab", "😀"},  // a surrogate pair goes whole
+        {"tab\tand\nline", "tab\tand\nline", ""},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = u8(c.text);
+        const CodePageSplit split = DropOutsideCodePage(text);
+        EXPECT_EQ(split.kept, u8(c.kept));
+        EXPECT_EQ(split.dropped, u8(c.dropped));
+        EXPECT_EQ(FitsCodePage(text), split.dropped.isEmpty());
+    }
+    // The bytes the code page leaves undefined still round-trip.
+    EXPECT_TRUE(FitsCodePage(QString(QChar(0x81))));
+}
+
+TEST(PanelLogic, PastedValuesKeepOnlyWhatTheKeyFilterTakes)
+{
+    struct Case {
+        const char* pasted;
+        bool time;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {"ab:cd", true, ":"},
+        {" 01:02:03,456\n", true, "01:02:03,456"},
+        {"12:34", false, "1234"},
+        {"-5.0", false, "50"},
+        {"\b1", true, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pasted);
+        const QString pasted = u8(c.pasted);
+        EXPECT_EQ(FilterPastedValue(pasted, c.time), u8(c.kept));
+    }
+}
+
+TEST(PanelLogic, RemarkRowsFollowsTheThreshold)
+{
+    SubtitleRows rows;
+    for (const char* text : {"rövid", "tizenöt betű ez", "a|b|c", "harminc betűnél is hosszabb sor ez itt"}) {
+        rows.table.append();
+        SetRowText(rows, u8(text), false);
+    }
+    rows.table.moveTo(2);
+    EXPECT_EQ(rows.counters, (MarkCounters{1, 1}));
+    rows.letterThreshold = 10;
+    RemarkRows(rows);
+    EXPECT_EQ(rows.counters, (MarkCounters{2, 1}));
+    EXPECT_EQ(rows.table.valueAt(1, kBetu38), kMarkSet);
+    EXPECT_EQ(rows.table.recNo(), 2);
+    rows.letterThreshold = 99;
+    RemarkRows(rows);
+    EXPECT_EQ(rows.counters, (MarkCounters{0, 1}));
+    EXPECT_EQ(CountLabelText(rows.counters.threeLineRows), "(1)");
+}
+
 } // namespace
 } // namespace sarvo
