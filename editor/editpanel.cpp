@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QMimeData>
 #include <QStyle>
 #include <QKeyEvent>
@@ -575,6 +576,13 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
             return TextMemoKey(static_cast<QKeyEvent*>(event));
         if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
             TextMemoReleased();
+        if (type == QEvent::InputMethod) {
+            // What an input method commits is held to the code page as typed keys are.
+            auto* input = static_cast<QInputMethodEvent*>(event);
+            if (!FitsCodePage(input->commitString()))
+                input->setCommitString(DropOutsideCodePage(input->commitString()).kept,
+                                       input->replacementStart(), input->replacementLength());
+        }
     } else if (watched == szoveg->viewport()) {
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
             && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)

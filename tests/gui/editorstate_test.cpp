@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -242,6 +243,12 @@ TEST_F(EditorState, CharactersOutsideTheCodePageNeverReachARowUnseen)
         .OnModal<TFelirat>([](TFelirat* editor) {
             TypeText(editor->szoveg, QStringLiteral("a ő 漢 € ✓"));
             EXPECT_EQ(editor->szoveg->toPlainText(), "a ő  € ");
+            EXPECT_EQ(editor->cds.table.value(kSzoveg), "a ő  € ");
+            QInputMethodEvent composed;
+            composed.setCommitString(QStringLiteral("✓é"));
+            QApplication::sendEvent(editor->szoveg, &composed);
+            EXPECT_EQ(editor->szoveg->toPlainText(), "a ő  € é");
+            QTest::keyClick(editor->szoveg, Qt::Key_Backspace);
             EXPECT_EQ(editor->cds.table.value(kSzoveg), "a ő  € ");
 
             QTest::keyClick(editor->szoveg, Qt::Key_End);
