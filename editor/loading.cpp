@@ -93,7 +93,7 @@ void TFelirat::AdjustGridScrollBar()
     else
         return;
     racs->setVerticalScrollBarPolicy(cds.table.recordCount() > limit ? Qt::ScrollBarAlwaysOn
-                                                                     : Qt::ScrollBarAlwaysOff);
+                                                                     : Qt::ScrollBarAsNeeded);
 }
 
 void TFelirat::HideShortGridScrollBar()
@@ -101,7 +101,7 @@ void TFelirat::HideShortGridScrollBar()
     const QString& mode = App().ScreenMode;
     const int rows = cds.table.isActive() ? cds.table.recordCount() : 0;
     if ((mode == QStringLiteral("1024x768") && rows < 15) || (mode == QStringLiteral("800x600") && rows < 10))
-        racs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        racs->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // the rows fit: no bar
 }
 
 void TFelirat::BtallozasClick()

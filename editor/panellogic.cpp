@@ -95,9 +95,16 @@ CodePageSplit DropOutsideCodePage(QStringView text)
 
 Message DroppedCharactersMessage(QStringView dropped)
 {
+    // The box grows with its lines: a long list is cut.
+    constexpr int kShown = 20;
+    qsizetype end = 0;
+    for (int shown = 0; end < dropped.size() && shown < kShown; ++shown)
+        end += dropped[end].isHighSurrogate() && end + 1 < dropped.size() ? 2 : 1;
+    QString list = dropped.first(end).toString();
+    if (end < dropped.size())
+        list += QChar(0x2026);
     return {QStringLiteral("Beillesztés"), MessageKind::Info,
-            QStringLiteral("A felirat nem tárolhatja ezeket a karaktereket, kihagytam őket:"),
-            dropped.toString()};
+            QStringLiteral("A felirat nem tárolhatja ezeket a karaktereket, kihagytam őket:"), list};
 }
 
 QString CountLabelText(int count)

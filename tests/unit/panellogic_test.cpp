@@ -329,6 +329,18 @@ TEST(PanelLogic, CodePageSplitKeepsWhatTheFileCanHold)
     EXPECT_TRUE(FitsCodePage(QString(QChar(0x81))));
 }
 
+TEST(PanelLogic, DroppedCharactersAreListedUpToTwenty)
+{
+    EXPECT_EQ(DroppedCharactersMessage(u8("漢✓")).line2, u8("漢✓"));
+    QString many;
+    for (char16_t c = 0x4E00; c < 0x4E00 + 25; ++c)
+        many += QChar(c);
+    const QString shown = DroppedCharactersMessage(many).line2;
+    EXPECT_EQ(shown, many.first(20) + QChar(0x2026));
+    const QString pairs = u8("😀😁😂😃😄😅😆😇😈😉😊😋😌😍😎😏😐😑😒😓😔");
+    EXPECT_EQ(DroppedCharactersMessage(pairs).line2, pairs.first(40) + QChar(0x2026));
+}
+
 TEST(PanelLogic, PastedValuesKeepOnlyWhatTheKeyFilterTakes)
 {
     struct Case {
