@@ -7,7 +7,6 @@
 
 #include "editor/fileneve.h"
 #include "editor/kereses.h"
-#include "shell/edition.h"
 #include "shell/listwindows.h"
 #include "shell/newsubtitle.h"
 #include "shell/programfont.h"
