@@ -6,6 +6,7 @@
 #include "resources/pictures.h"
 #include "shell/appstate.h"
 #include "shell/messagebox.h"
+#include "shell/programfont.h"
 #include "subtitle/validation.h"
 
 #include <QClipboard>
@@ -34,9 +35,7 @@ QTextEdit* MakeMemo(QWidget* parent, const char* name)
     auto* memo = Named(new QTextEdit(parent), name);
     memo->setAcceptRichText(false);
     memo->setLineWrapMode(QTextEdit::NoWrap);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(19);
-    memo->setFont(font);
+    memo->setFont(TextBoxFont());
     QTextOption option = memo->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
     memo->document()->setDefaultTextOption(option);
@@ -50,8 +49,10 @@ void SetBase(QLineEdit* edit, const QColor& colour)
     edit->setPalette(palette);
 }
 
-// Tall enough for the options column, low enough for the 800x600 layout.
+// Tall enough for the options column, low enough for the 800x600 layout;
+// narrow enough to end at that layout's right edge (it starts at 56).
 constexpr int kPanelHeight = 172;
+constexpr int kPanelWidth = 744;
 
 bool IsTime(const QComboBox* notation)
 {
@@ -63,7 +64,7 @@ bool IsTime(const QComboBox* notation)
 void TFelirat::BuildEditPanel()
 {
     GB1 = MakeGroup(client, "GB1", {});
-    GB1->resize(745, kPanelHeight);
+    GB1->resize(kPanelWidth, kPanelHeight);
 
     Llsor = MakeLabel(GB1, "Llsor", QStringLiteral("Sor:"));
     Llsor->move(8, 12);
@@ -124,23 +125,24 @@ void TFelirat::BuildEditPanel()
     CBhibaki = MakeCheck(GB1, "CBhibaki", QStringLiteral("Beolvasáskor a hibák ne jelenjenek meg"));
     CBfosortores = MakeCheck(
         GB1, "CBfosortores", QStringLiteral("Ha (max.2) sortöréssel kezdődik a sor->sortörés törlése"));
+    // Four options in a column beside the row values; the long last one
+    // takes the whole width under them.
     int top = 66;
-    for (QCheckBox* option : {cburessor, Cbtobb, CB3sor, CBhibaki, CBfosortores}) {
-        option->setFont(small);
-        option->adjustSize();
+    for (QCheckBox* option : {cburessor, Cbtobb, CB3sor, CBhibaki}) {
         option->setToolTip(option->text());
-        option->setGeometry(170, top, std::min(option->width(), 200), option->height());
+        option->move(170, top);
         top += 20;
     }
+    CBfosortores->setToolTip(CBfosortores->text());
+    CBfosortores->move(8, 148);
 
     // The letter threshold sits in the gap of its check box's caption.
-    const QFontMetrics metrics(small);
+    const QFontMetrics metrics(Cbtobb->font());
     const int captionLeft = Cbtobb->x() + style()->pixelMetric(QStyle::PM_IndicatorWidth)
         + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     SEbetu = Named(new QSpinBox(GB1), "SEbetu");
     SEbetu->setRange(10, 99);
     SEbetu->setValue(37);
-    SEbetu->setFont(small);
     SEbetu->setGeometry(captionLeft + metrics.horizontalAdvance(QStringLiteral("Színezés ")), Cbtobb->y() - 1,
                         metrics.horizontalAdvance(QString(12, u' ')), Cbtobb->height() + 2);
     SEbetu->setEnabled(false);
@@ -195,7 +197,7 @@ void TFelirat::BuildEditPanel()
     }
 
     GB12 = MakeGroup(client, "GB12", {});
-    GB12->resize(745, kPanelHeight);
+    GB12->resize(kPanelWidth, kPanelHeight);
     RB12cd1 = MakeRadio(GB12, "RB12cd1", QStringLiteral("1 CD -> 2 CD"));
     RB12cd1->move(8, 16);
     RB12cd1->setChecked(true);

@@ -200,7 +200,7 @@ void TFelirat::BuildTopAndLeft()
     cbFps->addItems({QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("23,976"),
                      QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("29,976"),
                      QStringLiteral("30")});
-    cbFps->resize(57, 21);
+    cbFps->resize(60, 21);  // room for "23,976" beside the drop-down arrow
     BFPS = MakeButton(GbBeallitas, "BFPS", QStringLiteral("FPS érték AVI-ból"), 121, 25);
     Batvaltas = MakeButton(GbBeallitas, "Batvaltas", QStringLiteral("Átváltás"), 65, 25);
 
@@ -221,6 +221,7 @@ void TFelirat::BuildTopAndLeft()
     Bkeresok = MakeButton(GbTevekenyseg, "Bkeresok", QStringLiteral("Ok"), 41, 23);
     Bkeresok->setToolTip(QStringLiteral("Keresés indítása"));
     CBugras = MakeCheck(GbTevekenyseg, "CBugras", QStringLiteral("Ugrás a szóra"));
+    CBugras->resize(CBugras->width(), 15);  // clear of the search button below it
     CBsortores = MakeCheck(GbTevekenyseg, "CBsortores", QStringLiteral("Sortörés figyelmen kívül hagyása"));
     BKreszletes = MakeButton(GbTevekenyseg, "BKreszletes", QStringLiteral("Részletes>>>"), 89, 21);
 
@@ -229,9 +230,11 @@ void TFelirat::BuildTopAndLeft()
     Eugras = MakeEdit(client, "Eugras", 65, 21);
     Eugras->setMaxLength(8);
     Bugras = MakeButton(client, "Bugras", QStringLiteral("Ok"), 33, 23);
+    // In the 800x600 layout "Kilépés" and "Vissza a főmenübe" stand side by
+    // side before the "ÖV" button: their widths fit those gaps.
     Cbki = MakeCheck(client, "Cbki", QStringLiteral("Kilépésnél: nincs kérdés"));
-    Bvissza = MakeButton(client, "Bvissza", QStringLiteral("Vissza a főmenübe"), 113, 25);
-    Bki = MakeButton(client, "Bki", QStringLiteral("Kilépés"), 75, 25);
+    Bvissza = MakeButton(client, "Bvissza", QStringLiteral("Vissza a főmenübe"), 105, 25);
+    Bki = MakeButton(client, "Bki", QStringLiteral("Kilépés"), 73, 25);
 }
 
 void TFelirat::BuildCentre()
@@ -267,14 +270,16 @@ void TFelirat::BuildCentre()
     connect(ds, &RowTableModel::columnVisibilityChanged, racs,
             [this](int column, bool visible) { racs->setColumnHidden(column, !visible); });
 
+    // The 800x600 layout sets these buttons side by side and the last one at
+    // the window's right edge: their widths are what fits between them.
     Belso = MakeButton(client, "Belso", QStringLiteral("Első sor"), 49, 17);
-    Butolso = MakeButton(client, "Butolso", QStringLiteral("Utolsó sor"), 57, 17);
-    B12 = MakeButton(client, "B12", QStringLiteral("1-2"), 25, 22);
-    B22 = MakeButton(client, "B22", QStringLiteral("2-2"), 25, 22);
-    B21 = MakeButton(client, "B21", QStringLiteral("2-1"), 25, 22);
-    Bvegelso = MakeButton(client, "Bvegelso", QStringLiteral("G"), 25, 22);
-    Bov = MakeButton(client, "Bov", QStringLiteral("ÖV"), 25, 16);
-    Bovm = MakeButton(client, "Bovm", QStringLiteral("ÖV-"), 25, 16);
+    Butolso = MakeButton(client, "Butolso", QStringLiteral("Utolsó sor"), 56, 17);
+    B12 = MakeButton(client, "B12", QStringLiteral("1-2"), 22, 22);
+    B22 = MakeButton(client, "B22", QStringLiteral("2-2"), 22, 22);
+    B21 = MakeButton(client, "B21", QStringLiteral("2-1"), 22, 22);
+    Bvegelso = MakeButton(client, "Bvegelso", QStringLiteral("G"), 22, 22);
+    Bov = MakeButton(client, "Bov", QStringLiteral("ÖV"), 24, 16);
+    Bovm = MakeButton(client, "Bovm", QStringLiteral("ÖV-"), 24, 16);
     Belso->hide();
     Butolso->hide();
 
@@ -284,6 +289,9 @@ void TFelirat::BuildCentre()
     CBracs = MakeCheck(client, "CBracs", QStringLiteral("Rácsba kattintáskkor ugrás a szövegbe"));
     CBn = MakeCheck(client, "CBn", {});
     CBn->setVisible(kFullEdition);
+    // The row between the grid and the panel is 16 pixels high.
+    for (QWidget* option : std::initializer_list<QWidget*>{RB1, RB12, CBracs, CBn})
+        option->resize(option->width(), 16);
 }
 
 QObject* TFelirat::Component(const char* name) const

@@ -45,7 +45,7 @@ TKereses::TKereses(QWidget* parent)
     DriveComboBox1 = Named(new DriveComboBox(this), "DriveComboBox1");
     PlaceChild(DriveComboBox1, 40, 370, 257);
     e1 = MakeEdit(this, "e1", 241, 21);
-    PlaceChild(e1, 296, 16, 241);
+    e1->move(296, 16);
     e1->setReadOnly(true);
     e1->setFocusPolicy(Qt::ClickFocus);
     filelistbox = Named(new FileListBox(this), "filelistbox");

@@ -46,16 +46,16 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
     const bool wideScreen = screen.width() == 1280 && (screen.height() == 768 || screen.height() == 800);
     int extra = 0;
     setWindowState(Qt::WindowNoState);
-    SetOuterSize(this, 1020, 742);
+    FixOuterSize(this, 1020, 742);
     move(43, 35);
     if (screen == QSize(1024, 768)) {
         extra = std::max(0, screen.height() - 742);
-        SetOuterSize(this, screen.width(), screen.height());
+        FixOuterSize(this, screen.width(), screen.height());
         move(0, 0);
         setWindowState(Qt::WindowMaximized);
     } else {
         if (screen.height() > 768 && screen.width() > 1024 && !wideScreen) {
-            SetOuterSize(this, 1020, kFullEdition ? 772 : 775);
+            FixOuterSize(this, 1020, kFullEdition ? 772 : 775);
             extra = 28;
         }
         CenterOnScreen(this);
@@ -153,12 +153,12 @@ void TFelirat::Layout800(const QString& again)
     // window would end its modal session.
     const QSize screen = ScreenSize();
     if (screen == QSize(800, 600)) {
-        SetOuterSize(this, screen.width(), screen.height());
+        FixOuterSize(this, screen.width(), screen.height());
         move(0, 0);
         setWindowState(Qt::WindowMaximized);
     } else if (screen.width() > 800) {
         setWindowState(Qt::WindowNoState);
-        SetOuterSize(this, 808, kFullEdition ? 574 : 578);
+        FixOuterSize(this, 808, kFullEdition ? 574 : 578);
         CenterOnScreen(this);
     }
 
@@ -201,6 +201,8 @@ void TFelirat::Layout800(const QString& again)
     SetPoints(Ekereses, 8);
     Move(Bkeresok, 144, 108);
     Move(BKreszletes, 17, 132);
+    // Below the lower group's edge: this layout has no room for it.
+    Move(CBsortores, 16, 172);
 
     Move(Lugras, 1, 326);
     Move(Eugras, 115, 323);

@@ -5,11 +5,13 @@
 #include "shell/windowgeometry.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace sarvo {
 
@@ -160,7 +162,18 @@ THibaki::THibaki(QWidget* parent)
     LBhiba->setGeometry(0, 56, 585, 529);
     Button1 = Button(this, "Button1", QStringLiteral("Bezár"), 260, 592, 75);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
-    FixOuterSize(this, 595, 653);
+    // The window is taller than an 800x600 screen, and its button is the only
+    // way to close it: on a lower screen the list gives up the difference.
+    int height = 653;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const int lack = height - screen->availableGeometry().height();
+        if (lack > 0) {
+            height -= lack;
+            LBhiba->resize(LBhiba->width(), LBhiba->height() - lack);
+            Button1->move(Button1->x(), Button1->y() - lack);
+        }
+    }
+    FixOuterSize(this, 595, height);
     SetUse(ListUse::ReadProblems);
 }
 

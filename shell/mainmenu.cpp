@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -34,10 +35,30 @@ TFoForm* FoForm = nullptr;
 
 namespace {
 
+// A picture button that shows the keyboard focus plainly: a dotted frame
+// inside its edge, as the platform the menu was designed for draws it.
+class FocusFramedButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        QPen pen(palette().color(QPalette::ButtonText));
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
+};
+
 QPushButton* GlyphButton(QWidget* parent, const char* name, const QString& text, Picture glyph,
                          const QRect& geometry)
 {
-    auto* button = new QPushButton(QIcon(LoadPicture(glyph)), text, parent);
+    auto* button = new FocusFramedButton(QIcon(LoadPicture(glyph)), text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(geometry);
     button->setAutoDefault(false);
@@ -95,6 +116,7 @@ void TFoForm::FormCreate()
 {
     AppState& app = App();
     FixOuterSize(this, 273, 355);
+    CenterOnScreen(this);
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     app.ScreenMode = ScreenModeFor(screen.width(), screen.height());
     app.StartFile = StartFileFrom(QCoreApplication::arguments());

@@ -9,9 +9,9 @@
 #include "shell/mainmenu.h"
 #include "shell/messagebox.h"
 #include "shell/newsubtitle.h"
+#include "shell/programfont.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace sarvo {
 
@@ -57,7 +57,7 @@ void DestroyWindows()
 int RunProgram(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    UseProgramFont();
     QApplication::setQuitOnLastWindowClosed(false);
     CreateWindows();
     QObject::connect(FoForm, &TFoForm::programEnded, &application, &QCoreApplication::quit,

@@ -1,12 +1,13 @@
 // Entry of the window tests: a QApplication on the offscreen platform with a
 // screen of a fixed size (SARVO_TEST_SCREEN_W x SARVO_TEST_SCREEN_H) and a
-// pinned font, so geometry and text widths are the same on every machine.
+// the program's font, so geometry and text widths are the same on every machine.
+#include "shell/programfont.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QTemporaryDir>
 
 #ifndef SARVO_TEST_SCREEN_W
@@ -55,7 +56,7 @@ int main(int argc, char* argv[])
 
     g_previousHandler = qInstallMessageHandler(QuietPlatformNotes);
     QApplication app(argc, argv);
-    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 8));
+    sarvo::UseProgramFont();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

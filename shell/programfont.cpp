@@ -1,0 +1,26 @@
+#include "shell/programfont.h"
+
+#include <QApplication>
+
+namespace sarvo {
+
+QFont ProgramFont()
+{
+    QFont font{QString::fromLatin1(kProgramFontFamily)};
+    font.setPixelSize(10);
+    return font;
+}
+
+QFont TextBoxFont()
+{
+    QFont font{QString::fromLatin1(kProgramFontFamily)};
+    font.setPixelSize(19);
+    return font;
+}
+
+void UseProgramFont()
+{
+    QApplication::setFont(ProgramFont());
+}
+
+} // namespace sarvo

@@ -1,0 +1,435 @@
+// How the windows look on the screen this binary was built for
+// (SARVO_TEST_SCREEN_W x SARVO_TEST_SCREEN_H), measured with the program's
+// font: every caption whole, no component on top of another, everything
+// inside its window and the window on the screen; and the frames' habits:
+// the main menu centred, the editor of a fixed size, the menu's focus seen.
+#include "programfixture.h"
+
+#include "editor/fileneve.h"
+#include "editor/kereses.h"
+#include "shell/listwindows.h"
+#include "shell/newsubtitle.h"
+#include "shell/programfont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace sarvo::test {
+namespace {
+
+// The layouts let two neighbours share a one-pixel edge (the two group boxes
+// of the left column do), so that much is not counted as overlap.
+constexpr int kSharedEdge = 1;
+
+// Lines of 37 letters, the longest a row line should be; the text box shows
+// each on one line.
+const char* const kLongestLines[] = {
+    "Hogy elmondjam, mit láttam az erdőben",
+    "Csak akkor megyünk, ha mindenki kész.",
+    "Ő mondta, hogy a WC-ben van a kulcsa.",
+};
+
+QString NameOf(const QWidget* widget)
+{
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+QString Where(const QWidget* widget)
+{
+    QString path = NameOf(widget);
+    for (const QWidget* up = widget->parentWidget(); up != nullptr && !up->isWindow(); up = up->parentWidget())
+        path.prepend(NameOf(up) + u'/');
+    return path;
+}
+
+int TextWidth(const QFontMetrics& metrics, QString text)
+{
+    text.remove(u'&');
+    int widest = 0;
+    for (const QString& line : text.split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
+QString Rect(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A picture label is a background: other components may lie on it. An empty
+// label shows nothing.
+bool ShowsNothingOfItsOwn(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label != nullptr && (!label->pixmap().isNull() || label->text().isEmpty());
+}
+
+// Components whose inside belongs to Qt: their children are not checked.
+bool IsContainer(const QWidget* widget)
+{
+    return qobject_cast<const QGroupBox*>(widget) != nullptr
+        || widget->metaObject() == &QWidget::staticMetaObject;
+}
+
+/// Collects what a user would see as wrong with one window.
+class LookChecker {
+public:
+    /// Pairs of sibling names that lie on each other on purpose.
+    explicit LookChecker(QList<QPair<QString, QString>> intended = {}) : intended_(std::move(intended)) {}
+
+    QStringList Check(QWidget* window)
+    {
+        problems_.clear();
+        const QRect screen = window->screen()->geometry();
+        if (!screen.contains(window->frameGeometry()))
+            problems_ << QStringLiteral("%1: window %2 is not inside the screen %3")
+                             .arg(NameOf(window), Rect(window->frameGeometry()), Rect(screen));
+        // A maximised window's client area is as wide and high as the screen
+        // less the menu bar on the platform the layouts were drawn for, which
+        // puts the frame of a maximised window beyond the screen's edges; the
+        // offscreen platform keeps it inside.
+        area_ = window->rect();
+        if (window->isMaximized() && window->windowHandle() != nullptr) {
+            const QMargins frame = window->windowHandle()->frameMargins();
+            area_.adjust(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom());
+        }
+        CheckChildren(window);
+        return problems_;
+    }
+
+    /// The caption of one component fits its widget.
+    void CheckCaption(QWidget* widget)
+    {
+        const QFontMetrics metrics(widget->font());
+        QStyle* style = widget->style();
+        int room = -1;
+        int needed = 0;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+            needed = TextWidth(metrics, button->text());
+            if (!button->icon().isNull())
+                needed += button->iconSize().width() + (button->text().isEmpty() ? 0 : 4);
+        } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+            if (check->text().isEmpty())
+                return;
+            QStyleOptionButton option;
+            option.initFrom(check);
+            option.text = check->text();
+            room = style->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+            needed = TextWidth(metrics, check->text());
+        } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            option.text = radio->text();
+            room = style->subElementRect(QStyle::SE_RadioButtonContents, &option, radio).width();
+            needed = TextWidth(metrics, radio->text());
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->wordWrap() || label->pixmap().isNull() == false || Qt::mightBeRichText(label->text()))
+                return;
+            room = label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent());
+            needed = TextWidth(metrics, label->text());
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            if (group->title().isEmpty())
+                return;
+            room = group->width() - 16;
+            needed = TextWidth(metrics, group->title());
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+                       .width();
+            for (int item = 0; item < combo->count(); ++item)
+                needed = std::max(needed, TextWidth(metrics, combo->itemText(item)));
+        } else {
+            return;
+        }
+        if (needed > room)
+            problems_ << QStringLiteral("%1: caption needs %2 px, has %3").arg(Where(widget)).arg(needed).arg(room);
+        if (metrics.height() > widget->height())
+            problems_ << QStringLiteral("%1: text %2 px high, widget %3").arg(Where(widget)).arg(metrics.height())
+                             .arg(widget->height());
+    }
+
+private:
+    void CheckChildren(QWidget* parent)
+    {
+        QList<QWidget*> shown;
+        // A group box holds its components; the window and its plain
+        // containers hold theirs within the window's client area.
+        QRect inside = parent->rect();
+        if (!qobject_cast<QGroupBox*>(parent))
+            inside = QRect(parent->mapFrom(parent->window(), area_.topLeft()), area_.size());
+        inside.adjust(-kSharedEdge, -kSharedEdge, kSharedEdge, kSharedEdge);
+        for (QObject* object : parent->children()) {
+            auto* child = qobject_cast<QWidget*>(object);
+            if (child == nullptr || child->isWindow() || child->isHidden())
+                continue;
+            // A component the layout puts wholly beyond its parent's edge is
+            // out of sight, not clipped.
+            if (!child->geometry().intersects(parent->rect()))
+                continue;
+            if (!inside.contains(child->geometry()))
+                problems_ << QStringLiteral("%1 at %2 reaches beyond its parent (%3)")
+                                 .arg(Where(child), Rect(child->geometry()), Rect(parent->rect()));
+            CheckCaption(child);
+            if (IsContainer(child))
+                CheckChildren(child);
+            if (!ShowsNothingOfItsOwn(child))
+                shown << child;
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                const QRect a = shown[i]->geometry();
+                const QRect b = shown[j]->geometry();
+                const QRect common = a.intersected(b);
+                if (common.width() <= kSharedEdge || common.height() <= kSharedEdge)
+                    continue;
+                if (Intended(NameOf(shown[i]), NameOf(shown[j])))
+                    continue;
+                problems_ << QStringLiteral("%1 at %2 and %3 at %4 overlap")
+                                 .arg(Where(shown[i]), Rect(a), Where(shown[j]), Rect(b));
+            }
+        }
+    }
+
+    bool Intended(const QString& a, const QString& b) const
+    {
+        return intended_.contains({a, b}) || intended_.contains({b, a});
+    }
+
+    QList<QPair<QString, QString>> intended_;
+    QStringList problems_;
+    QRect area_;
+};
+
+class Look : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(films_.isValid());
+        // The README's sample: a clean subtitle, so no problem list comes first.
+        film_ = films_.filePath(QStringLiteral("minta.srt"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/../../docs/minta.srt"), film_));
+    }
+
+    /// Opens the editor with a subtitle loaded (as from the command line),
+    /// runs check on it and closes it again.
+    void WithLoadedEditor(const std::function<void(TFelirat*)>& check)
+    {
+        App().StartFile = film_;
+        bool checked = false;
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            QTest::qWait(20);
+            check(editor);
+            checked = true;
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        script.Run([this] { ShowMainMenu(); });
+        EXPECT_TRUE(checked);
+    }
+
+    QTemporaryDir films_;
+    QString film_;
+};
+
+bool HasLayout()
+{
+    return App().ScreenMode != QStringLiteral("kicsi");
+}
+
+TEST_F(Look, ProgramFontIsInstalled)
+{
+    const QFontInfo used(QApplication::font());
+    EXPECT_EQ(used.family(), QString::fromLatin1(kProgramFontFamily))
+        << "install the package that holds it (scripts/setup.sh)";
+    EXPECT_EQ(QFontInfo(TextBoxFont()).family(), QString::fromLatin1(kProgramFontFamily));
+}
+
+TEST_F(Look, EditorWithASubtitleShowsEveryCaptionWhole)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        ASSERT_GT(editor->cds.table.recordCount(), 0);
+        ASSERT_FALSE(editor->GB1->isHidden());
+        // The letter threshold sits in the gap its check box leaves for it.
+        LookChecker checker({{QStringLiteral("SEbetu"), QStringLiteral("Cbtobb")}});
+        const QStringList problems = checker.Check(editor);
+        EXPECT_TRUE(problems.isEmpty()) << App().ScreenMode.toStdString() << ":\n"
+                                        << problems.join(u'\n').toStdString();
+    });
+}
+
+TEST_F(Look, GridShowsItsTitlesAndSixDigitRowNumbers)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        QTableView* grid = editor->racs;
+        QStyle* style = grid->style();
+        const QFontMetrics titles(grid->horizontalHeader()->font());
+        const int titleMargin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid->horizontalHeader());
+        for (int column = 0; column < grid->model()->columnCount(); ++column) {
+            if (grid->isColumnHidden(column))
+                continue;
+            const QString title = grid->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_LE(titles.horizontalAdvance(title) + 2 * titleMargin, grid->columnWidth(column))
+                << title.toStdString();
+        }
+        const QFontMetrics cells(grid->font());
+        const int cellMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        EXPECT_LE(cells.horizontalAdvance(QStringLiteral("999999")) + 2 * cellMargin, grid->columnWidth(0));
+        for (int column : {1, 2})
+            EXPECT_LE(cells.horizontalAdvance(QStringLiteral("00:00:00,000")) + 2 * cellMargin,
+                      grid->columnWidth(column));
+    });
+}
+
+TEST_F(Look, TextBoxHoldsALineOfThirtySevenLetters)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        QTextEdit* box = editor->szoveg;
+        const QString before = box->toPlainText();
+        for (const char* text : kLongestLines) {
+            const QString line = QString::fromUtf8(text);
+            ASSERT_EQ(line.size(), 37) << text;
+            box->setPlainText(line);
+            QTest::qWait(5);
+            EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << text;
+            EXPECT_LE(box->document()->idealWidth(), box->viewport()->width()) << text;
+        }
+        box->setPlainText(before);
+    });
+}
+
+TEST_F(Look, MainMenuShowsEveryCaptionWhole)
+{
+    ShowMainMenu();
+    if (!HasLayout())
+        GTEST_SKIP() << "the main menu ends on this screen";
+    LookChecker checker;
+    const QStringList problems = checker.Check(FoForm);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+}
+
+TEST_F(Look, OtherWindowsShowEveryCaptionWhole)
+{
+    if (!HasLayout())
+        GTEST_SKIP();
+    Kiszoveg->Fill(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
+                   QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {}, false,
+                   true, true);
+    const QList<QWidget*> windows{UjFelirat, Kiszoveg, Hibaki, Info, Leiras, Verzioinfo, Kereses, Fileneve};
+    for (QWidget* window : windows) {
+        window->show();
+        QTest::qWait(10);
+        // The save-as dialog's design lays the filter box over the file
+        // list's lower border.
+        LookChecker checker({{QStringLiteral("flb"), QStringLiteral("fcb")}});
+        const QStringList problems = checker.Check(window);
+        EXPECT_TRUE(problems.isEmpty()) << NameOf(window).toStdString() << ":\n"
+                                        << problems.join(u'\n').toStdString();
+        window->hide();
+    }
+}
+
+// The main menu stands in the middle of the screen.
+TEST_F(Look, MainMenuIsCentred)
+{
+    ShowMainMenu();
+    if (!HasLayout())
+        GTEST_SKIP();
+    const QRect area = FoForm->screen()->availableGeometry();
+    const QRect frame = FoForm->frameGeometry();
+    EXPECT_EQ(frame.size(), QSize(273, 355));
+    EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << Rect(frame).toStdString();
+    EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << Rect(frame).toStdString();
+}
+
+// The editor has a fixed single border: the user can neither resize nor
+// maximise it, in either layout.
+TEST_F(Look, EditorCannotBeResized)
+{
+    if (!HasLayout())
+        GTEST_SKIP();
+    const auto expectFixed = [](TFelirat* editor) {
+        EXPECT_EQ(editor->minimumSize(), editor->maximumSize()) << App().ScreenMode.toStdString();
+        EXPECT_EQ(editor->size(), editor->minimumSize());
+        EXPECT_FALSE(editor->windowFlags() & Qt::WindowMaximizeButtonHint);
+    };
+    WithLoadedEditor([&](TFelirat* editor) {
+        expectFixed(editor);
+        const QSize before = editor->size();
+        editor->resize(before + QSize(40, 30));
+        QTest::qWait(5);
+        EXPECT_EQ(editor->size(), before);
+        if (App().ScreenMode == QStringLiteral("1024x768")) {
+            UiScript to800;
+            to800.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen));
+            to800.Run([] { Felirat->Felbonts1->trigger(); });
+            ASSERT_EQ(App().ScreenMode, "800x600");
+            expectFixed(editor);
+        }
+    });
+}
+
+// Counts the dark pixels on the line three pixels inside the top edge of a
+// picture of the button, where the focus frame runs.
+int DarkPixelsOfFocusLine(QPushButton* button)
+{
+    const QImage picture = button->grab().toImage();
+    int dark = 0;
+    for (int x = 3; x < picture.width() - 3; ++x)
+        dark += qGray(picture.pixel(x, 3)) < 100 ? 1 : 0;
+    return dark;
+}
+
+// Tab moves the keyboard focus over the main menu's buttons, and the focused
+// one shows it with a frame.
+TEST_F(Look, MainMenuButtonsShowTheKeyboardFocus)
+{
+    ShowMainMenu();
+    if (!HasLayout())
+        GTEST_SKIP();
+    FoForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(FoForm));
+    FoForm->BitBtn3->setFocus(Qt::OtherFocusReason);
+    for (QPushButton* button : {FoForm->BitBtn3, FoForm->BitBtn2}) {
+        ASSERT_TRUE(button->hasFocus());
+        const int focused = DarkPixelsOfFocusLine(button);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_FALSE(button->hasFocus());
+        const int unfocused = DarkPixelsOfFocusLine(button);
+        EXPECT_GE(focused - unfocused, (button->width() - 8) / 3) << NameOf(button).toStdString();
+    }
+    // The disabled "Fordítás" is skipped; the exit door shows it too.
+    ASSERT_TRUE(FoForm->BitBtn1->hasFocus());
+    EXPECT_GE(DarkPixelsOfFocusLine(FoForm->BitBtn1), (FoForm->BitBtn1->width() - 8) / 3);
+}
+
+} // namespace
+} // namespace sarvo::test
