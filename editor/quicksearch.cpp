@@ -28,27 +28,48 @@ char16_t LowerAtoZ(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-char16_t SearchChar(char16_t c, bool ignoreBreaks)
+// The search form of the characters below 256, with and without line
+// breaks read as blanks; the two accented capitals above 255 are handled
+// apart.
+struct SearchTable {
+    char16_t plain[256];
+    char16_t noBreaks[256];
+    SearchTable()
+    {
+        for (int c = 0; c < 256; ++c)
+            plain[c] = noBreaks[c] = FoldAccent(LowerAtoZ(char16_t(c)));
+        noBreaks[u'|'] = u' ';
+    }
+};
+
+const SearchTable kTable;
+
+inline char16_t SearchChar(char16_t c, bool ignoreBreaks)
 {
-    if (ignoreBreaks && c == u'|')
-        return u' ';
-    return FoldAccent(LowerAtoZ(c));
+    if (c < 256)
+        return ignoreBreaks ? kTable.noBreaks[c] : kTable.plain[c];
+    if (c == u'Ő' || c == u'Ű')
+        return char16_t(c + 1);
+    return c;
 }
 
 // Whether the text, compared in its search form, holds the already folded
 // query. A plain loop: no copy of the text is made.
-bool Holds(QStringView text, QStringView folded, bool ignoreBreaks)
+template <bool IgnoreBreaks>
+bool Holds(QStringView text, QStringView folded)
 {
-    const qsizetype n = text.size();
     const qsizetype m = folded.size();
-    if (m == 0 || m > n)
-        return m == 0;
-    const char16_t first = folded[0].unicode();
-    for (qsizetype i = 0; i + m <= n; ++i) {
-        if (SearchChar(text[i].unicode(), ignoreBreaks) != first)
+    const qsizetype last = text.size() - m;
+    if (m == 0)
+        return true;
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.data());
+    const char16_t* query = reinterpret_cast<const char16_t*>(folded.data());
+    const char16_t first = query[0];
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (SearchChar(chars[i], IgnoreBreaks) != first)
             continue;
         qsizetype j = 1;
-        while (j < m && SearchChar(text[i + j].unicode(), ignoreBreaks) == folded[j].unicode())
+        while (j < m && SearchChar(chars[i + j], IgnoreBreaks) == query[j])
             ++j;
         if (j == m)
             return true;
@@ -89,7 +110,8 @@ int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks)
     const int count = table.recordCount();
     for (int recNo = table.recNo() + 1; recNo <= count; ++recNo) {
         const int row = table.rowOfRecNo(recNo);
-        if (Holds(table.valueAt(row, kSzoveg), folded, ignoreBreaks))
+        const QString& text = table.valueAt(row, kSzoveg);
+        if (ignoreBreaks ? Holds<true>(text, folded) : Holds<false>(text, folded))
             return row;
     }
     return -1;

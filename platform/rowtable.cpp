@@ -54,7 +54,7 @@ void RowTable::emptyTable()
 void RowTable::dropRows()
 {
     // Swapping with empty containers gives the memory of a large table back.
-    std::deque<QString>().swap(cells_);
+    std::vector<RowCells>().swap(rows_);
     std::vector<QString>().swap(buffer_);
     std::deque<Change>().swap(log_);
     rowCount_ = 0;
@@ -198,7 +198,7 @@ const QString& RowTable::value(int field) const
         return buffer_[size_t(field)];
     if (state_ == State::Inactive || current_ < 0)
         return noValue();
-    return cells_[cellOf(current_) + size_t(field)];
+    return rows_[size_t(current_)][size_t(field)];
 }
 
 const QString& RowTable::value(QStringView name) const
@@ -210,7 +210,7 @@ const QString& RowTable::valueAt(int row, int field) const
 {
     if (row < 0 || row >= rowCount_ || field < 0 || field >= fieldCount())
         return noValue();
-    return cells_[cellOf(row) + size_t(field)];
+    return rows_[size_t(row)][size_t(field)];
 }
 
 void RowTable::setValue(int field, const QString& v)
@@ -284,8 +284,8 @@ void RowTable::edit()
 
 void RowTable::beginEdit()
 {
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(current_));
-    buffer_.assign(from, from + std::ptrdiff_t(fields_.size()));
+    const QString* from = rows_[size_t(current_)].get();
+    buffer_.assign(from, from + fields_.size());
     state_ = State::Edit;
 }
 
@@ -344,9 +344,10 @@ void RowTable::appendRow(const QStringList& values)
     const int row = rowCount_;
     const size_t fields = fields_.size();
     const size_t given = std::min(fields, size_t(values.size()));
+    RowCells cells = std::make_unique<QString[]>(fields);
     for (size_t f = 0; f < given; ++f)
-        cells_.push_back(cut(int(f), values[qsizetype(f)]));
-    cells_.resize(cells_.size() + (fields - given));
+        cells[f] = cut(int(f), values[qsizetype(f)]);
+    rows_.push_back(std::move(cells));
     ++rowCount_;
     if (filter_ && visibleValid_ && passes(row))
         visible_.push_back(row);
@@ -382,8 +383,9 @@ void RowTable::deleteRow()
 void RowTable::insertCells(int row, std::vector<QString>&& values)
 {
     values.resize(fields_.size());
-    cells_.insert(cells_.begin() + std::ptrdiff_t(cellOf(row)),
-                  std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    RowCells cells = std::make_unique<QString[]>(values.size());
+    std::move(values.begin(), values.end(), cells.get());
+    rows_.insert(rows_.begin() + row, std::move(cells));
     ++rowCount_;
     if (filter_ && visibleValid_) {
         const auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -396,10 +398,10 @@ void RowTable::insertCells(int row, std::vector<QString>&& values)
 
 std::vector<QString> RowTable::removeCells(int row)
 {
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
-    const auto to = from + std::ptrdiff_t(fields_.size());
-    std::vector<QString> values(std::make_move_iterator(from), std::make_move_iterator(to));
-    cells_.erase(from, to);
+    QString* from = rows_[size_t(row)].get();
+    std::vector<QString> values(std::make_move_iterator(from),
+                                std::make_move_iterator(from + fields_.size()));
+    rows_.erase(rows_.begin() + row);
     --rowCount_;
     if (filter_ && visibleValid_) {
         auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -414,8 +416,7 @@ std::vector<QString> RowTable::removeCells(int row)
 bool RowTable::replaceCells(int row, std::vector<QString>& values)
 {
     values.resize(fields_.size());
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
-    std::swap_ranges(values.begin(), values.end(), from);
+    std::swap_ranges(values.begin(), values.end(), rows_[size_t(row)].get());
     if (!filter_)
         return false;
     if (!visibleValid_)

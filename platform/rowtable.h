@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace sarvo {
@@ -160,7 +161,9 @@ private:
         std::vector<QString> before; // Modified, Deleted: the row's values
     };
 
-    size_t cellOf(int row) const { return size_t(row) * fields_.size(); }
+    // One array of fieldCount() values per row: a row inserted or removed
+    // anywhere moves only the pointers after it.
+    using RowCells = std::unique_ptr<QString[]>;
     bool passes(int row) const { return filter_(*this, row); }
     void postPending();
     void beginEdit();
@@ -180,7 +183,7 @@ private:
     QString cut(int field, const QString& v) const;
 
     std::vector<FieldDef> fields_;
-    std::deque<QString> cells_; // row after row, fieldCount() cells each
+    std::vector<RowCells> rows_;
     int rowCount_ = 0;
     std::vector<QString> buffer_;
     std::deque<Change> log_;
