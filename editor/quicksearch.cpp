@@ -28,35 +28,34 @@ char16_t LowerAtoZ(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-// The search form of the characters below 256, with and without line
-// breaks read as blanks; the two accented capitals above 255 are handled
-// apart.
+// The search form of every UTF-16 unit, with and without line breaks read
+// as blanks: one load per character in the search loop.
 struct SearchTable {
-    char16_t plain[256];
-    char16_t noBreaks[256];
+    char16_t plain[65536];
+    char16_t noBreaks[65536];
     SearchTable()
     {
-        for (int c = 0; c < 256; ++c)
+        for (int c = 0; c < 65536; ++c)
             plain[c] = noBreaks[c] = FoldAccent(LowerAtoZ(char16_t(c)));
         noBreaks[u'|'] = u' ';
     }
 };
 
-const SearchTable kTable;
+const SearchTable& Table()
+{
+    static const SearchTable table;
+    return table;
+}
 
 inline char16_t SearchChar(char16_t c, bool ignoreBreaks)
 {
-    if (c < 256)
-        return ignoreBreaks ? kTable.noBreaks[c] : kTable.plain[c];
-    if (c == u'Ő' || c == u'Ű')
-        return char16_t(c + 1);
-    return c;
+    return ignoreBreaks ? Table().noBreaks[c] : Table().plain[c];
 }
 
 // Whether the text, compared in its search form, holds the already folded
 // query. A plain loop: no copy of the text is made.
 template <bool IgnoreBreaks>
-bool Holds(QStringView text, QStringView folded)
+bool Holds(QStringView text, QStringView folded, const SearchTable& table)
 {
     const qsizetype m = folded.size();
     const qsizetype last = text.size() - m;
@@ -64,12 +63,13 @@ bool Holds(QStringView text, QStringView folded)
         return true;
     const char16_t* chars = reinterpret_cast<const char16_t*>(text.data());
     const char16_t* query = reinterpret_cast<const char16_t*>(folded.data());
+    const char16_t* form = IgnoreBreaks ? table.noBreaks : table.plain;
     const char16_t first = query[0];
     for (qsizetype i = 0; i <= last; ++i) {
-        if (SearchChar(chars[i], IgnoreBreaks) != first)
+        if (form[chars[i]] != first)
             continue;
         qsizetype j = 1;
-        while (j < m && SearchChar(chars[i + j], IgnoreBreaks) == query[j])
+        while (j < m && form[chars[i + j]] == query[j])
             ++j;
         if (j == m)
             return true;
@@ -107,11 +107,12 @@ int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks)
     if (query.isEmpty() || !table.isActive())
         return -1;
     const QString folded = SearchForm(query, false);
+    const SearchTable& forms = Table();
     const int count = table.recordCount();
     for (int recNo = table.recNo() + 1; recNo <= count; ++recNo) {
         const int row = table.rowOfRecNo(recNo);
         const QString& text = table.valueAt(row, kSzoveg);
-        if (ignoreBreaks ? Holds<true>(text, folded) : Holds<false>(text, folded))
+        if (ignoreBreaks ? Holds<true>(text, folded, forms) : Holds<false>(text, folded, forms))
             return row;
     }
     return -1;

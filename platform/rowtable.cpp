@@ -54,7 +54,9 @@ void RowTable::emptyTable()
 void RowTable::dropRows()
 {
     // Swapping with empty containers gives the memory of a large table back.
-    std::vector<RowCells>().swap(rows_);
+    std::deque<QString>().swap(cells_);
+    std::vector<int>().swap(slots_);
+    std::vector<int>().swap(freeSlots_);
     std::vector<QString>().swap(buffer_);
     std::deque<Change>().swap(log_);
     rowCount_ = 0;
@@ -198,7 +200,7 @@ const QString& RowTable::value(int field) const
         return buffer_[size_t(field)];
     if (state_ == State::Inactive || current_ < 0)
         return noValue();
-    return rows_[size_t(current_)][size_t(field)];
+    return cells_[cellOf(current_) + size_t(field)];
 }
 
 const QString& RowTable::value(QStringView name) const
@@ -210,7 +212,7 @@ const QString& RowTable::valueAt(int row, int field) const
 {
     if (row < 0 || row >= rowCount_ || field < 0 || field >= fieldCount())
         return noValue();
-    return rows_[size_t(row)][size_t(field)];
+    return cells_[cellOf(row) + size_t(field)];
 }
 
 void RowTable::setValue(int field, const QString& v)
@@ -284,8 +286,8 @@ void RowTable::edit()
 
 void RowTable::beginEdit()
 {
-    const QString* from = rows_[size_t(current_)].get();
-    buffer_.assign(from, from + fields_.size());
+    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(current_));
+    buffer_.assign(from, from + std::ptrdiff_t(fields_.size()));
     state_ = State::Edit;
 }
 
@@ -344,10 +346,16 @@ void RowTable::appendRow(const QStringList& values)
     const int row = rowCount_;
     const size_t fields = fields_.size();
     const size_t given = std::min(fields, size_t(values.size()));
-    RowCells cells = std::make_unique<QString[]>(fields);
-    for (size_t f = 0; f < given; ++f)
-        cells[f] = cut(int(f), values[qsizetype(f)]);
-    rows_.push_back(std::move(cells));
+    if (freeSlots_.empty()) {
+        slots_.push_back(int(cells_.size() / std::max<size_t>(fields, 1)));
+        for (size_t f = 0; f < given; ++f)
+            cells_.push_back(cut(int(f), values[qsizetype(f)]));
+        cells_.resize(cells_.size() + (fields - given));
+    } else {
+        slots_.push_back(takeSlot());
+        for (size_t f = 0; f < given; ++f)
+            cells_[cellOf(row) + f] = cut(int(f), values[qsizetype(f)]);
+    }
     ++rowCount_;
     if (filter_ && visibleValid_ && passes(row))
         visible_.push_back(row);
@@ -383,9 +391,8 @@ void RowTable::deleteRow()
 void RowTable::insertCells(int row, std::vector<QString>&& values)
 {
     values.resize(fields_.size());
-    RowCells cells = std::make_unique<QString[]>(values.size());
-    std::move(values.begin(), values.end(), cells.get());
-    rows_.insert(rows_.begin() + row, std::move(cells));
+    slots_.insert(slots_.begin() + row, takeSlot());
+    std::move(values.begin(), values.end(), cells_.begin() + std::ptrdiff_t(cellOf(row)));
     ++rowCount_;
     if (filter_ && visibleValid_) {
         const auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -396,12 +403,27 @@ void RowTable::insertCells(int row, std::vector<QString>&& values)
     }
 }
 
+int RowTable::takeSlot()
+{
+    if (!freeSlots_.empty()) {
+        const int slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+    const size_t fields = fields_.size();
+    const int slot = int(cells_.size() / std::max<size_t>(fields, 1));
+    cells_.resize(cells_.size() + fields);
+    return slot;
+}
+
 std::vector<QString> RowTable::removeCells(int row)
 {
-    QString* from = rows_[size_t(row)].get();
-    std::vector<QString> values(std::make_move_iterator(from),
-                                std::make_move_iterator(from + fields_.size()));
-    rows_.erase(rows_.begin() + row);
+    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
+    const auto to = from + std::ptrdiff_t(fields_.size());
+    std::vector<QString> values(std::make_move_iterator(from), std::make_move_iterator(to));
+    // A moved-from value is empty: the slot is ready for the next row.
+    freeSlots_.push_back(slots_[size_t(row)]);
+    slots_.erase(slots_.begin() + row);
     --rowCount_;
     if (filter_ && visibleValid_) {
         auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -416,7 +438,8 @@ std::vector<QString> RowTable::removeCells(int row)
 bool RowTable::replaceCells(int row, std::vector<QString>& values)
 {
     values.resize(fields_.size());
-    std::swap_ranges(values.begin(), values.end(), rows_[size_t(row)].get());
+    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
+    std::swap_ranges(values.begin(), values.end(), from);
     if (!filter_)
         return false;
     if (!visibleValid_)

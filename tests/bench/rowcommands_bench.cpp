@@ -118,6 +118,23 @@ void BM_QuickSearchToLastRow(benchmark::State& state)
 }
 BENCHMARK(BM_QuickSearchToLastRow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// What only walking the rows' texts costs: the floor under the search.
+void BM_WalkTexts(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        const RowTable& table = f.rows.table;
+        for (int row = 0; row < table.totalRowCount(); ++row) {
+            const QString& text = table.valueAt(row, kSzoveg);
+            for (QChar c : text)
+                sum += c.unicode();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_WalkTexts)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();
