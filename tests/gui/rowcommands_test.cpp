@@ -4,6 +4,8 @@
 #include "whenmodal.h"
 
 #include "editor/filebrowser.h"
+#include "film/filmview.h"
+#include "shell/edition.h"
 #include "editor/kereses.h"
 #include "platform/rowtablemodel.h"
 
@@ -443,6 +445,54 @@ TEST_F(RowCommands, MemoSelectionCutPasteAndTags)
         ChooseFromMenu(memo->viewport(), editor->SzovegPop, editor->SzPK);
         EXPECT_EQ(Rows(editor)[2], "00:00:13,000-00:00:15,000 íztűrő");
     });
+}
+
+// A film whose controls are shown: records what the row commands ask of
+// its time cache.
+class RecordingFilm final : public FilmView {
+public:
+    RecordingFilm(QWidget* picture, QStringList* calls) : picture_(picture), calls_(calls) {}
+    QWidget* widget() override { return picture_; }
+    bool isOpen() const override { return true; }
+    void stop() override {}
+    void stopOverlay() override {}
+    bool controlsShown() const override { return true; }
+    void CacheRowStart(int recNo) override { *calls_ << QStringLiteral("start %1").arg(recNo); }
+    void CacheRowEnd(int recNo) override { *calls_ << QStringLiteral("end %1").arg(recNo); }
+    void RecacheTimesFrom(int recNo, bool pauseOverlay) override
+    {
+        *calls_ << QStringLiteral("recache %1%2").arg(recNo).arg(pauseOverlay ? " paused" : "");
+    }
+    void ShowOverlayRow(int recNo, bool force) override
+    {
+        *calls_ << QStringLiteral("overlay %1%2").arg(recNo).arg(force ? " now" : "");
+    }
+
+private:
+    QWidget* picture_;
+    QStringList* calls_;
+};
+
+TEST_F(RowCommands, FilmTimeCacheFollowsTheRows)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "no film in the text-only edition";
+    QStringList calls;
+    InEditor([&](TFelirat* editor) {
+        editor->film = std::make_unique<RecordingFilm>(editor->film->widget(), &calls);
+        Click(editor->CBdelete);
+        Click(editor->Bbeszuras);       // row 6
+        ClickRow(editor, 3);
+        ChooseFromGrid(editor, editor->soreleRacs);  // new row 3
+        ChooseFromGrid(editor, editor->sormogeRacs); // new row 4
+        Click(editor->Btorles);          // row 4 again
+        Click(editor->B22);              // rows 3 and 4
+        ClickRow(editor, 1);
+        Click(editor->Bvegelso);         // row 2 starts
+        Click(editor->Bov);              // into row 1
+    });
+    EXPECT_EQ(calls, QStringList({"start 6", "end 6", "recache 3 paused", "recache 4 paused", "recache 4",
+                                  "end 3", "start 4", "start 2", "recache 1", "overlay 1 now"}));
 }
 
 } // namespace
