@@ -56,7 +56,8 @@ RowTimes NewRowTimesBefore(QStringView notation, QStringView currentStart)
     if (notation == kFrame) {
         const std::optional<std::int64_t> k = FrameTextToNumber(currentStart);
         const bool room = k && *k - 10 >= 1;
-        return {room ? QString::number(*k - 10) : QStringLiteral("0"), currentStart.toString()};
+        const std::int64_t start = room ? std::min<std::int64_t>(*k - 10, kMaxFrameValue) : 0;
+        return {QString::number(start), currentStart.toString()};
     }
     return {currentStart.toString(), currentStart.toString()};
 }

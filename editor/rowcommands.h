@@ -24,8 +24,8 @@ struct RowTimes {
 inline constexpr int kMaxFrameValue = 999999;
 
 /// Times of a row inserted before a row starting at currentStart. "Frame":
-/// from ten frames earlier (never below 0; "0" when the start is not a frame
-/// number) to that start. Otherwise both take the start.
+/// from ten frames earlier (0 when that is below 1 or the start is not a
+/// frame number, at most kMaxFrameValue) to that start. Otherwise both take the start.
 RowTimes NewRowTimesBefore(QStringView notation, QStringView currentStart);
 
 /// Times of a row inserted after a row ending at currentEnd. Not last, in
