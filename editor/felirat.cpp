@@ -86,6 +86,8 @@ TFelirat::TFelirat(QWidget* parent)
     BuildEditPanel();
     WireFrame();
     WireEditPanel();
+    WireRowCommands();
+    WireFormatTags();
 }
 
 void TFelirat::BuildMenu()

@@ -110,6 +110,13 @@ public:
     QTimer* Timer1;
     std::unique_ptr<FilmView> film;  ///< full edition only
 
+    // Row commands and the text memo's pop-up
+    QMenu* PopupMenuEM = nullptr;
+    QAction *pmsorele, *pmsormoge;
+    QCheckBox* CBdelete;
+    QMenu* SzovegPop = nullptr;
+    QAction *SzPK1B, *SzPK, *SzPM, *SzPB, *kszd, *kszv, *ksza;
+
     /// Letter counts of the first five lines of the text last shown.
     LineLengths LineLen{};
 
@@ -155,6 +162,41 @@ public:
     /// Shows the mark counters in Lbetu and Lsor.
     void UpdateCountLabels();
 
+    // Row commands and quick search
+    void BbeszurasClick();
+    void pmsoreleClick();
+    void pmsormogeClick();
+    void BtorlesClick();
+    void BvegelsoClick();
+    void B12Click();
+    void B22Click();
+    void B21Click();
+    void BovClick();
+    void BovmClick();
+    void BugrasClick();
+    void BelsoClick();
+    void ButolsoClick();
+    void BkeresokClick();
+    void BMKeresClick();
+
+    // Format tags and the row-text clipboard
+    void doltClick(bool wasChecked);
+    void dolt2Click(bool wasChecked);
+    void VastagitottClick(bool wasChecked);
+    void AlahuzottClick(bool wasChecked);
+    void osszeselClick();
+    void KivagasClick();
+    void MasolasClick();
+    void BeillesztesClick();
+    void SzovegPopPopup();
+    void SzPK1BClick();
+    void SzPKClick();
+    void SzPMClick();
+    void SzPBClick();
+    void kszdClick();
+    void kszvClick();
+    void kszaClick();
+
     /// Enables or disables components and menu items by name.
     void SetEnabled(std::initializer_list<const char*> names, bool enabled);
     /// A component or menu item by name; a name that does not exist is a
@@ -178,6 +220,18 @@ private:
     void BuildEditPanel();
     void WireEditPanel();
     void WireFrame();
+    void WireRowCommands();
+    void WireFormatTags();
+    void SplitClick(int num, int den);
+    void MergeClick(bool dialogue);
+    void RowTagClick(QAction* item, int tag, bool wasChecked);
+    void TagSelectionClick(int tag);
+    void CopyMemoSelection();
+    void CutSelectionFromRow();
+    void PasteIntoRow();
+    void ShowRowAfterCommand();
+    void EnableSaving();
+    bool FilmCacheKept() const;
     void RequestActivation();
     void FormActivate();
     void StartNewSubtitle();

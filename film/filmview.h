@@ -19,6 +19,21 @@ public:
     virtual void stop() = 0;
     /// Stops the overlay timer that follows the film.
     virtual void stopOverlay() = 0;
+
+    // The film's time cache beside the editor's table (record numbers are
+    // 1-based). Without a film these do nothing.
+    /// True while the film controls are shown: the row commands keep the
+    /// time cache up to date only then.
+    virtual bool controlsShown() const { return false; }
+    /// Takes the start of one row into the cache.
+    virtual void CacheRowStart(int recNo) { (void)recNo; }
+    /// Takes the end of one row into the cache.
+    virtual void CacheRowEnd(int recNo) { (void)recNo; }
+    /// Rebuilds the cache from a row to the last. With pauseOverlay a shown
+    /// overlay is paused around the rebuild and resumed when it was running.
+    virtual void RecacheTimesFrom(int recNo, bool pauseOverlay) { (void)recNo; (void)pauseOverlay; }
+    /// Shows a row's text over the film at once.
+    virtual void ShowOverlayRow(int recNo, bool force) { (void)recNo; (void)force; }
 };
 
 /// The editor's film player, made on parent (full edition only).

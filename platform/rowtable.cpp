@@ -55,6 +55,8 @@ void RowTable::dropRows()
 {
     // Swapping with empty containers gives the memory of a large table back.
     std::deque<QString>().swap(cells_);
+    std::vector<int>().swap(slots_);
+    std::vector<int>().swap(freeSlots_);
     std::vector<QString>().swap(buffer_);
     std::deque<Change>().swap(log_);
     rowCount_ = 0;
@@ -344,9 +346,16 @@ void RowTable::appendRow(const QStringList& values)
     const int row = rowCount_;
     const size_t fields = fields_.size();
     const size_t given = std::min(fields, size_t(values.size()));
-    for (size_t f = 0; f < given; ++f)
-        cells_.push_back(cut(int(f), values[qsizetype(f)]));
-    cells_.resize(cells_.size() + (fields - given));
+    if (freeSlots_.empty()) {
+        slots_.push_back(int(cells_.size() / std::max<size_t>(fields, 1)));
+        for (size_t f = 0; f < given; ++f)
+            cells_.push_back(cut(int(f), values[qsizetype(f)]));
+        cells_.resize(cells_.size() + (fields - given));
+    } else {
+        slots_.push_back(takeSlot());
+        for (size_t f = 0; f < given; ++f)
+            cells_[cellOf(row) + f] = cut(int(f), values[qsizetype(f)]);
+    }
     ++rowCount_;
     if (filter_ && visibleValid_ && passes(row))
         visible_.push_back(row);
@@ -382,8 +391,8 @@ void RowTable::deleteRow()
 void RowTable::insertCells(int row, std::vector<QString>&& values)
 {
     values.resize(fields_.size());
-    cells_.insert(cells_.begin() + std::ptrdiff_t(cellOf(row)),
-                  std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    slots_.insert(slots_.begin() + row, takeSlot());
+    std::move(values.begin(), values.end(), cells_.begin() + std::ptrdiff_t(cellOf(row)));
     ++rowCount_;
     if (filter_ && visibleValid_) {
         const auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -394,12 +403,27 @@ void RowTable::insertCells(int row, std::vector<QString>&& values)
     }
 }
 
+int RowTable::takeSlot()
+{
+    if (!freeSlots_.empty()) {
+        const int slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        return slot;
+    }
+    const size_t fields = fields_.size();
+    const int slot = int(cells_.size() / std::max<size_t>(fields, 1));
+    cells_.resize(cells_.size() + fields);
+    return slot;
+}
+
 std::vector<QString> RowTable::removeCells(int row)
 {
     const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
     const auto to = from + std::ptrdiff_t(fields_.size());
     std::vector<QString> values(std::make_move_iterator(from), std::make_move_iterator(to));
-    cells_.erase(from, to);
+    // A moved-from value is empty: the slot is ready for the next row.
+    freeSlots_.push_back(slots_[size_t(row)]);
+    slots_.erase(slots_.begin() + row);
     --rowCount_;
     if (filter_ && visibleValid_) {
         auto at = std::lower_bound(visible_.begin(), visible_.end(), row);

@@ -160,7 +160,8 @@ private:
         std::vector<QString> before; // Modified, Deleted: the row's values
     };
 
-    size_t cellOf(int row) const { return size_t(row) * fields_.size(); }
+    size_t cellOf(int row) const { return size_t(slots_[size_t(row)]) * fields_.size(); }
+    int takeSlot();
     bool passes(int row) const { return filter_(*this, row); }
     void postPending();
     void beginEdit();
@@ -180,7 +181,11 @@ private:
     QString cut(int field, const QString& v) const;
 
     std::vector<FieldDef> fields_;
-    std::deque<QString> cells_; // row after row, fieldCount() cells each
+    // Values live in slots of fieldCount() cells; rows name their slot, so a
+    // row inserted or removed anywhere moves only the slot numbers after it.
+    std::deque<QString> cells_;
+    std::vector<int> slots_;     // the slot of each row, in row order
+    std::vector<int> freeSlots_; // slots of removed rows, emptied, for reuse
     int rowCount_ = 0;
     std::vector<QString> buffer_;
     std::deque<Change> log_;

@@ -915,4 +915,30 @@ TEST(RowTableValues, BulkLoadWithControlsDisabled)
     EXPECT_EQ(t.rowOfRecNo(rows / 2), rows - 1);
 }
 
+// Rows removed from the middle leave their storage to the rows that come
+// next: a reused place starts empty and the order stays right.
+TEST(RowTableValues, RowsRemovedAndAddedAnywhereKeepTheirValues)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c", "d"});
+    t.moveTo(2);
+    t.deleteRow();  // b
+    t.moveTo(2);
+    t.deleteRow();  // c
+    t.appendRow({"x"});
+    EXPECT_EQ(allValues(t), (std::vector<QStringList>{{"0", "1", "a"}, {"3", "4", "d"}, {"x", "", ""}}));
+    t.moveTo(2);
+    t.insert();
+    t.setValue(Szoveg, "new");
+    t.post();
+    EXPECT_EQ(texts(t), QStringList({"a", "new", "d", ""}));
+    EXPECT_EQ(t.valueAt(1, Kezdes), "");
+    t.appendRow({"y", "z", "w"});
+    EXPECT_EQ(texts(t), QStringList({"a", "new", "d", "", "w"}));
+    while (t.changeCount() > 0)
+        t.undoLastChange();
+    EXPECT_EQ(allValues(t), (std::vector<QStringList>{
+                                {"0", "1", "a"}, {"1", "2", "b"}, {"2", "3", "c"}, {"3", "4", "d"}}));
+}
+
 } // namespace

@@ -1,0 +1,134 @@
+#include "editor/quicksearch.h"
+
+#include "subtitle/subtitlerow.h"
+
+namespace sarvo {
+
+namespace {
+
+// One accented capital folded; other characters unchanged.
+char16_t FoldAccent(char16_t c)
+{
+    switch (c) {
+    case u'Á': return u'á';
+    case u'É': return u'é';
+    case u'Í': return u'í';
+    case u'Ó': return u'ó';
+    case u'Ö': return u'ö';
+    case u'Ő': return u'ő';
+    case u'Ú': return u'ú';
+    case u'Ü': return u'ü';
+    case u'Ű': return u'ű';
+    default: return c;
+    }
+}
+
+char16_t LowerAtoZ(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+// The search form of every UTF-16 unit, with and without line breaks read
+// as blanks: one load per character in the search loop.
+struct SearchTable {
+    char16_t plain[65536];
+    char16_t noBreaks[65536];
+    SearchTable()
+    {
+        for (int c = 0; c < 65536; ++c)
+            plain[c] = noBreaks[c] = FoldAccent(LowerAtoZ(char16_t(c)));
+        noBreaks[u'|'] = u' ';
+    }
+};
+
+const SearchTable& Table()
+{
+    static const SearchTable table;
+    return table;
+}
+
+inline char16_t SearchChar(char16_t c, bool ignoreBreaks)
+{
+    return ignoreBreaks ? Table().noBreaks[c] : Table().plain[c];
+}
+
+// Whether the text, compared in its search form, holds the already folded
+// query. A plain loop: no copy of the text is made.
+template <bool IgnoreBreaks>
+bool Holds(QStringView text, QStringView folded, const SearchTable& table)
+{
+    const qsizetype m = folded.size();
+    const qsizetype last = text.size() - m;
+    if (m == 0)
+        return true;
+    const char16_t* chars = reinterpret_cast<const char16_t*>(text.data());
+    const char16_t* query = reinterpret_cast<const char16_t*>(folded.data());
+    const char16_t* form = IgnoreBreaks ? table.noBreaks : table.plain;
+    const char16_t first = query[0];
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (form[chars[i]] != first)
+            continue;
+        qsizetype j = 1;
+        while (j < m && form[chars[i + j]] == query[j])
+            ++j;
+        if (j == m)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString FoldAccentedCase(QString text)
+{
+    for (QChar& c : text)
+        c = QChar(FoldAccent(c.unicode()));
+    return text;
+}
+
+QString SearchForm(QStringView text, bool ignoreBreaks)
+{
+    QString form(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        form[i] = QChar(SearchChar(text[i].unicode(), ignoreBreaks));
+    return form;
+}
+
+QStringList QuickSearchRefusal(QStringView query, bool ignoreBreaks, const QString& caption)
+{
+    if (!ignoreBreaks || !query.contains(u'|'))
+        return {};
+    return {QStringLiteral("Ha be van kapcsolva a \"") + caption + QStringLiteral("\" gomb"),
+            QStringLiteral("akkor nem használhatja ezt a jelet: \"|\"")};
+}
+
+int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks)
+{
+    if (query.isEmpty() || !table.isActive())
+        return -1;
+    const QString folded = SearchForm(query, false);
+    const SearchTable& forms = Table();
+    const int count = table.recordCount();
+    for (int recNo = table.recNo() + 1; recNo <= count; ++recNo) {
+        const int row = table.rowOfRecNo(recNo);
+        const QString& text = table.valueAt(row, kSzoveg);
+        if (ignoreBreaks ? Holds<true>(text, folded, forms) : Holds<false>(text, folded, forms))
+            return row;
+    }
+    return -1;
+}
+
+int HitSelectionStart(QStringView text, QStringView query)
+{
+    if (query.isEmpty())
+        return -1;
+    QString lowerText(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        lowerText[i] = QChar(LowerAtoZ(text[i].unicode()));
+    QString lowerQuery(query.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < query.size(); ++i)
+        lowerQuery[i] = QChar(LowerAtoZ(query[i].unicode()));
+    return int(lowerText.indexOf(lowerQuery));
+}
+
+} // namespace sarvo

@@ -1,0 +1,228 @@
+#include "editor/rowcommands.h"
+
+#include "subtitle/values.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace sarvo {
+
+namespace {
+
+const QString kFrame = QStringLiteral("Frame");
+const QString kTime = QStringLiteral("Time");
+const QString kItalicOpen = QStringLiteral("<i>");
+const QString kDash = QStringLiteral("- ");
+
+// The zero a notation writes for a value that is missing.
+QString ZeroOf(QStringView notation)
+{
+    if (notation == kFrame)
+        return QStringLiteral("0");
+    if (notation == kTime)
+        return kZeroTime;
+    return {};
+}
+
+// Division rounded towards minus infinity, as cutting the decimals of a
+// non-negative time does.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// Stores the times of a row being inserted and posts it.
+void PostNewRow(RowTable& table, const RowTimes& times)
+{
+    table.setValue(kKezdes, times.start);
+    table.setValue(kBefejezes, times.end);
+    table.post();
+}
+
+RowTimes FilledTimes(QStringView notation, RowTimes times)
+{
+    if (times.start.isEmpty())
+        times.start = ZeroOf(notation);
+    if (times.end.isEmpty())
+        times.end = ZeroOf(notation);
+    return times;
+}
+
+} // namespace
+
+RowTimes NewRowTimesBefore(QStringView notation, QStringView currentStart)
+{
+    if (notation == kFrame) {
+        const std::optional<std::int64_t> k = FrameTextToNumber(currentStart);
+        const bool room = k && *k - 10 >= 1;
+        const std::int64_t start = room ? std::min<std::int64_t>(*k - 10, kMaxFrameValue) : 0;
+        return {QString::number(start), currentStart.toString()};
+    }
+    return {currentStart.toString(), currentStart.toString()};
+}
+
+RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isLast, RowTimes given)
+{
+    const bool frame = notation == kFrame;
+    const bool time = notation == kTime;
+    if (!frame && !time)
+        return given;
+    if (!isLast)
+        return {currentEnd.toString(), currentEnd.toString()};
+    if (frame) {
+        if (currentEnd.isEmpty())
+            return {QString(), given.end};
+        const std::optional<std::int64_t> end = FrameTextToNumber(currentEnd);
+        if (!end)
+            return given;
+        return {currentEnd.toString(), QString::number(std::min<std::int64_t>(*end + 10, kMaxFrameValue))};
+    }
+    const std::optional<std::int64_t> ms = TimeTextToMs(currentEnd);
+    if (!ms)
+        return given;
+    return {currentEnd.toString(), MsToTimeText(std::min<std::int64_t>(*ms + 1000, kMsPerDay))};
+}
+
+void InsertRowAtEnd(SubtitleRows& rows, QStringView notation, bool emptyRow)
+{
+    RowTable& table = rows.table;
+    if (!table.isActive())
+        return;
+    table.last();
+    RowTimes times;
+    if (!emptyRow)
+        times = FilledTimes(notation, NewRowTimesAfter(notation, table.value(kBefejezes), true));
+    table.append();
+    PostNewRow(table, times);
+}
+
+void InsertRowBefore(SubtitleRows& rows, QStringView notation, bool emptyRow)
+{
+    RowTable& table = rows.table;
+    if (!table.isActive())
+        return;
+    RowTimes times;
+    if (!emptyRow)
+        times = NewRowTimesBefore(notation, table.value(kKezdes));
+    table.insert();
+    PostNewRow(table, times);
+}
+
+void InsertRowAfter(SubtitleRows& rows, QStringView notation, bool emptyRow)
+{
+    RowTable& table = rows.table;
+    if (!table.isActive())
+        return;
+    const bool isLast = table.recNo() == table.recordCount();
+    RowTimes times;
+    if (!emptyRow)
+        times = NewRowTimesAfter(notation, table.value(kBefejezes), isLast);
+    if (isLast) {
+        table.append();
+    } else {
+        table.next();
+        table.insert();
+    }
+    PostNewRow(table, times);
+}
+
+bool DeleteCurrentRow(SubtitleRows& rows)
+{
+    RowTable& table = rows.table;
+    if (!table.isActive() || table.isEmpty() || table.currentRow() < 0)
+        return false;
+    if (table.value(kBetu38) == kMarkSet)
+        rows.counters.longLineRows = std::max(0, rows.counters.longLineRows - 1);
+    if (table.value(kSor3) == kMarkSet)
+        rows.counters.threeLineRows = std::max(0, rows.counters.threeLineRows - 1);
+    // Second texts sit in the rows from the first: the stored place counts,
+    // not the place among the shown rows.
+    if (table.currentRow() + 1 <= rows.secondTextRows)
+        --rows.secondTextRows;
+    table.deleteRow();
+    return true;
+}
+
+bool SplitPrevRowTime(SubtitleRows& rows, int num, int den)
+{
+    RowTable& table = rows.table;
+    const int recNo = table.recNo();
+    if (!table.isActive() || recNo < 2 || den <= 0 || num < 0 || num > den)
+        return false;
+    const int previous = table.rowOfRecNo(recNo - 1);
+    const QString& startText = table.valueAt(previous, kKezdes);
+    const QString& endText = table.valueAt(previous, kBefejezes);
+    if (!IsTimeTextShape(startText) || !IsTimeTextShape(endText))
+        return false;
+    const std::int64_t s = *TimeTextToMs(startText);
+    const std::int64_t e = *TimeTextToMs(endText);
+    const std::int64_t split = std::clamp<std::int64_t>(s + FloorDiv((e - s) * num, den), 0, kMsPerDay);
+    const QString boundary = MsToTimeText(split);
+
+    table.prior();
+    table.edit();
+    table.setValue(kBefejezes, boundary);
+    table.post();
+    table.next();
+    table.edit();
+    table.setValue(kKezdes, boundary);
+    table.post();
+    return true;
+}
+
+bool CopyEndToNextStart(SubtitleRows& rows)
+{
+    RowTable& table = rows.table;
+    const int recNo = table.recNo();
+    if (!table.isActive() || recNo < 1 || recNo >= table.recordCount())
+        return false;
+    const QString end = table.value(kBefejezes);
+    table.next();
+    table.edit();
+    table.setValue(kKezdes, end);
+    table.post();
+    return true;
+}
+
+QString WithDialogueDash(const QString& text)
+{
+    if (text.startsWith(kItalicOpen))
+        return kItalicOpen + kDash + text.mid(kItalicOpen.size());
+    return kDash + text;
+}
+
+bool MergeIntoPrevious(SubtitleRows& rows, MergeStyle style)
+{
+    RowTable& table = rows.table;
+    const int recNo = table.recNo();
+    if (!table.isActive() || recNo < 2)
+        return false;
+    const bool dialogue = style == MergeStyle::Dialogue;
+    const QString own = dialogue ? WithDialogueDash(table.value(kSzoveg)) : table.value(kSzoveg);
+    const QString end = table.value(kBefejezes);
+    const bool wasLast = recNo == table.recordCount();
+
+    DeleteCurrentRow(rows);
+    if (!wasLast)
+        table.prior();
+    const QString previous = dialogue ? WithDialogueDash(table.value(kSzoveg)) : table.value(kSzoveg);
+    table.edit();
+    table.setValue(kSzoveg, previous + u'|' + own);
+    table.setValue(kBefejezes, end);
+    UpdateRowMarks(rows);
+    table.post();
+    return true;
+}
+
+int JumpTarget(QStringView typed, int recordCount)
+{
+    if (recordCount <= 0)
+        return 0;
+    const std::optional<std::int64_t> n = FrameTextToNumber(typed);
+    if (!n || *n < 1)
+        return 0;
+    return int(std::min<std::int64_t>(*n, recordCount));
+}
+
+} // namespace sarvo

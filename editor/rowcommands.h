@@ -1,0 +1,87 @@
+#pragma once
+
+#include "subtitle/subtitlerow.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace sarvo {
+
+// The commands that work on whole rows of a subtitle table: inserting,
+// deleting, moving the boundary between two rows, merging a row into the one
+// before it and choosing the row to jump to. Each works on the current row of
+// the table and costs one row, whatever the row's place. The notation is the
+// text of the notation box ("Time", "Frame"; anything else has no times).
+
+/// Start and end of a row.
+struct RowTimes {
+    QString start;
+    QString end;
+    friend bool operator==(const RowTimes&, const RowTimes&) = default;
+};
+
+/// The last frame number a value may hold.
+inline constexpr int kMaxFrameValue = 999999;
+
+/// Times of a row inserted before a row starting at currentStart. "Frame":
+/// from ten frames earlier (0 when that is below 1 or the start is not a
+/// frame number, at most kMaxFrameValue) to that start. Otherwise both take the start.
+RowTimes NewRowTimesBefore(QStringView notation, QStringView currentStart);
+
+/// Times of a row inserted after a row ending at currentEnd. Not last, in
+/// "Frame" or "Time": both take the end. Last: "Frame" from the end to ten
+/// frames later (at most kMaxFrameValue; the end stays as given when the
+/// start is empty), "Time" from the end to one second later (at most
+/// 24:00:00,000; the empty end counts as 00:00:00,000). A value that cannot
+/// be read in its notation, and any other notation, leave `given` as it is.
+RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isLast, RowTimes given = {});
+
+/// Appends a row after the last one and makes it current. Without emptyRow
+/// its times follow the last row's end, an empty value becoming the
+/// notation's zero; with emptyRow start, end and text stay empty.
+void InsertRowAtEnd(SubtitleRows& rows, QStringView notation, bool emptyRow);
+
+/// Inserts a row in front of the current row (or appends into an empty
+/// table) and makes it current.
+void InsertRowBefore(SubtitleRows& rows, QStringView notation, bool emptyRow);
+
+/// Inserts a row right after the current row and makes it current.
+void InsertRowAfter(SubtitleRows& rows, QStringView notation, bool emptyRow);
+
+/// Deletes the current row: its marks leave the counters, and a second text
+/// it held leaves the second-text count (the following rows keep theirs).
+/// Returns false when there is no row to delete.
+bool DeleteCurrentRow(SubtitleRows& rows);
+
+/// Moves the boundary between the row before the current one and the current
+/// row to num/den of the previous row's span: the previous row's end and the
+/// current row's start take it. The current row stays current. Nothing
+/// changes (false) without a previous row or when either value of the
+/// previous row is not a time text.
+bool SplitPrevRowTime(SubtitleRows& rows, int num, int den);
+
+/// The next row's start takes the current row's end as it is ("G"), and the
+/// next row becomes current. Nothing changes (false) on the last row.
+bool CopyEndToNextStart(SubtitleRows& rows);
+
+enum class MergeStyle {
+    Plain,    ///< "ÖV": the texts joined by a line break
+    Dialogue, ///< "ÖV-": each text also gets the dialogue dash
+};
+
+/// Merges the current row into the previous one: the previous row takes both
+/// texts and the current row's end, the current row goes (as a delete does)
+/// and the merged row becomes current with its marks recomputed. Returns
+/// false, changing nothing, on the first row.
+bool MergeIntoPrevious(SubtitleRows& rows, MergeStyle style);
+
+/// The text with the dialogue dash: "- " after a leading "<i>", otherwise in
+/// front.
+QString WithDialogueDash(const QString& text);
+
+/// Record number to jump to for a typed row number: the number itself, or
+/// the last record when it is larger. 0 (nothing to do) for an empty table,
+/// for text that is not a whole number and for numbers below 1.
+int JumpTarget(QStringView typed, int recordCount);
+
+} // namespace sarvo

@@ -1,0 +1,338 @@
+// The editor's row commands, jumps and quick search: each handler reads the
+// components, calls the row rules and shows the outcome.
+#include "editor/felirat.h"
+
+#include "editor/quicksearch.h"
+#include "editor/rowcommands.h"
+#include "editor/widgets.h"
+#include "film/filmview.h"
+#include "shell/appstate.h"
+#include "shell/messagebox.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace sarvo {
+
+namespace {
+
+// Runs an action when a mouse button goes down on a widget.
+class PressHook : public QObject {
+public:
+    PressHook(QWidget* watched, std::function<void(QPoint)> action)
+        : QObject(watched), action_(std::move(action))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress) {
+            action_(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QPoint)> action_;
+};
+
+QAction* Item(QMenu* menu, const char* name, const QString& text)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
+    return action;
+}
+
+void PlainMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QCoreApplication::applicationName(), text);
+}
+
+} // namespace
+
+void TFelirat::WireRowCommands()
+{
+    PopupMenuEM = new QMenu(this);
+    PopupMenuEM->setObjectName(QStringLiteral("PopupMenuEM"));
+    pmsorele = Item(PopupMenuEM, "pmsorele", QStringLiteral("Egy sor beszúrása az aktuális sor elé"));
+    pmsormoge = Item(PopupMenuEM, "pmsormoge", QStringLiteral("Egy sor beszúrása az aktuális sor mögé"));
+
+    CBdelete = MakeCheck(GB1, "CBdelete", QStringLiteral("Ne legyen kérdés a törlésnél"));
+    CBdelete->setFont(cburessor->font());
+    CBdelete->adjustSize();
+    CBdelete->setGeometry(8, 148, std::min(CBdelete->width(), 160), CBdelete->height());
+
+    QRegularExpression digits(QStringLiteral("[0-9]*"));
+    Eugras->setValidator(new QRegularExpressionValidator(digits, Eugras));
+
+    connect(Bbeszuras, &QPushButton::clicked, this, &TFelirat::BbeszurasClick);
+    new PressHook(Belemoge, [this](QPoint at) { PopupMenuEM->popup(Belemoge->mapToGlobal(at)); });
+    connect(pmsorele, &QAction::triggered, this, &TFelirat::pmsoreleClick);
+    connect(pmsormoge, &QAction::triggered, this, &TFelirat::pmsormogeClick);
+    connect(soreleRacs, &QAction::triggered, this, &TFelirat::pmsoreleClick);
+    connect(sormogeRacs, &QAction::triggered, this, &TFelirat::pmsormogeClick);
+    connect(Btorles, &QPushButton::clicked, this, &TFelirat::BtorlesClick);
+    connect(SorTorlese, &QAction::triggered, this, &TFelirat::BtorlesClick);
+    connect(Bvegelso, &QPushButton::clicked, this, &TFelirat::BvegelsoClick);
+    connect(B12, &QPushButton::clicked, this, &TFelirat::B12Click);
+    connect(B22, &QPushButton::clicked, this, &TFelirat::B22Click);
+    connect(B21, &QPushButton::clicked, this, &TFelirat::B21Click);
+    connect(Bov, &QPushButton::clicked, this, &TFelirat::BovClick);
+    connect(Bovm, &QPushButton::clicked, this, &TFelirat::BovmClick);
+    connect(Eugras, &QLineEdit::returnPressed, this, &TFelirat::BugrasClick);
+    connect(Bugras, &QPushButton::clicked, this, &TFelirat::BugrasClick);
+    connect(Belso, &QPushButton::clicked, this, &TFelirat::BelsoClick);
+    connect(Butolso, &QPushButton::clicked, this, &TFelirat::ButolsoClick);
+    connect(Ekereses, &QLineEdit::returnPressed, this, &TFelirat::BkeresokClick);
+    connect(Bkeresok, &QPushButton::clicked, this, &TFelirat::BkeresokClick);
+    connect(BMKeres, &QAction::triggered, this, &TFelirat::BMKeresClick);
+}
+
+// --- shared steps ------------------------------------------------------------
+
+bool TFelirat::FilmCacheKept() const
+{
+    return film && film->controlsShown();
+}
+
+void TFelirat::EnableSaving()
+{
+    SetEnabled({"Bmentes", "Mentes1"}, true);
+}
+
+void TFelirat::ShowRowAfterCommand()
+{
+    // The panel was kept quiet while the command built its rows.
+    App().Busy = false;
+    ShowCurrentRow();
+    UpdateFormatChecks();
+    Lbetu->setText(QStringLiteral("(%1)").arg(cds.counters.longLineRows));
+    Lsor->setText(QStringLiteral("(%1)").arg(cds.counters.threeLineRows));
+    Lbetu->adjustSize();
+    Lsor->adjustSize();
+}
+
+// --- inserting and deleting ---------------------------------------------------
+
+void TFelirat::BbeszurasClick()
+{
+    App().Busy = true;
+    InsertRowAtEnd(cds, beosztas->currentText(), cburessor->isChecked());
+    ShowRowAfterCommand();
+    Masikfelirat->setEnabled(true);
+    if (FilmCacheKept()) {
+        film->CacheRowStart(cds.table.recNo());
+        film->CacheRowEnd(cds.table.recNo());
+    }
+    // The first row of an empty table brings the other controls; the new
+    // row is unsaved work all the same, so saving is enabled after them.
+    if (cds.table.recordCount() == 1)
+        EnableEditorControls();
+    SetEnabled({"Belemoge", "Btorles", "Bmentes", "Mentes1"}, true);
+    AdjustGridScrollBar();
+}
+
+void TFelirat::pmsoreleClick()
+{
+    App().Busy = true;
+    InsertRowBefore(cds, beosztas->currentText(), cburessor->isChecked());
+    ShowRowAfterCommand();
+    if (FilmCacheKept())
+        film->RecacheTimesFrom(cds.table.recNo(), true);
+    EnableSaving();
+}
+
+void TFelirat::pmsormogeClick()
+{
+    App().Busy = true;
+    InsertRowAfter(cds, beosztas->currentText(), cburessor->isChecked());
+    ShowRowAfterCommand();
+    if (FilmCacheKept())
+        film->RecacheTimesFrom(cds.table.recNo(), true);
+    EnableSaving();
+}
+
+void TFelirat::BtorlesClick()
+{
+    if (!CBdelete->isChecked()
+        && QMessageBox::question(this, QCoreApplication::applicationName(),
+                                 QStringLiteral("Tényleg törölni akarja a sort?"),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+        return;
+    if (cds.table.isEmpty()) {
+        Masikfelirat->setEnabled(false);
+        ShowMessageBox(QStringLiteral("Sor törlése"), MessageKind::Info,
+                       QStringLiteral("Nincs több sor a file-ban, ezért nem tud törölni!"), {}, true, false,
+                       false);
+    } else {
+        App().Busy = true;
+        DeleteCurrentRow(cds);
+        ShowRowAfterCommand();
+        if (FilmCacheKept())
+            film->RecacheTimesFrom(cds.table.recNo(), false);
+        EnableSaving();
+    }
+    if (cds.table.isEmpty())
+        SetEnabled({"Btorles", "Belemoge"}, false);
+}
+
+// --- times between rows -------------------------------------------------------
+
+void TFelirat::SplitClick(int num, int den)
+{
+    App().Busy = true;
+    const bool changed = SplitPrevRowTime(cds, num, den);
+    ShowRowAfterCommand();
+    if (changed) {
+        const int recNo = cds.table.recNo();
+        if (FilmCacheKept()) {
+            film->CacheRowEnd(recNo - 1);
+            film->CacheRowStart(recNo);
+        }
+        EnableSaving();
+    }
+    racs->setFocus();
+}
+
+void TFelirat::B12Click()
+{
+    SplitClick(1, 3);
+}
+
+void TFelirat::B22Click()
+{
+    SplitClick(1, 2);
+}
+
+void TFelirat::B21Click()
+{
+    SplitClick(2, 3);
+}
+
+void TFelirat::BvegelsoClick()
+{
+    App().Busy = true;
+    const bool changed = CopyEndToNextStart(cds);
+    ShowRowAfterCommand();
+    if (changed) {
+        if (FilmCacheKept())
+            film->CacheRowStart(cds.table.recNo());
+        EnableSaving();
+    }
+    racs->setFocus();
+}
+
+// --- merging ------------------------------------------------------------------
+
+void TFelirat::MergeClick(bool dialogue)
+{
+    if (cds.table.recNo() < 2) {
+        PlainMessage(this, QStringLiteral("Csak a 2. sortól lehet ilyen műveletet végrehajtani!"));
+        return;
+    }
+    App().Busy = true;
+    MergeIntoPrevious(cds, dialogue ? MergeStyle::Dialogue : MergeStyle::Plain);
+    ShowRowAfterCommand();
+    if (FilmCacheKept()) {
+        film->RecacheTimesFrom(cds.table.recNo(), false);
+        film->ShowOverlayRow(cds.table.recNo(), true);
+    }
+    EnableSaving();
+    racs->setFocus();
+}
+
+void TFelirat::BovClick()
+{
+    MergeClick(false);
+}
+
+void TFelirat::BovmClick()
+{
+    MergeClick(true);
+}
+
+// --- jumps --------------------------------------------------------------------
+
+void TFelirat::BugrasClick()
+{
+    const int target = JumpTarget(Eugras->text(), cds.table.recordCount());
+    if (target == 0)
+        return;
+    cds.table.disableControls();
+    cds.table.moveTo(target);
+    cds.table.enableControls();
+    racs->setFocus();
+}
+
+void TFelirat::BelsoClick()
+{
+    App().Busy = false;
+    cds.table.first();
+    racs->setFocus();
+}
+
+void TFelirat::ButolsoClick()
+{
+    App().Busy = false;
+    cds.table.last();
+    racs->setFocus();
+}
+
+// --- quick search -------------------------------------------------------------
+
+void TFelirat::BMKeresClick()
+{
+    Ekereses->setFocus();
+}
+
+void TFelirat::BkeresokClick()
+{
+    const QString query = Ekereses->text();
+    if (query.isEmpty())
+        return;
+    const QStringList refusal = QuickSearchRefusal(query, CBsortores->isChecked(), CBsortores->text());
+    if (!refusal.isEmpty()) {
+        PlainMessage(this, refusal.join(u'\n'));
+        return;
+    }
+    App().Busy = true;
+    cds.table.disableControls();
+    const int hit = FindNextRow(cds.table, query, CBsortores->isChecked());
+    if (hit >= 0)
+        cds.table.moveTo(cds.table.recNoOfRow(hit));
+    cds.table.enableControls();
+    if (hit < 0)
+        ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "),
+                       query, true, false, false);
+    ShowRowAfterCommand();
+    if (hit >= 0 && CBugras->isChecked()) {
+        szoveg->setFocus();
+        const int start = HitSelectionStart(cds.table.value(kSzoveg), query);
+        if (start >= 0) {
+            QTextCursor cursor = szoveg->textCursor();
+            cursor.setPosition(start);
+            cursor.setPosition(start + int(query.size()), QTextCursor::KeepAnchor);
+            szoveg->setTextCursor(cursor);
+        }
+    }
+}
+
+} // namespace sarvo

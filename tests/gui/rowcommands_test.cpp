@@ -1,0 +1,499 @@
+// Row commands, jumps, the quick search, format tags and the row-text
+// clipboard, driven in the editor as a user does it.
+#include "programfixture.h"
+#include "whenmodal.h"
+
+#include "editor/filebrowser.h"
+#include "film/filmview.h"
+#include "shell/edition.h"
+#include "editor/kereses.h"
+#include "platform/rowtablemodel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <string>
+#include <vector>
+
+namespace sarvo::test {
+namespace {
+
+// The fixture's rows: the second has a line longer than 37 letters, the
+// fourth three lines.
+const std::vector<std::string> kRows = {
+    "00:00:01,000-00:00:02,000 Első",
+    "00:00:10,000-00:00:13,000 Ez egy nagyon hosszú sor, több mint harminchét betű",
+    "00:00:13,000-00:00:15,000 <i>Árvíztűrő</i>",
+    "00:00:16,000-00:00:17,000 egy|kettő|három",
+    "00:00:20,000-00:00:22,000 ŐSZI|tükörfúrógép",
+};
+
+std::vector<std::string> Rows(TFelirat* editor)
+{
+    std::vector<std::string> out;
+    const RowTable& t = editor->cds.table;
+    for (int row = 0; row < t.totalRowCount(); ++row)
+        out.push_back((t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' '
+                       + t.valueAt(row, kSzoveg))
+                          .toStdString());
+    return out;
+}
+
+bool SaveEnabled(TFelirat* editor)
+{
+    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
+}
+
+void ClickRow(TFelirat* editor, int recNo)
+{
+    QTableView* grid = editor->racs;
+    const QModelIndex cell = editor->ds->index(recNo - 1, 3);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    ASSERT_EQ(editor->cds.table.recNo(), recNo);
+}
+
+// Opens a pop-up menu by a right click and clicks one of its items.
+void ChooseFromMenu(QWidget* target, QMenu* menu, QAction* item, QPoint at = {5, 5})
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
+}
+
+void ChooseFromGrid(TFelirat* editor, QAction* item)
+{
+    const QModelIndex cell = editor->ds->index(editor->cds.table.recNo() - 1, 3);
+    ChooseFromMenu(editor->racs->viewport(), editor->RacsPM, item, editor->racs->visualRect(cell).center());
+}
+
+void AnswerQuestion(QMessageBox::StandardButton answer, QString* seen = nullptr)
+{
+    WhenModalOpens([answer, seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        if (seen)
+            *seen = box->text();
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    });
+}
+
+void AnswerBox(BoxSeen* seen)
+{
+    WhenModalOpens([seen](QWidget* modal) {
+        auto* box = qobject_cast<TKiszoveg*>(modal);
+        ASSERT_NE(box, nullptr);
+        *seen = {box->windowTitle(), box->szoveg->text(), box->szoveg2->text()};
+        QTest::mouseClick(box->Bok, Qt::LeftButton);
+    });
+}
+
+void Search(TFelirat* editor, const QString& query)
+{
+    editor->Ekereses->clear();
+    TypeText(editor->Ekereses, query);
+    QTest::keyClick(editor->Ekereses, Qt::Key_Return);
+}
+
+class RowCommands : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(files_.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/sorok.srt"), files_.filePath("sorok.srt")));
+        App().SubtitleDir = files_.path();
+    }
+
+    /// Opens the fixture in the editor and runs the steps on it; the editor
+    /// is closed without the save question afterwards.
+    void InEditor(const std::function<void(TFelirat*)>& steps)
+    {
+        ShowMainMenu();
+        UiScript script;
+        script
+            .OnModal<TKereses>([](TKereses* window) {
+                const QList<QListWidgetItem*> found =
+                    window->filelistbox->findItems(QStringLiteral("sorok.srt"), Qt::MatchExactly);
+                ASSERT_EQ(found.size(), 1);
+                QListWidget* list = window->filelistbox;
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+                Click(window->megnyitas);
+            })
+            .OnModal<TFelirat>([&](TFelirat* editor) {
+                EXPECT_EQ(Rows(editor), kRows);
+                EXPECT_FALSE(SaveEnabled(editor));
+                EXPECT_EQ(editor->cds.counters, (MarkCounters{1, 1}));
+                steps(editor);
+                editor->Cbki->setChecked(true);
+                Click(editor->Bki);
+            });
+        script.Run([] { Click(FoForm->BitBtn3); }, 20000);
+    }
+
+    QTemporaryDir files_;
+};
+
+TEST_F(RowCommands, InsertAtTheEndBeforeAndAfter)
+{
+    InEditor([](TFelirat* editor) {
+        Click(editor->Bbeszuras);
+        EXPECT_EQ(Rows(editor).back(), "00:00:22,000-00:00:23,000 ");
+        EXPECT_EQ(editor->cds.table.recNo(), 6);
+        EXPECT_EQ(editor->kezdes->text(), "00:00:22,000");
+        EXPECT_TRUE(SaveEnabled(editor));
+
+        // Before row 2, from the button's own menu.
+        ClickRow(editor, 2);
+        QTest::mousePress(editor->Belemoge, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->PopupMenuEM->isVisible(); }, 2000));
+        QMenu* menu = editor->PopupMenuEM;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(editor->pmsorele).center());
+        EXPECT_EQ(Rows(editor)[1], "00:00:10,000-00:00:10,000 ");
+        EXPECT_EQ(Rows(editor)[2], kRows[1]);
+        EXPECT_EQ(editor->cds.table.recNo(), 2);
+
+        // After row 4 (not the last): both times take its end.
+        ClickRow(editor, 4);
+        ChooseFromGrid(editor, editor->sormogeRacs);
+        EXPECT_EQ(Rows(editor)[4], "00:00:15,000-00:00:15,000 ");
+        EXPECT_EQ(editor->cds.table.recNo(), 5);
+
+        // "Beszúráskor: üres sor": start, end and text stay empty.
+        Click(editor->cburessor);
+        ChooseFromGrid(editor, editor->soreleRacs);
+        EXPECT_EQ(Rows(editor)[4], "- ");
+        Click(editor->Bbeszuras);
+        EXPECT_EQ(Rows(editor).back(), "- ");
+        EXPECT_EQ(editor->cds.table.recordCount(), 10);
+        EXPECT_EQ(editor->cds.counters, (MarkCounters{1, 1}));
+    });
+}
+
+TEST_F(RowCommands, DeleteAsksCountsAndEmptiesTheTable)
+{
+    InEditor([](TFelirat* editor) {
+        ClickRow(editor, 2);
+        QString question;
+        AnswerQuestion(QMessageBox::No, &question);
+        Click(editor->Btorles);
+        EXPECT_EQ(question, "Tényleg törölni akarja a sort?");
+        EXPECT_EQ(Rows(editor), kRows);
+        EXPECT_FALSE(SaveEnabled(editor));
+
+        AnswerQuestion(QMessageBox::Yes);
+        Click(editor->Btorles);
+        EXPECT_EQ(editor->cds.table.recordCount(), 4);
+        EXPECT_EQ(Rows(editor)[1], kRows[2]);
+        EXPECT_EQ(editor->cds.counters, (MarkCounters{0, 1}));
+        EXPECT_EQ(editor->Lbetu->text(), "(0)");
+        EXPECT_EQ(editor->Lsor->text(), "(1)");
+        EXPECT_TRUE(SaveEnabled(editor));
+
+        // Without the question, down to an empty table.
+        Click(editor->CBdelete);
+        for (int left = 4; left > 0; --left)
+            Click(editor->Btorles);
+        EXPECT_EQ(editor->cds.table.recordCount(), 0);
+        EXPECT_EQ(editor->cds.counters, (MarkCounters{0, 0}));
+        EXPECT_FALSE(editor->Btorles->isEnabled());
+        EXPECT_FALSE(editor->Belemoge->isEnabled());
+
+        BoxSeen seen;
+        AnswerBox(&seen);
+        editor->SorTorlese->trigger();
+        EXPECT_EQ(seen.caption, "Sor törlése");
+        EXPECT_EQ(seen.line1, "Nincs több sor a file-ban, ezért nem tud törölni!");
+        EXPECT_FALSE(editor->Masikfelirat->isEnabled());
+
+        // The first row of the empty table is unsaved work: saving stays on.
+        Click(editor->Bbeszuras);
+        EXPECT_EQ(Rows(editor), (std::vector<std::string>{"00:00:00,000-00:00:01,000 "}));
+        EXPECT_TRUE(SaveEnabled(editor));
+        EXPECT_TRUE(editor->Btorles->isEnabled());
+        EXPECT_TRUE(editor->Belemoge->isEnabled());
+        EXPECT_TRUE(editor->Belso->isVisible());
+    });
+}
+
+TEST_F(RowCommands, SplitAndEndToStartNeedTheirNeighbour)
+{
+    InEditor([](TFelirat* editor) {
+        // Jump to row 3 by number, then "2-2" halves row 2's span.
+        TypeText(editor->Eugras, QStringLiteral("3"));
+        QTest::keyClick(editor->Eugras, Qt::Key_Return);
+        EXPECT_EQ(editor->cds.table.recNo(), 3);
+        Click(editor->B22);
+        EXPECT_EQ(Rows(editor)[1], "00:00:10,000-00:00:11,500 " + kRows[1].substr(26));
+        EXPECT_EQ(Rows(editor)[2], "00:00:11,500-00:00:15,000 <i>Árvíztűrő</i>");
+        EXPECT_EQ(editor->cds.table.recNo(), 3);
+        EXPECT_EQ(editor->focusWidget(), editor->racs);
+        EXPECT_TRUE(SaveEnabled(editor));
+        Click(editor->B12);
+        EXPECT_EQ(Rows(editor)[1].substr(0, 25), "00:00:10,000-00:00:10,500");
+        Click(editor->B21);
+        EXPECT_EQ(Rows(editor)[1].substr(0, 25), "00:00:10,000-00:00:10,333");
+
+        // No previous row, no next row: nothing changes.
+        const std::vector<std::string> before = Rows(editor);
+        Click(editor->Belso);
+        EXPECT_EQ(editor->cds.table.recNo(), 1);
+        Click(editor->B12);
+        Click(editor->Butolso);
+        EXPECT_EQ(editor->cds.table.recNo(), 5);
+        Click(editor->Bvegelso);
+        EXPECT_EQ(Rows(editor), before);
+
+        // "G" from row 1: row 2 starts where row 1 ends.
+        editor->Eugras->clear();
+        TypeText(editor->Eugras, QStringLiteral("1"));
+        Click(editor->Bugras);
+        Click(editor->Bvegelso);
+        EXPECT_EQ(Rows(editor)[1].substr(0, 25), "00:00:02,000-00:00:10,333");
+        EXPECT_EQ(editor->cds.table.recNo(), 2);
+
+        // A number beyond the table goes to the last row.
+        editor->Eugras->clear();
+        TypeText(editor->Eugras, QStringLiteral("9999x"));
+        EXPECT_EQ(editor->Eugras->text(), "9999");
+        Click(editor->Bugras);
+        EXPECT_EQ(editor->cds.table.recNo(), 5);
+    });
+}
+
+TEST_F(RowCommands, MergeIntoThePreviousRow)
+{
+    InEditor([](TFelirat* editor) {
+        QString said;
+        AnswerQuestion(QMessageBox::Ok, &said);
+        Click(editor->Bov);
+        EXPECT_EQ(said, "Csak a 2. sortól lehet ilyen műveletet végrehajtani!");
+        EXPECT_EQ(Rows(editor), kRows);
+
+        ClickRow(editor, 3);
+        Click(editor->Bov);  // the long row takes the italic one
+        EXPECT_EQ(editor->cds.table.recordCount(), 4);
+        EXPECT_EQ(Rows(editor)[1], "00:00:10,000-00:00:15,000 " + kRows[1].substr(26) + "|<i>Árvíztűrő</i>");
+        EXPECT_EQ(editor->cds.table.recNo(), 2);
+        EXPECT_EQ(editor->szoveg->toPlainText(), QString::fromStdString(kRows[1].substr(26)) + "\n<i>Árvíztűrő</i>");
+
+        ClickRow(editor, 4);
+        Click(editor->Bovm);  // the three-line row takes the last one, as dialogue
+        EXPECT_EQ(Rows(editor).back(), "00:00:16,000-00:00:22,000 - egy|kettő|három|- ŐSZI|tükörfúrógép");
+        EXPECT_EQ(editor->cds.table.recNo(), 3);
+        EXPECT_EQ(editor->cds.counters, (MarkCounters{1, 1}));
+        EXPECT_EQ(editor->cds.counters, CountMarks(editor->cds.table));
+        EXPECT_TRUE(SaveEnabled(editor));
+    });
+}
+
+TEST_F(RowCommands, QuickSearch)
+{
+    InEditor([](TFelirat* editor) {
+        Search(editor, QStringLiteral("TÜKÖR"));  // accented capitals fold
+        EXPECT_EQ(editor->cds.table.recNo(), 5);
+        EXPECT_EQ(editor->szoveg->toPlainText(), "ŐSZI\ntükörfúrógép");
+
+        BoxSeen seen;
+        AnswerBox(&seen);
+        Click(editor->Bkeresok);  // from the last row: nothing more
+        EXPECT_EQ(seen.caption, "Információ");
+        EXPECT_EQ(seen.line1, "Nincs (több) ilyen: ");
+        EXPECT_EQ(seen.line2, "TÜKÖR");
+        EXPECT_EQ(editor->cds.table.recNo(), 5);
+
+        Click(editor->Belso);
+        seen = {};
+        AnswerBox(&seen);
+        Search(editor, QStringLiteral("kettő három"));
+        EXPECT_EQ(editor->cds.table.recNo(), 1);  // the line break is between them
+        EXPECT_EQ(seen.line2, "kettő három");
+
+        Click(editor->CBsortores);
+        Click(editor->CBugras);
+        Search(editor, QStringLiteral("kettő három"));
+        EXPECT_EQ(editor->cds.table.recNo(), 4);
+        seen = {};
+        AnswerBox(&seen);
+        Search(editor, QStringLiteral("hosszú"));  // the search goes on from the hit: no wrap
+        EXPECT_EQ(seen.line2, "hosszú");
+        EXPECT_EQ(editor->cds.table.recNo(), 4);
+
+        Click(editor->Belso);
+        Search(editor, QStringLiteral("KETT"));
+        EXPECT_EQ(editor->cds.table.recNo(), 4);
+        EXPECT_EQ(editor->focusWidget(), editor->szoveg);
+        EXPECT_EQ(editor->szoveg->textCursor().selectedText(), "kett");
+
+        QString refusal;
+        AnswerQuestion(QMessageBox::Ok, &refusal);
+        Search(editor, QStringLiteral("a|b"));
+        EXPECT_EQ(refusal, "Ha be van kapcsolva a \"Sortörés figyelmen kívül hagyása\" gomb\n"
+                           "akkor nem használhatja ezt a jelet: \"|\"");
+        EXPECT_EQ(editor->cds.table.recNo(), 4);
+        EXPECT_FALSE(SaveEnabled(editor));
+
+        editor->BMKeres->trigger();
+        EXPECT_EQ(editor->focusWidget(), editor->Ekereses);
+    });
+}
+
+TEST_F(RowCommands, GridTagsAndClipboard)
+{
+    InEditor([](TFelirat* editor) {
+        ClickRow(editor, 1);
+        ChooseFromGrid(editor, editor->dolt);
+        EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:02,000 <i>Első</i>");
+        EXPECT_TRUE(SaveEnabled(editor));
+        ChooseFromGrid(editor, editor->dolt);  // checked now: the tags go
+        EXPECT_EQ(Rows(editor)[0], kRows[0]);
+        ChooseFromGrid(editor, editor->dolt2);
+        EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:02,000 <i>Első");
+        ChooseFromGrid(editor, editor->dolt2);
+        EXPECT_EQ(Rows(editor)[0], kRows[0]);
+        ChooseFromGrid(editor, editor->Vastagitott);
+        ChooseFromGrid(editor, editor->Alahuzott);
+        EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:02,000 <u><b>Első</b></u>");
+        ChooseFromGrid(editor, editor->osszesel);
+        EXPECT_EQ(Rows(editor)[0], kRows[0]);
+
+        EXPECT_FALSE(editor->Beillesztes->isEnabled());
+        ClickRow(editor, 3);
+        ChooseFromGrid(editor, editor->Kivagas);
+        EXPECT_EQ(Rows(editor)[2], "00:00:13,000-00:00:15,000 ");
+        EXPECT_EQ(App().RowClipboard, "<i>Árvíztűrő</i>");
+        ClickRow(editor, 1);
+        ChooseFromGrid(editor, editor->Beillesztes);
+        EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:02,000 <i>Árvíztűrő</i>");
+        ClickRow(editor, 2);
+        ChooseFromGrid(editor, editor->Masolas);
+        EXPECT_EQ(Rows(editor)[1], kRows[1]);
+        ClickRow(editor, 3);
+        ChooseFromGrid(editor, editor->Beillesztes);
+        EXPECT_EQ(Rows(editor)[2], "00:00:13,000-00:00:15,000 " + kRows[1].substr(26));
+        EXPECT_EQ(editor->cds.counters, (MarkCounters{2, 1}));  // the pasted long line is marked
+        EXPECT_EQ(editor->Lbetu->text(), "(2)");
+    });
+}
+
+// Selects a part of the memo's text by positions.
+void SelectInMemo(QTextEdit* memo, int from, int to)
+{
+    QTextCursor cursor = memo->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    memo->setTextCursor(cursor);
+}
+
+TEST_F(RowCommands, MemoSelectionCutPasteAndTags)
+{
+    InEditor([](TFelirat* editor) {
+        QTextEdit* memo = editor->szoveg;
+        ClickRow(editor, 4);
+        // Nothing selected, nothing in the clipboard: only the menu opens.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, memo->viewport()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(memo->viewport(), &event);
+        ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->SzovegPop->isVisible(); }, 2000));
+        for (QAction* item : {editor->SzPK1B, editor->SzPK, editor->SzPM, editor->SzPB, editor->kszd})
+            EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+        editor->SzovegPop->hide();
+
+        // Lines two and three of "egy|kettő|három" cut: the first line keeps
+        // no trailing break.
+        SelectInMemo(memo, 3, 15);
+        ChooseFromMenu(memo->viewport(), editor->SzovegPop, editor->SzPK);
+        EXPECT_EQ(App().RowClipboard, "|kettő|három");
+        EXPECT_EQ(Rows(editor)[3], "00:00:16,000-00:00:17,000 egy");
+        EXPECT_EQ(editor->cds.counters, (MarkCounters{1, 0}));
+        EXPECT_TRUE(SaveEnabled(editor));
+
+        ClickRow(editor, 1);
+        SelectInMemo(memo, 4, 4);
+        ChooseFromMenu(memo->viewport(), editor->SzovegPop, editor->SzPB);
+        EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:02,000 Első|kettő|három");
+        EXPECT_EQ(editor->cds.counters, (MarkCounters{1, 1}));
+
+        // Tag a selection.
+        SelectInMemo(memo, 5, 10);
+        ChooseFromMenu(memo->viewport(), editor->SzovegPop, editor->kszv);
+        EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:02,000 Első|<b>kettő</b>|három");
+
+        // Cut the last word into a new row right after.
+        ClickRow(editor, 5);
+        SelectInMemo(memo, 5, 17);
+        ChooseFromMenu(memo->viewport(), editor->SzovegPop, editor->SzPK1B);
+        EXPECT_EQ(editor->cds.table.recordCount(), 6);
+        EXPECT_EQ(Rows(editor)[4], "00:00:20,000-00:00:22,000 ŐSZI");
+        EXPECT_EQ(Rows(editor)[5], "00:00:22,000-00:00:23,000 tükörfúrógép");
+        EXPECT_EQ(editor->cds.table.recNo(), 6);
+
+        // Cutting the start of an italic row leaves no dangling closing tag.
+        ClickRow(editor, 3);
+        SelectInMemo(memo, 0, 6);
+        ChooseFromMenu(memo->viewport(), editor->SzovegPop, editor->SzPK);
+        EXPECT_EQ(Rows(editor)[2], "00:00:13,000-00:00:15,000 íztűrő");
+    });
+}
+
+// A film whose controls are shown: records what the row commands ask of
+// its time cache.
+class RecordingFilm final : public FilmView {
+public:
+    RecordingFilm(QWidget* picture, QStringList* calls) : picture_(picture), calls_(calls) {}
+    QWidget* widget() override { return picture_; }
+    bool isOpen() const override { return true; }
+    void stop() override {}
+    void stopOverlay() override {}
+    bool controlsShown() const override { return true; }
+    void CacheRowStart(int recNo) override { *calls_ << QStringLiteral("start %1").arg(recNo); }
+    void CacheRowEnd(int recNo) override { *calls_ << QStringLiteral("end %1").arg(recNo); }
+    void RecacheTimesFrom(int recNo, bool pauseOverlay) override
+    {
+        *calls_ << QStringLiteral("recache %1%2").arg(recNo).arg(pauseOverlay ? " paused" : "");
+    }
+    void ShowOverlayRow(int recNo, bool force) override
+    {
+        *calls_ << QStringLiteral("overlay %1%2").arg(recNo).arg(force ? " now" : "");
+    }
+
+private:
+    QWidget* picture_;
+    QStringList* calls_;
+};
+
+TEST_F(RowCommands, FilmTimeCacheFollowsTheRows)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "no film in the text-only edition";
+    QStringList calls;
+    InEditor([&](TFelirat* editor) {
+        editor->film = std::make_unique<RecordingFilm>(editor->film->widget(), &calls);
+        Click(editor->CBdelete);
+        Click(editor->Bbeszuras);       // row 6
+        ClickRow(editor, 3);
+        ChooseFromGrid(editor, editor->soreleRacs);  // new row 3
+        ChooseFromGrid(editor, editor->sormogeRacs); // new row 4
+        Click(editor->Btorles);          // row 4 again
+        Click(editor->B22);              // rows 3 and 4
+        ClickRow(editor, 1);
+        Click(editor->Bvegelso);         // row 2 starts
+        Click(editor->Bov);              // into row 1
+    });
+    EXPECT_EQ(calls, QStringList({"start 6", "end 6", "recache 3 paused", "recache 4 paused", "recache 4",
+                                  "end 3", "start 4", "start 2", "recache 1", "overlay 1 now"}));
+}
+
+} // namespace
+} // namespace sarvo::test

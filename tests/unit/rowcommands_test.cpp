@@ -1,0 +1,370 @@
+#include "editor/rowcommands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace sarvo {
+namespace {
+
+QString u8(const char* text) { return QString::fromUtf8(text); }
+
+struct Row {
+    const char* start;
+    const char* end;
+    const char* text = "";
+    const char* second = "";
+};
+
+// A table of rows, each with its marks computed from its text, and the
+// counters equal to the marks.
+void Fill(SubtitleRows& rows, const std::vector<Row>& given, int secondTextRows = 0)
+{
+    rows.table.create(SubtitleRowFields());
+    rows.counters = {};
+    for (const Row& row : given) {
+        rows.table.append();
+        rows.table.setValue(kKezdes, u8(row.start));
+        rows.table.setValue(kBefejezes, u8(row.end));
+        rows.table.setValue(kSzoveg, u8(row.text));
+        rows.table.setValue(kSzoveg2, u8(row.second));
+        UpdateRowMarks(rows);
+        rows.table.post();
+    }
+    rows.secondTextRows = secondTextRows;
+    rows.table.mergeChangeLog();
+}
+
+// Every row as "start-end text [second]".
+std::vector<std::string> Dump(const SubtitleRows& rows)
+{
+    std::vector<std::string> out;
+    const RowTable& t = rows.table;
+    for (int row = 0; row < t.totalRowCount(); ++row) {
+        QString line = t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' '
+            + t.valueAt(row, kSzoveg);
+        if (!t.valueAt(row, kSzoveg2).isEmpty())
+            line += QStringLiteral(" [") + t.valueAt(row, kSzoveg2) + u']';
+        out.push_back(line.toStdString());
+    }
+    return out;
+}
+
+void ExpectCountersMatchMarks(const SubtitleRows& rows)
+{
+    EXPECT_EQ(rows.counters, CountMarks(rows.table));
+}
+
+TEST(NewRowTimes, Before)
+{
+    struct Case {
+        const char* notation;
+        const char* start;
+        RowTimes want;
+    };
+    const Case cases[] = {
+        {"Frame", "8", {"0", "8"}},
+        {"Frame", "35", {"25", "35"}},
+        {"Frame", "11", {"1", "11"}},
+        {"Frame", "10", {"0", "10"}},
+        {"Frame", "", {"0", ""}},
+        {"Frame", "x1", {"0", "x1"}},
+        {"Frame", "2000000", {"999999", "2000000"}},
+        {"Time", "00:00:05,000", {"00:00:05,000", "00:00:05,000"}},
+        {"Other", "7", {"7", "7"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.notation) + " " + c.start);
+        EXPECT_EQ(NewRowTimesBefore(u8(c.notation), u8(c.start)), c.want);
+    }
+}
+
+TEST(NewRowTimes, After)
+{
+    struct Case {
+        const char* notation;
+        const char* end;
+        bool isLast;
+        RowTimes want;
+    };
+    const Case cases[] = {
+        {"Time", "00:00:05,000", true, {"00:00:05,000", "00:00:06,000"}},
+        {"Time", "", true, {"", "00:00:01,000"}},
+        {"Time", "23:59:59,500", true, {"23:59:59,500", "24:00:00,000"}},  // clamped to the day
+        {"Time", "25:00:00,000", true, {"25:00:00,000", "24:00:00,000"}},
+        {"Time", "00:0x:05,000", true, {"", ""}},                          // unreadable: nothing
+        {"Time", "00:00:05,000", false, {"00:00:05,000", "00:00:05,000"}},
+        {"Frame", "250", true, {"250", "260"}},
+        {"Frame", "999995", true, {"999995", "999999"}},  // never past the last frame
+        {"Frame", "", true, {"", ""}},
+        {"Frame", "12a", true, {"", ""}},
+        {"Frame", "250", false, {"250", "250"}},
+        {"Other", "250", false, {"", ""}},
+        {"Other", "250", true, {"", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.notation) + " " + c.end + (c.isLast ? " last" : ""));
+        EXPECT_EQ(NewRowTimesAfter(u8(c.notation), u8(c.end), c.isLast), c.want);
+    }
+    EXPECT_EQ(NewRowTimesAfter(u"Other", u"1", true, {"a", "b"}), (RowTimes{"a", "b"}));
+}
+
+TEST(InsertRow, AtTheEndFollowsTheLastRow)
+{
+    struct Case {
+        const char* notation;
+        std::vector<Row> rows;
+        bool emptyRow;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"Time", {{"00:00:01,000", "00:00:05,000", "a"}}, false, "00:00:05,000-00:00:06,000 "},
+        {"Time", {}, false, "00:00:00,000-00:00:01,000 "},
+        {"Frame", {{"200", "250", "a"}}, false, "250-260 "},
+        {"Frame", {}, false, "0-0 "},
+        {"Time", {{"00:00:01,000", "00:00:05,000", "a"}}, true, "- "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want);
+        SubtitleRows rows;
+        Fill(rows, c.rows);
+        rows.table.first();
+        InsertRowAtEnd(rows, u8(c.notation), c.emptyRow);
+        ASSERT_EQ(rows.table.recordCount(), int(c.rows.size()) + 1);
+        EXPECT_EQ(rows.table.recNo(), rows.table.recordCount());
+        EXPECT_EQ(Dump(rows).back(), c.want);
+        EXPECT_EQ(rows.table.changeCount(), 1);
+    }
+}
+
+TEST(InsertRow, BeforeAndAfterTheCurrentRow)
+{
+    const std::vector<Row> three = {{"10", "20", "a"}, {"35", "40", "b"}, {"50", "60", "c"}};
+    struct Case {
+        const char* name;
+        int current;
+        bool after;
+        bool emptyRow;
+        std::vector<std::string> want;
+        int wantRecNo;
+    };
+    const Case cases[] = {
+        {"before second", 2, false, false, {"10-20 a", "25-35 ", "35-40 b", "50-60 c"}, 2},
+        {"before first", 1, false, false, {"0-10 ", "10-20 a", "35-40 b", "50-60 c"}, 1},
+        {"after first", 1, true, false, {"10-20 a", "20-20 ", "35-40 b", "50-60 c"}, 2},
+        {"after last", 3, true, false, {"10-20 a", "35-40 b", "50-60 c", "60-70 "}, 4},
+        {"empty after", 2, true, true, {"10-20 a", "35-40 b", "- ", "50-60 c"}, 3},
+        {"empty before", 2, false, true, {"10-20 a", "- ", "35-40 b", "50-60 c"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        Fill(rows, three);
+        rows.table.moveTo(c.current);
+        if (c.after)
+            InsertRowAfter(rows, u"Frame", c.emptyRow);
+        else
+            InsertRowBefore(rows, u"Frame", c.emptyRow);
+        EXPECT_EQ(Dump(rows), c.want);
+        EXPECT_EQ(rows.table.recNo(), c.wantRecNo);
+        EXPECT_EQ(rows.table.changeCount(), 1);  // one undo takes the row back
+        rows.table.undoLastChange();
+        EXPECT_EQ(Dump(rows), (std::vector<std::string>{"10-20 a", "35-40 b", "50-60 c"}));
+    }
+}
+
+TEST(InsertRow, IntoAnEmptyTable)
+{
+    for (bool after : {false, true}) {
+        SubtitleRows rows;
+        if (after)
+            InsertRowAfter(rows, u"Time", false);
+        else
+            InsertRowBefore(rows, u"Time", false);
+        EXPECT_EQ(rows.table.recordCount(), 1);
+        EXPECT_EQ(rows.table.recNo(), 1);
+    }
+}
+
+TEST(DeleteRow, MarksCountersAndSecondTexts)
+{
+    const QString longLine(40, u'x');
+    const std::string longText = longLine.toStdString();
+    const std::vector<Row> given = {{"1", "2", "a", "A"},
+                                    {"3", "4", longText.c_str(), "B"},
+                                    {"5", "6", "c|d|e", "C"},
+                                    {"7", "8", "f", ""}};
+    struct Case {
+        int current;
+        int wantSecondRows;
+        std::vector<std::string> want;
+        int wantRecNo;
+    };
+    const Case cases[] = {
+        {2, 2, {"1-2 a [A]", "5-6 c|d|e [C]", "7-8 f"}, 2},
+        {3, 2, {"1-2 a [A]", "3-4 " + longText + " [B]", "7-8 f"}, 3},
+        {4, 3, {"1-2 a [A]", "3-4 " + longText + " [B]", "5-6 c|d|e [C]"}, 3},
+        {1, 2, {"3-4 " + longText + " [B]", "5-6 c|d|e [C]", "7-8 f"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        SubtitleRows rows;
+        Fill(rows, given, 3);
+        ASSERT_EQ(rows.counters, (MarkCounters{1, 1}));
+        rows.table.moveTo(c.current);
+        EXPECT_TRUE(DeleteCurrentRow(rows));
+        EXPECT_EQ(Dump(rows), c.want);
+        EXPECT_EQ(rows.secondTextRows, c.wantSecondRows);
+        EXPECT_EQ(rows.table.recNo(), c.wantRecNo);
+        ExpectCountersMatchMarks(rows);
+    }
+    SubtitleRows empty;
+    EXPECT_FALSE(DeleteCurrentRow(empty));
+    EXPECT_EQ(empty.table.changeCount(), 0);
+}
+
+TEST(SplitPrevRowTime, MovesTheBoundary)
+{
+    struct Case {
+        int num, den;
+        int current;
+        std::vector<Row> rows;
+        bool changed;
+        std::vector<std::string> want;
+    };
+    const std::vector<Row> pair = {{"00:00:10,000", "00:00:13,000", "a"}, {"00:00:13,000", "00:00:15,000", "b"}};
+    const std::vector<std::string> unchanged = {"00:00:10,000-00:00:13,000 a", "00:00:13,000-00:00:15,000 b"};
+    const Case cases[] = {
+        {1, 3, 2, pair, true, {"00:00:10,000-00:00:11,000 a", "00:00:11,000-00:00:15,000 b"}},
+        {1, 2, 2, pair, true, {"00:00:10,000-00:00:11,500 a", "00:00:11,500-00:00:15,000 b"}},
+        {2, 3, 2, pair, true, {"00:00:10,000-00:00:12,000 a", "00:00:12,000-00:00:15,000 b"}},
+        // Thirds of 1 s are cut to the millisecond, never rounded.
+        {1, 3, 2, {{"00:00:10,000", "00:00:11,000"}, {"00:00:11,000", "00:00:12,000"}}, true,
+         {"00:00:10,000-00:00:10,333 ", "00:00:10,333-00:00:12,000 "}},
+        {2, 3, 2, {{"00:00:10,000", "00:00:09,000"}, {"1", "2"}}, true,
+         {"00:00:10,000-00:00:09,333 ", "00:00:09,333-2 "}},
+        // No previous row: nothing changes.
+        {1, 2, 1, pair, false, unchanged},
+        // An empty or unreadable value of the previous row: nothing changes.
+        {1, 2, 2, {{"", "00:00:13,000"}, {"00:00:13,000", "00:00:15,000"}}, false,
+         {"-00:00:13,000 ", "00:00:13,000-00:00:15,000 "}},
+        {1, 2, 2, {{"00:00:10,000", "0:00:13,000"}, {"00:00:13,000", "00:00:15,000"}}, false,
+         {"00:00:10,000-0:00:13,000 ", "00:00:13,000-00:00:15,000 "}},
+        // Past the end of the day: clamped.
+        {1, 2, 2, {{"30:00:00,000", "32:00:00,000"}, {"", ""}}, true,
+         {"30:00:00,000-24:00:00,000 ", "24:00:00,000- "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.want.back());
+        SubtitleRows rows;
+        Fill(rows, c.rows);
+        rows.table.moveTo(c.current);
+        EXPECT_EQ(SplitPrevRowTime(rows, c.num, c.den), c.changed);
+        EXPECT_EQ(Dump(rows), c.want);
+        EXPECT_EQ(rows.table.recNo(), c.current);
+        EXPECT_EQ(rows.table.changeCount(), c.changed ? 2 : 0);
+    }
+}
+
+TEST(CopyEndToNextStart, NeedsANextRow)
+{
+    SubtitleRows rows;
+    Fill(rows, {{"1", "5", "a"}, {"7", "9", "b"}});
+    rows.table.first();
+    EXPECT_TRUE(CopyEndToNextStart(rows));
+    EXPECT_EQ(Dump(rows), (std::vector<std::string>{"1-5 a", "5-9 b"}));
+    EXPECT_EQ(rows.table.recNo(), 2);
+    // On the last row there is no next row: nothing changes.
+    EXPECT_FALSE(CopyEndToNextStart(rows));
+    EXPECT_EQ(Dump(rows), (std::vector<std::string>{"1-5 a", "5-9 b"}));
+    EXPECT_EQ(rows.table.changeCount(), 1);
+    SubtitleRows empty;
+    EXPECT_FALSE(CopyEndToNextStart(empty));
+}
+
+TEST(MergeIntoPrevious, JoinsTextsAndKeepsCounts)
+{
+    const QString longHalf(30, u'y');
+    const std::string half = longHalf.toStdString();
+    const std::string halfAndTwoLines = half + "|z|w";
+    struct Case {
+        const char* name;
+        MergeStyle style;
+        std::vector<Row> rows;
+        int current;
+        int secondRows;
+        std::vector<std::string> want;
+        int wantSecondRows;
+    };
+    const Case cases[] = {
+        {"plain middle", MergeStyle::Plain, {{"1", "2", "a", "A"}, {"3", "4", "b", "B"}, {"5", "6", "c", "C"}}, 2, 3,
+         {"1-4 a|b [A]", "5-6 c [C]"}, 2},
+        {"plain last", MergeStyle::Plain, {{"1", "2", "a"}, {"3", "4", "b"}, {"5", "6", "c"}}, 3, 0,
+         {"1-2 a", "3-6 b|c"}, 0},
+        {"dialogue with italics", MergeStyle::Dialogue, {{"1", "2", "<i>a</i>"}, {"3", "4", "b"}}, 2, 0,
+         {"1-4 <i>- a</i>|- b"}, 0},
+        {"dialogue second italic", MergeStyle::Dialogue, {{"1", "2", "a"}, {"3", "4", "<i>b"}}, 2, 0,
+         {"1-4 - a|<i>- b"}, 0},
+        {"second text beyond the count", MergeStyle::Plain, {{"1", "2", "a", "A"}, {"3", "4", "b"}}, 2, 1,
+         {"1-4 a|b [A]"}, 1},
+        // Two halves that make a long row, and three lines: the marks follow.
+        {"marks", MergeStyle::Plain, {{"1", "2", half.c_str()}, {"3", "4", halfAndTwoLines.c_str()}}, 2, 0,
+         {"1-4 " + half + "|" + half + "|z|w"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        Fill(rows, c.rows, c.secondRows);
+        rows.table.moveTo(c.current);
+        EXPECT_TRUE(MergeIntoPrevious(rows, c.style));
+        EXPECT_EQ(Dump(rows), c.want);
+        EXPECT_EQ(rows.table.recNo(), c.current - 1);
+        EXPECT_EQ(rows.secondTextRows, c.wantSecondRows);
+        ExpectCountersMatchMarks(rows);
+        EXPECT_EQ(rows.table.changeCount(), 2);  // the delete and the post
+    }
+}
+
+TEST(MergeIntoPrevious, MarkedRowsLeaveTheirCounts)
+{
+    const QString longLine(40, u'x');
+    SubtitleRows rows;
+    const std::string text = longLine.toStdString() + "|b|c";
+    Fill(rows, {{"1", "2", "a"}, {"3", "4", text.c_str()}});
+    ASSERT_EQ(rows.counters, (MarkCounters{1, 1}));
+    rows.table.moveTo(2);
+    MergeIntoPrevious(rows, MergeStyle::Plain);
+    EXPECT_EQ(rows.counters, (MarkCounters{1, 1}));  // the merged row holds both marks now
+    ExpectCountersMatchMarks(rows);
+}
+
+TEST(MergeIntoPrevious, NotOnTheFirstRow)
+{
+    SubtitleRows rows;
+    Fill(rows, {{"1", "2", "a"}, {"3", "4", "b"}});
+    rows.table.first();
+    EXPECT_FALSE(MergeIntoPrevious(rows, MergeStyle::Plain));
+    EXPECT_EQ(Dump(rows), (std::vector<std::string>{"1-2 a", "3-4 b"}));
+    EXPECT_EQ(rows.table.changeCount(), 0);
+}
+
+TEST(JumpTarget, NumbersOnly)
+{
+    struct Case {
+        const char* typed;
+        int count;
+        int want;
+    };
+    const Case cases[] = {
+        {"5", 120, 5}, {"9999", 120, 120}, {"120", 120, 120}, {"1", 120, 1}, {"0", 120, 0},
+        {"", 120, 0},  {"1a", 120, 0},     {"5", 0, 0},      {"99999999", 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(JumpTarget(u8(c.typed), c.count), c.want);
+    }
+}
+
+} // namespace
+} // namespace sarvo
