@@ -164,7 +164,8 @@ void TFelirat::BuildEditPanel()
     szoveg = MakeMemo(GB1, "szoveg");
     szoveg->setEnabled(false);
     // The text reaches the row at key releases only, so the memo takes no
-    // text from the mouse: no pop-up, no drops, no middle-button paste.
+    // text from the mouse: no drops, no middle-button paste, and only the
+    // program's own pop-up (set up with the format tags).
     szoveg->setContextMenuPolicy(Qt::NoContextMenu);
     szoveg->setAcceptDrops(false);
     szoveg->viewport()->installEventFilter(this);

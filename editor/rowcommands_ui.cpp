@@ -123,10 +123,7 @@ void TFelirat::ShowRowAfterCommand()
     App().Busy = false;
     ShowCurrentRow();
     UpdateFormatChecks();
-    Lbetu->setText(QStringLiteral("(%1)").arg(cds.counters.longLineRows));
-    Lsor->setText(QStringLiteral("(%1)").arg(cds.counters.threeLineRows));
-    Lbetu->adjustSize();
-    Lsor->adjustSize();
+    UpdateCountLabels();
 }
 
 // --- inserting and deleting ---------------------------------------------------
