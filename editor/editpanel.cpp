@@ -125,16 +125,18 @@ void TFelirat::BuildEditPanel()
     CBhibaki = MakeCheck(GB1, "CBhibaki", QStringLiteral("Beolvasáskor a hibák ne jelenjenek meg"));
     CBfosortores = MakeCheck(
         GB1, "CBfosortores", QStringLiteral("Ha (max.2) sortöréssel kezdődik a sor->sortörés törlése"));
-    // Four options in a column beside the row values; the long last one
+    CBdelete = MakeCheck(GB1, "CBdelete", QStringLiteral("Ne legyen kérdés a törlésnél"));
+    // Five options in a column beside the row values; the long last one
     // takes the whole width under them.
-    int top = 66;
-    for (QCheckBox* option : {cburessor, Cbtobb, CB3sor, CBhibaki}) {
+    constexpr int kOptionStep = 17;
+    int top = 64;
+    for (QCheckBox* option : {cburessor, Cbtobb, CB3sor, CBhibaki, CBdelete}) {
         option->setToolTip(option->text());
-        option->move(170, top);
-        top += 20;
+        option->setGeometry(170, top, option->width(), kOptionStep);
+        top += kOptionStep;
     }
     CBfosortores->setToolTip(CBfosortores->text());
-    CBfosortores->move(8, 148);
+    CBfosortores->setGeometry(8, top + 1, CBfosortores->width(), kOptionStep);
 
     // The letter threshold sits in the gap of its check box's caption.
     const QFontMetrics metrics(Cbtobb->font());

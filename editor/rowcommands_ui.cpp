@@ -74,11 +74,6 @@ void TFelirat::WireRowCommands()
     pmsorele = Item(PopupMenuEM, "pmsorele", QStringLiteral("Egy sor beszúrása az aktuális sor elé"));
     pmsormoge = Item(PopupMenuEM, "pmsormoge", QStringLiteral("Egy sor beszúrása az aktuális sor mögé"));
 
-    CBdelete = MakeCheck(GB1, "CBdelete", QStringLiteral("Ne legyen kérdés a törlésnél"));
-    CBdelete->setFont(cburessor->font());
-    CBdelete->adjustSize();
-    CBdelete->setGeometry(8, 148, std::min(CBdelete->width(), 160), CBdelete->height());
-
     QRegularExpression digits(QStringLiteral("[0-9]*"));
     Eugras->setValidator(new QRegularExpressionValidator(digits, Eugras));
 
