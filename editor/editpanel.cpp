@@ -386,6 +386,7 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
                 szoveg->setFocus();
             }
         } else {
+            ShiftAllTimes();
             racs->setFocus();
         }
         return true;

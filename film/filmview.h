@@ -1,5 +1,7 @@
 #pragma once
 
+#include "subtitle/values.h"
+
 #include <memory>
 
 class QWidget;
@@ -19,6 +21,11 @@ public:
     virtual void stop() = 0;
     /// Stops the overlay timer that follows the film.
     virtual void stopOverlay() = 0;
+    /// Pauses a visible player; nothing happens without one.
+    virtual void pause() = 0;
+    /// Shows the film clock in a notation (position / length, in time or
+    /// in frames); nothing happens without a film.
+    virtual void rewriteClock(TimeMode mode) = 0;
 };
 
 /// The editor's film player, made on parent (full edition only).

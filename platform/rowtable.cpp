@@ -631,6 +631,17 @@ bool RowTable::undoLastChange()
     return true;
 }
 
+std::optional<RowTable::ChangeInfo> RowTable::lastChange() const
+{
+    if (log_.empty())
+        return std::nullopt;
+    const Change& change = log_.back();
+    const auto kind = change.kind == Change::Modified ? ChangeInfo::Kind::Modified
+        : change.kind == Change::Inserted             ? ChangeInfo::Kind::Inserted
+                                                      : ChangeInfo::Kind::Deleted;
+    return ChangeInfo{kind, change.row};
+}
+
 void RowTable::mergeChangeLog()
 {
     std::deque<Change>().swap(log_);
