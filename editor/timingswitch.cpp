@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace sarvo {
 
@@ -11,8 +12,13 @@ namespace {
 
 using Status = TimingOutcome::Status;
 
-// A value rewritten by a pass; nullopt when it cannot be read.
-using ValueRule = std::function<std::optional<QString>(QStringView value)>;
+// How a pass rewrites one non-empty value: `read` gives its number
+// (milliseconds or frames; nullopt when it cannot be read), `write` the new
+// value from that number.
+struct ValueRule {
+    std::function<std::optional<std::int64_t>(QStringView value)> read;
+    std::function<QString(std::int64_t number)> write;
+};
 
 TimingOutcome BadRow(int row)
 {
@@ -25,24 +31,55 @@ TimingOutcome BadRow(int row)
     return outcome;
 }
 
-std::optional<QString> Rewritten(QStringView value, const ValueRule& rule)
+// hh:mm:ss,mmm of 0 .. 24 hours, written straight into its 12 characters
+// (the general formatter is several times slower, and a pass writes two
+// values per row).
+QString DayTimeText(std::int64_t ms)
 {
-    if (value.isEmpty())
-        return QString();
-    return rule(value);
+    if (ms < 0 || ms > kMsPerDay)
+        return MsToTimeText(ms);
+    QString text(12, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    auto two = [&out](int at, std::int64_t value) {
+        out[at] = char16_t(u'0' + value / 10);
+        out[at + 1] = char16_t(u'0' + value % 10);
+    };
+    two(0, ms / 3'600'000);
+    out[2] = u':';
+    two(3, ms / 60'000 % 60);
+    out[5] = u':';
+    two(6, ms / 1000 % 60);
+    out[8] = u',';
+    out[9] = char16_t(u'0' + ms / 100 % 10);
+    two(10, ms % 100);
+    return text;
 }
 
+std::optional<std::int64_t> ReadTime(QStringView value) { return TimeTextToMs(value); }
+std::optional<std::int64_t> ReadFrame(QStringView value) { return FrameTextToNumber(value); }
+
 // Checks every row first; only when each value can be read are the rows
-// rewritten, so a pass never stops half-way. `after` runs on each row being
-// rewritten, in edit state, before it is posted.
+// rewritten, so a pass never stops half-way. Empty values stay empty.
+// `after` runs on each row being rewritten, in edit state, before it is
+// posted, and tells whether it changed the row.
 TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink* progress,
                          const std::function<bool(RowTable&)>& after, bool toFirst)
 {
     RowTable& table = rows.table;
     const int count = table.isActive() ? table.totalRowCount() : 0;
+    // Every value is read once, here; kEmpty stands for an empty value.
+    constexpr std::int64_t kEmpty = -1;
+    std::vector<std::int64_t> numbers(size_t(count) * 2, kEmpty);
     for (int row = 0; row < count; ++row) {
-        if (!Rewritten(table.valueAt(row, kKezdes), rule) || !Rewritten(table.valueAt(row, kBefejezes), rule))
-            return BadRow(row);
+        for (int i = 0; i < 2; ++i) {
+            const QString& value = table.valueAt(row, i == 0 ? kKezdes : kBefejezes);
+            if (value.isEmpty())
+                continue;
+            const auto number = rule.read(value);
+            if (!number || *number < 0)
+                return BadRow(row);
+            numbers[size_t(row) * 2 + size_t(i)] = *number;
+        }
     }
     TimingOutcome outcome;
     outcome.status = Status::Done;
@@ -56,17 +93,23 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink
     if (progress)
         progress->showProgress();
     for (int row = 0; row < count; ++row) {
-        const QString start = *Rewritten(table.valueAt(row, kKezdes), rule);
-        const QString end = *Rewritten(table.valueAt(row, kBefejezes), rule);
-        const bool moved = start != table.valueAt(row, kKezdes) || end != table.valueAt(row, kBefejezes);
-        walk.edit(row);
-        table.setValue(kKezdes, start);
-        table.setValue(kBefejezes, end);
-        const bool marked = after && after(table);
-        if (moved || marked)
-            table.post();
-        else
-            table.cancel(); // nothing to store: no empty change in the log
+        const QString& oldStart = table.valueAt(row, kKezdes);
+        const QString& oldEnd = table.valueAt(row, kBefejezes);
+        const std::int64_t startNumber = numbers[size_t(row) * 2];
+        const std::int64_t endNumber = numbers[size_t(row) * 2 + 1];
+        const QString start = startNumber == kEmpty ? QString() : rule.write(startNumber);
+        const QString end = endNumber == kEmpty ? QString() : rule.write(endNumber);
+        const bool moved = start != oldStart || end != oldEnd;
+        if (moved || after) {
+            walk.edit(row);
+            table.setValue(kKezdes, start);
+            table.setValue(kBefejezes, end);
+            const bool marked = after && after(table);
+            if (moved || marked)
+                table.post();
+            else
+                table.cancel(); // nothing to store: no empty change in the log
+        }
         outcome.changedRows += moved ? 1 : 0;
         if (step > 0 && progress)
             progress->setProgress(std::min(row / step, 100));
@@ -88,27 +131,35 @@ bool SetMark(RowTable& table, int field, bool marked)
 
 } // namespace
 
+namespace {
+
+ValueRule ConversionFrom(TimeMode from, Fps fps)
+{
+    if (from == TimeMode::Time)
+        return {ReadTime, [fps](std::int64_t ms) { return QString::number(std::min(MsToFrame(ms, fps), kMaxFrame)); }};
+    return {ReadFrame, [fps](std::int64_t frame) {
+                return DayTimeText(std::min<std::int64_t>(FrameToMs(frame, fps), kMsPerDay));
+            }};
+}
+
+} // namespace
+
 std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps)
 {
     if (value.isEmpty())
         return QString();
-    if (from == TimeMode::Time) {
-        const auto ms = TimeTextToMs(value);
-        if (!ms)
-            return std::nullopt;
-        return QString::number(std::min(MsToFrame(*ms, fps), kMaxFrame));
-    }
-    const auto frame = FrameTextToNumber(value);
-    if (!frame)
+    const ValueRule rule = ConversionFrom(from, fps);
+    const auto number = rule.read(value);
+    if (!number || *number < 0)
         return std::nullopt;
-    return MsToTimeText(std::min<std::int64_t>(FrameToMs(*frame, fps), kMsPerDay));
+    return rule.write(*number);
 }
 
 TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps fps, ProgressSink* progress)
 {
     if (from == to)
         return {};
-    const ValueRule rule = [from, fps](QStringView value) { return ConvertValue(value, from, fps); };
+    const ValueRule rule = ConversionFrom(from, fps);
     MarkCounters counters;
     std::function<bool(RowTable&)> marks;
     if (to == TimeMode::Time) {
@@ -126,8 +177,13 @@ TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps
         };
     }
     TimingOutcome outcome = RewriteAll(rows, rule, progress, marks, true);
-    if (outcome.status == Status::Done && to == TimeMode::Time)
+    if (outcome.status != Status::Done)
+        return outcome;
+    if (to == TimeMode::Time)
         rows.counters = counters;
+    // Every change logged so far holds values of the other notation: taken
+    // back, it would leave a row that the notation in force cannot read.
+    rows.table.mergeChangeLog();
     return outcome;
 }
 
@@ -162,20 +218,12 @@ TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value
     ValueRule rule;
     if (mode == TimeMode::Time) {
         const std::int64_t d = *TimeTextToMs(value) * (later ? 1 : -1);
-        rule = [d](QStringView v) -> std::optional<QString> {
-            const auto ms = TimeTextToMs(v);
-            if (!ms)
-                return std::nullopt;
-            return MsToTimeText(std::clamp<std::int64_t>(*ms + d, 0, kMsPerDay));
-        };
+        rule = {ReadTime, [d](std::int64_t ms) { return DayTimeText(std::clamp<std::int64_t>(ms + d, 0, kMsPerDay)); }};
     } else {
         const std::int64_t d = *FrameTextToNumber(value) * (later ? 1 : -1);
-        rule = [d](QStringView v) -> std::optional<QString> {
-            const auto frame = FrameTextToNumber(v);
-            if (!frame)
-                return std::nullopt;
-            return QString::number(std::clamp<std::int64_t>(*frame + d, 0, kMaxFrame));
-        };
+        rule = {ReadFrame, [d](std::int64_t frame) {
+                    return QString::number(std::clamp<std::int64_t>(frame + d, 0, kMaxFrame));
+                }};
     }
     return RewriteAll(rows, rule, progress, {}, false);
 }

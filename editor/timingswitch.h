@@ -44,6 +44,8 @@ std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps);
 /// `from` equal to `to` nothing happens. After a switch into "Time" both
 /// marks of every row are recomputed at the rows' letter threshold and the
 /// counters equal the numbers of marked rows. The first row becomes current.
+/// The change log is emptied: no change made before the switch, nor the
+/// switch itself, can be taken back into the other notation row by row.
 TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps fps,
                              ProgressSink* progress = nullptr);
 

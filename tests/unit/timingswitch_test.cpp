@@ -101,12 +101,13 @@ TEST(NotationSwitch, ThereAndBackAtTheChosenRate)
     SubtitleRows rows;
     Fill(rows, {{"00:00:01,000", "00:00:02,500"}, {"", "00:00:04,000"}, {"00:00:05,000", ""}, {"", ""}});
     rows.table.moveTo(3);
+    SetRowText(rows, "typed before the switch", true);
     TimingOutcome outcome = SwitchNotation(rows, TimeMode::Time, TimeMode::Frame, Rate("25"));
     EXPECT_EQ(outcome.status, Status::Done);
     EXPECT_EQ(outcome.changedRows, 3);
     EXPECT_EQ(Times(rows.table), QStringList({"25-62", "-100", "125-", "-"}));
     EXPECT_EQ(rows.table.recNo(), 1); // the first row becomes current
-    EXPECT_EQ(rows.table.changeCount(), 3); // one change per row that changed
+    EXPECT_EQ(rows.table.changeCount(), 0); // nothing to take back into the other notation
 
     outcome = SwitchNotation(rows, TimeMode::Frame, TimeMode::Time, Rate("25"));
     EXPECT_EQ(outcome.status, Status::Done);
