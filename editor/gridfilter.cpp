@@ -176,7 +176,13 @@ bool UndoLastChange(SubtitleRows& rows)
             Count(rows.counters, CountedMarks(table, row, false), 1);
         return true;
     }
-    const auto change = table.lastChange();
+    // Posts that stored nothing new (a key released in the text box posts
+    // its row) are passed over: each undo takes back a change that shows.
+    auto change = table.lastChange();
+    while (change && change->changedNothing) {
+        table.undoLastChange();
+        change = table.lastChange();
+    }
     if (!change)
         return false;
     using Kind = RowTable::ChangeInfo::Kind;

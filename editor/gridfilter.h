@@ -91,10 +91,11 @@ void RecountRowMarks(SubtitleRows& rows, int threshold, ProgressSink* progress =
 // --- undo ---------------------------------------------------------------------
 
 /// Takes back the table's last change (a pending edit or insert first); the
-/// row it concerned becomes current. The counters follow the marks that the
-/// undo takes away and brings back, and nothing is posted in their wake, so
-/// every undo shortens the change log by one. Returns false when there was
-/// nothing to take back.
+/// row it concerned becomes current. Logged posts that changed nothing are
+/// dropped on the way, so every undo takes back a change that shows. The
+/// counters follow the marks that the undo takes away and brings back, and
+/// nothing is posted in their wake, so the change log only ever shortens.
+/// Returns false when there was nothing to take back.
 bool UndoLastChange(SubtitleRows& rows);
 
 } // namespace sarvo

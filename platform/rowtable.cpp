@@ -639,7 +639,10 @@ std::optional<RowTable::ChangeInfo> RowTable::lastChange() const
     const auto kind = change.kind == Change::Modified ? ChangeInfo::Kind::Modified
         : change.kind == Change::Inserted             ? ChangeInfo::Kind::Inserted
                                                       : ChangeInfo::Kind::Deleted;
-    return ChangeInfo{kind, change.row};
+    const bool same = change.kind == Change::Modified
+        && std::equal(change.before.begin(), change.before.end(),
+                      cells_.begin() + std::ptrdiff_t(cellOf(change.row)));
+    return ChangeInfo{kind, change.row, same};
 }
 
 void RowTable::mergeChangeLog()

@@ -137,6 +137,8 @@ public:
     struct ChangeInfo {
         enum class Kind { Modified, Inserted, Deleted } kind;
         int row;
+        /// A post that stored the values the row already had.
+        bool changedNothing = false;
     };
     std::optional<ChangeInfo> lastChange() const;
     /// Takes back the last logged change; the row it concerned becomes

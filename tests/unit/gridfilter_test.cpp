@@ -396,5 +396,27 @@ TEST(GridUndo, EveryUndoShortensTheLog)
     EXPECT_FALSE(UndoLastChange(rows));
 }
 
+// The text box posts its row at every key release, also the release of the
+// undo's own keys: such posts store nothing new and never stand in the way.
+TEST(GridUndo, PostsThatChangeNothingArePassedOver)
+{
+    SubtitleRows rows;
+    Fill(rows, {{"", "", "a"}, {"", "", "b"}});
+    rows.table.moveTo(2);
+    SetRowText(rows, "b1", true);
+    SetRowText(rows, "b12", true);
+    for (const char* want : std::initializer_list<const char*>{"b1", "b", nullptr}) {
+        SetRowText(rows, rows.table.value(kSzoveg), true); // a key released: the same text again
+        SetRowText(rows, rows.table.value(kSzoveg), true);
+        if (!want) {
+            EXPECT_FALSE(UndoLastChange(rows));
+            break;
+        }
+        ASSERT_TRUE(UndoLastChange(rows));
+        EXPECT_EQ(rows.table.value(kSzoveg), want);
+    }
+    EXPECT_EQ(rows.table.changeCount(), 0);
+}
+
 } // namespace
 } // namespace sarvo

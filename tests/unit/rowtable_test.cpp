@@ -838,6 +838,15 @@ TEST(RowTableLog, LastChangeNamesKindAndRow)
     }
     t.undoLastChange();
     EXPECT_EQ(t.lastChange()->row, 1); // the insert before it
+    EXPECT_FALSE(t.lastChange()->changedNothing);
+    t.first();
+    t.edit();
+    t.post(); // stores what the row held already
+    EXPECT_EQ(t.lastChange()->kind, Kind::Modified);
+    EXPECT_TRUE(t.lastChange()->changedNothing);
+    t.setValue(Szoveg, "X");
+    t.post();
+    EXPECT_FALSE(t.lastChange()->changedNothing);
     t.mergeChangeLog();
     EXPECT_FALSE(t.lastChange().has_value());
 }
