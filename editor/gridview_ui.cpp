@@ -66,6 +66,27 @@ public:
     }
 };
 
+// Ctrl+U is the undo everywhere in the editor: the text boxes do not take
+// it for their own line deletion.
+class UndoKeyWins final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers =
+                key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+            if (key->key() == Qt::Key_U && modifiers == Qt::ControlModifier) {
+                event->ignore(); // left to the shortcut
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A coloured row keeps its colour when it is the selected one; its text then
 // takes the selection's text colour.
 class MarkedRowDelegate final : public QStyledItemDelegate {
@@ -130,6 +151,10 @@ void TFelirat::WireGridView()
     connect(SEbetu, &QSpinBox::valueChanged, this, &TFelirat::SEbetuChange);
 
     connect(utsomod, &QAction::triggered, this, &TFelirat::utsomodClick);
+    auto* undoKey = new UndoKeyWins(this);
+    for (QWidget* text : std::initializer_list<QWidget*>{szoveg, szoveg2, kezdes, befejezes, Emodositas,
+                                                        Ekereses, Eugras, CBszures->lineEdit()})
+        text->installEventFilter(undoKey);
     if (auto* subtitleMenu = findChild<QMenu*>(QStringLiteral("Belltsok1"))) {
         connect(subtitleMenu, &QMenu::aboutToShow, this, &TFelirat::Belltsok1Click);
         // The item's state is what the open menu shows; Ctrl+U itself finds
