@@ -81,15 +81,16 @@ void BM_FilterSwitch(benchmark::State& state)
     Editor& editor = Shared();
     const auto choice = RowFilterChoice(state.range(0));
     const SoundMarks marks;
+    int shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ApplyRowFilter(editor.rows.table, RowFilterChoice::All, marks);
         state.ResumeTiming();
         ApplyRowFilter(editor.rows.table, choice, marks);
-        benchmark::DoNotOptimize(editor.model->rowCount());
+        shown = editor.model->rowCount();
     }
     ApplyRowFilter(editor.rows.table, RowFilterChoice::All, marks);
-    state.SetLabel(QStringLiteral("%1 rows shown").arg(editor.model->rowCount()).toStdString());
+    state.SetLabel(QStringLiteral("%1 rows shown").arg(shown).toStdString());
 }
 BENCHMARK(BM_FilterSwitch)
     ->DenseRange(int(RowFilterChoice::All), int(RowFilterChoice::LongLines))
