@@ -352,5 +352,30 @@ TEST_F(GridView, NotationSwitchAndWholeShift)
     EXPECT_EQ(zero.line1, "0-val nem lenne értelme módosítani!");
 }
 
+// With SARVO_GRID_SHOTS naming a folder, the editor is photographed with each
+// colouring (for looking at, under a real X server); otherwise skipped.
+TEST_F(GridView, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("SARVO_GRID_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "SARVO_GRID_SHOTS not set";
+    InEditor([&folder](TFelirat* editor) {
+        const QString prefix = folder + QStringLiteral("/%1-%2x%3-").arg(kFullEdition ? "sarvo" : "sarvo-tx")
+                                   .arg(editor->width()).arg(editor->height());
+        auto shoot = [&](const char* name) {
+            QTest::qWait(200);
+            EXPECT_TRUE(editor->grab().save(prefix + QLatin1String(name) + ".png"));
+        };
+        ClickRow(editor, 3);
+        shoot("silver");
+        Click(editor->Cbtobb);
+        ClickRow(editor, 3);
+        shoot("red");
+        Click(editor->CB3sor);
+        ClickRow(editor, 4);
+        shoot("green");
+    });
+}
+
 } // namespace
 } // namespace sarvo::test
