@@ -1,5 +1,6 @@
 #include "editor/felirat.h"
 
+#include "editor/gridfilter.h"
 #include "editor/panellogic.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
@@ -222,23 +223,6 @@ void TFelirat::WireEditPanel()
         ApplyEditedTimes();
         racs->setFocus();
     });
-    connect(SEbetu, &QSpinBox::valueChanged, this, [this](int threshold) {
-        cds.letterThreshold = threshold;
-        if (!cds.table.isActive() || cds.table.isEmpty())
-            return;
-        App().Busy = true;
-        RemarkRows(cds);
-        App().Busy = false;
-        UpdateCountLabels();
-    });
-    connect(Cbtobb, &QCheckBox::toggled, this, [this](bool ticked) {
-        UpdateCountLabels();
-        Lbetu->setVisible(ticked);
-    });
-    connect(CB3sor, &QCheckBox::toggled, this, [this](bool ticked) {
-        UpdateCountLabels();
-        Lsor->setVisible(ticked);
-    });
 }
 
 void TFelirat::UpdateCountLabels()
@@ -434,6 +418,7 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
                 szoveg->setFocus();
             }
         } else {
+            ShiftAllTimes();
             racs->setFocus();
         }
         return true;

@@ -1,5 +1,6 @@
 #include "editor/felirat.h"
 
+#include "editor/dropdowncombo.h"
 #include "editor/wheelhook.h"
 #include "editor/widgets.h"
 #include "film/filmview.h"
@@ -88,6 +89,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireEditPanel();
     WireRowCommands();
     WireFormatTags();
+    WireGridView();
 }
 
 void TFelirat::BuildMenu()
@@ -175,7 +177,7 @@ void TFelirat::BuildTopAndLeft()
     Fszazalek->setObjectName(QStringLiteral("Fszazalek"));
     Fszazalek->setGeometry(376, 30, 150, 16);
     Fszazalek->hide();
-    CBszures = new QComboBox(client);
+    CBszures = new DropDownComboBox(client);
     CBszures->setObjectName(QStringLiteral("CBszures"));
     CBszures->setEditable(true);
     CBszures->addItems({QStringLiteral("Összes sor"), QStringLiteral("Üres sorok"),

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -197,6 +198,22 @@ public:
     void kszvClick();
     void kszaClick();
 
+    // Grid view, filters, colouring and undo
+    void CBszuresChange(const QString& text);
+    void CBszuresDropDown();
+    void CbtobbClick();
+    void CB3sorClick();
+    void SEbetuChange();
+    void utsomodClick();
+    void Belltsok1Click();
+    /// Key-down in the grid; true when the key was used.
+    bool racsKeyDown(QKeyEvent* event);
+
+    // Notation switch and whole-subtitle shift
+    void beosztasChange();
+    void BmodokClick();
+    void ShiftAllTimes();
+
     /// Enables or disables components and menu items by name.
     void SetEnabled(std::initializer_list<const char*> names, bool enabled);
     /// A component or menu item by name; a name that does not exist is a
@@ -232,6 +249,7 @@ private:
     void ShowRowAfterCommand();
     void EnableSaving();
     bool FilmCacheKept() const;
+    void WireGridView();
     void RequestActivation();
     void FormActivate();
     void StartNewSubtitle();

@@ -107,35 +107,6 @@ Message DroppedCharactersMessage(QStringView dropped)
             QStringLiteral("A felirat nem tárolhatja ezeket a karaktereket, kihagytam őket:"), list};
 }
 
-QString CountLabelText(int count)
-{
-    return u'(' + QString::number(count) + u')';
-}
-
-void RemarkRows(SubtitleRows& rows)
-{
-    RowTable& table = rows.table;
-    if (!table.isActive())
-        return;
-    const int kept = table.recNo();
-    table.disableControls();
-    for (bool more = table.first() && !table.isEmpty(); more; more = table.next()) {
-        const LineLengths lengths = ComputeLineLengths(table.value(kSzoveg));
-        const bool longLine =
-            std::any_of(lengths.begin(), lengths.end(), [&](int n) { return n > rows.letterThreshold; });
-        const bool threeLines = lengths[2] > 0 || lengths[3] > 0 || lengths[4] > 0;
-        if (longLine != (table.value(kBetu38) == kMarkSet) || threeLines != (table.value(kSor3) == kMarkSet)) {
-            table.edit();
-            UpdateRowMarks(rows);
-            table.post();
-        }
-    }
-    if (kept > 0)
-        table.moveTo(kept);
-    table.enableControls();
-    rows.counters = CountMarks(table);
-}
-
 QString FilterPastedValue(QStringView pasted, bool timeNotation)
 {
     QString kept;

@@ -55,14 +55,6 @@ CodePageSplit DropOutsideCodePage(QStringView text);
 /// The box that tells which pasted characters were left out.
 Message DroppedCharactersMessage(QStringView dropped);
 
-/// The count labels beside the colouring options: "(" + count + ")".
-QString CountLabelText(int count);
-
-/// Puts the row marks of every shown row right for the current letter
-/// threshold (rows whose marks change are edited and posted) and recounts
-/// the counters from the marks. The current row stays current.
-void RemarkRows(SubtitleRows& rows);
-
 /// What the duration edit shows.
 struct Difference {
     enum class Show {

@@ -22,6 +22,8 @@ public:
     bool isOpen() const override { return false; }
     void stop() override {}
     void stopOverlay() override {}
+    void pause() override {}
+    void rewriteClock(TimeMode) override {}
 
 private:
     QWidget* picture_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "subtitle/values.h"
+
 #include <memory>
 
 class QWidget;
@@ -34,6 +36,11 @@ public:
     virtual void RecacheTimesFrom(int recNo, bool pauseOverlay) { (void)recNo; (void)pauseOverlay; }
     /// Shows a row's text over the film at once.
     virtual void ShowOverlayRow(int recNo, bool force) { (void)recNo; (void)force; }
+    /// Pauses a visible player; nothing happens without one.
+    virtual void pause() = 0;
+    /// Shows the film clock in a notation (position / length, in time or
+    /// in frames); nothing happens without a film.
+    virtual void rewriteClock(TimeMode mode) = 0;
 };
 
 /// The editor's film player, made on parent (full edition only).

@@ -655,6 +655,20 @@ bool RowTable::undoLastChange()
     return true;
 }
 
+std::optional<RowTable::ChangeInfo> RowTable::lastChange() const
+{
+    if (log_.empty())
+        return std::nullopt;
+    const Change& change = log_.back();
+    const auto kind = change.kind == Change::Modified ? ChangeInfo::Kind::Modified
+        : change.kind == Change::Inserted             ? ChangeInfo::Kind::Inserted
+                                                      : ChangeInfo::Kind::Deleted;
+    const bool same = change.kind == Change::Modified
+        && std::equal(change.before.begin(), change.before.end(),
+                      cells_.begin() + std::ptrdiff_t(cellOf(change.row)));
+    return ChangeInfo{kind, change.row, same};
+}
+
 void RowTable::mergeChangeLog()
 {
     std::deque<Change>().swap(log_);

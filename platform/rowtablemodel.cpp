@@ -55,8 +55,14 @@ QVariant RowTableModel::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole:
         return columns_[size_t(index.column())].alignment.toInt();
-    default:
-        return {};
+    default: {
+        if (!rowRoles_)
+            return {};
+        const int row = tableRowOf(index.row());
+        if (row < 0)
+            return {};
+        return rowRoles_(*table_, row, role);
+    }
     }
 }
 
@@ -182,7 +188,7 @@ void RowTableModel::refreshTableRow(int tableRow)
 {
     const int row = modelRowOf(tableRow);
     if (row >= 0)
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole});
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1)); // text and row roles
 }
 
 void RowTableModel::refreshCalculatedFrom(int modelRow)
@@ -196,6 +202,18 @@ void RowTableModel::refreshCalculatedFrom(int modelRow)
 void RowTableModel::refreshCalculated()
 {
     refreshCalculatedFrom(0);
+}
+
+void RowTableModel::setRowRoles(RowRoleValue roles)
+{
+    rowRoles_ = std::move(roles);
+    refreshRowRoles();
+}
+
+void RowTableModel::refreshRowRoles()
+{
+    if (rows_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, columnCount() - 1));
 }
 
 // --- table signals -----------------------------------------------------------

@@ -31,6 +31,9 @@ class RowTableModel : public QAbstractTableModel {
 public:
     /// Text of a calculated column for a row (index among all table rows).
     using CalculatedText = std::function<QString(const RowTable& table, int row)>;
+    /// Value of a whole-row role (background, foreground...) for a row (index
+    /// among all table rows); an empty QVariant leaves the view's default.
+    using RowRoleValue = std::function<QVariant(const RowTable& table, int row, int role)>;
 
     /// One grid column. With `calculate` set the column shows its result and
     /// `name` only names the column; otherwise `name` is the stored field
@@ -51,7 +54,8 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    /// Display text and cell alignment (as an int) of a cell.
+    /// Display text and cell alignment (as an int) of a cell; any other role
+    /// comes from the row roles, the same for every cell of a row.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     /// Title and title alignment (as an int) of a column.
     QVariant headerData(int section, Qt::Orientation orientation,
@@ -80,6 +84,13 @@ public:
     /// calculations that depend on more than the table.
     void refreshCalculated();
 
+    /// Sets what the whole-row roles of each row are. The value is computed
+    /// from the row when a cell is drawn, never stored for the whole table.
+    void setRowRoles(RowRoleValue roles);
+    /// Tells the view that the row roles of every row may read differently
+    /// (their rule changed, not the rows).
+    void refreshRowRoles();
+
 signals:
     void columnVisibilityChanged(int column, bool visible);
 
@@ -98,6 +109,7 @@ private:
 
     RowTable* table_;
     std::vector<Column> columns_;
+    RowRoleValue rowRoles_;
     std::vector<int> fields_; // field index of each stored column, -1 otherwise
     int firstCalculated_ = -1;
     int lastCalculated_ = -1;

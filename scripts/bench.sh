@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks (Release) into build-bench/ and runs them; arguments go
-# to each benchmark program (e.g. --benchmark_filter=BM_Read).
+# Builds the benchmarks (Release) into build-bench/ and runs them: the reader
+# and writer, then the row, grid and timing commands; arguments go to
+# each benchmark program (e.g. --benchmark_filter=BM_Read).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,6 +11,7 @@ bash scripts/setup.sh
 
 build_dir="${SARVO_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DSARVO_BENCH=ON -DSARVO_TESTS=OFF
-cmake --build "$build_dir" --target reader_bench rowcommands_bench -j"$(nproc)"
+cmake --build "$build_dir" --target reader_bench rowcommands_bench grid_bench -j"$(nproc)"
 "$build_dir/tests/bench/reader_bench" "$@"
 "$build_dir/tests/bench/rowcommands_bench" "$@"
+"$build_dir/tests/bench/grid_bench" "$@"

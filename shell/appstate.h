@@ -27,6 +27,8 @@ struct AppState {
     bool Busy = false;       ///< code itself is moving through or filling a table
     QString CurrentTiming;   ///< "Time", "Frame" or empty
     QString TargetSubtitle;  ///< "1" main subtitle, "2" the second column
+    QString SoundMarkOpen;   ///< opening mark of sound-imitation text, empty at start
+    QString SoundMarkClose;  ///< closing mark of sound-imitation text, empty at start
 
     // File hand-over
     QString SubtitlePath;

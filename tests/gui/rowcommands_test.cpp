@@ -456,6 +456,8 @@ public:
     bool isOpen() const override { return true; }
     void stop() override {}
     void stopOverlay() override {}
+    void pause() override {}
+    void rewriteClock(TimeMode) override {}
     bool controlsShown() const override { return true; }
     void CacheRowStart(int recNo) override { *calls_ << QStringLiteral("start %1").arg(recNo); }
     void CacheRowEnd(int recNo) override { *calls_ << QStringLiteral("end %1").arg(recNo); }

@@ -362,25 +362,5 @@ TEST(PanelLogic, PastedValuesKeepOnlyWhatTheKeyFilterTakes)
     }
 }
 
-TEST(PanelLogic, RemarkRowsFollowsTheThreshold)
-{
-    SubtitleRows rows;
-    for (const char* text : {"rövid", "tizenöt betű ez", "a|b|c", "harminc betűnél is hosszabb sor ez itt"}) {
-        rows.table.append();
-        SetRowText(rows, u8(text), false);
-    }
-    rows.table.moveTo(2);
-    EXPECT_EQ(rows.counters, (MarkCounters{1, 1}));
-    rows.letterThreshold = 10;
-    RemarkRows(rows);
-    EXPECT_EQ(rows.counters, (MarkCounters{2, 1}));
-    EXPECT_EQ(rows.table.valueAt(1, kBetu38), kMarkSet);
-    EXPECT_EQ(rows.table.recNo(), 2);
-    rows.letterThreshold = 99;
-    RemarkRows(rows);
-    EXPECT_EQ(rows.counters, (MarkCounters{0, 1}));
-    EXPECT_EQ(CountLabelText(rows.counters.threeLineRows), "(1)");
-}
-
 } // namespace
 } // namespace sarvo

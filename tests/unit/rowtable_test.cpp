@@ -812,6 +812,59 @@ TEST(RowTableLog, MergeKeepsRowsAndEmptiesLog)
     EXPECT_EQ(texts(t), QStringList({"b", "c"}));
 }
 
+TEST(RowTableLog, LastChangeNamesKindAndRow)
+{
+    using Kind = RowTable::ChangeInfo::Kind;
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    EXPECT_FALSE(t.lastChange().has_value());
+    struct Step {
+        std::function<void()> change;
+        Kind kind;
+        int row;
+    };
+    const Step steps[] = {
+        {[&] { t.moveTo(2); t.setValue(Szoveg, "B"); t.post(); }, Kind::Modified, 1},
+        {[&] { t.first(); t.deleteRow(); }, Kind::Deleted, 0},
+        {[&] { t.last(); t.insert(); t.post(); }, Kind::Inserted, 1},
+        {[&] { t.appendRow({"", "", "d"}); }, Kind::Inserted, 3},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        const auto last = t.lastChange();
+        ASSERT_TRUE(last.has_value());
+        EXPECT_EQ(last->kind, step.kind);
+        EXPECT_EQ(last->row, step.row);
+    }
+    t.undoLastChange();
+    EXPECT_EQ(t.lastChange()->row, 1); // the insert before it
+    EXPECT_FALSE(t.lastChange()->changedNothing);
+    t.first();
+    t.edit();
+    t.post(); // stores what the row held already
+    EXPECT_EQ(t.lastChange()->kind, Kind::Modified);
+    EXPECT_TRUE(t.lastChange()->changedNothing);
+    t.setValue(Szoveg, "X");
+    t.post();
+    EXPECT_FALSE(t.lastChange()->changedNothing);
+    t.mergeChangeLog();
+    EXPECT_FALSE(t.lastChange().has_value());
+}
+
+TEST(RowTableFilter, FilterInForceCanBeSetAgain)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    EXPECT_FALSE(bool(t.filter()));
+    t.setFilter([](const RowTable& table, int row) { return table.valueAt(row, Szoveg) != "b"; });
+    const RowTable::Filter kept = t.filter();
+    ASSERT_TRUE(bool(kept));
+    t.clearFilter();
+    EXPECT_EQ(t.recordCount(), 3);
+    t.setFilter(kept);
+    EXPECT_EQ(shownTexts(t), QStringList({"a", "c"}));
+}
+
 TEST(RowTableLog, EmptyCreateAndCloseDropRowsAndLog)
 {
     RowTable t;

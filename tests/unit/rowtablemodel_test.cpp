@@ -371,6 +371,41 @@ TEST(RowTableModel, CalculatedAndUnknownColumns)
     EXPECT_EQ(cell(m, 1, 0), "2-3/2"); // the calculation sees the table row
 }
 
+TEST(RowTableModel, RowRolesComeFromTheTableRow)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    RowTableModel m(&t, editorColumns());
+    QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    EXPECT_FALSE(m.data(m.index(1, 3), Qt::BackgroundRole).isValid()); // none set: the view's default
+
+    int asked = 0;
+    QString marked = "b";
+    ModelLog log(m);
+    m.setRowRoles([&](const RowTable& table, int row, int role) -> QVariant {
+        ++asked;
+        if (role != Qt::BackgroundRole || table.valueAt(row, Szoveg) != marked)
+            return {};
+        return QString("marked");
+    });
+    EXPECT_EQ(log.events, QStringList({"data 0-2"}));
+    asked = 0;
+    for (int column = 0; column < m.columnCount(); ++column)
+        EXPECT_EQ(m.data(m.index(1, column), Qt::BackgroundRole).toString(), "marked");
+    EXPECT_FALSE(m.data(m.index(0, 1), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m.data(m.index(1, 3)).toString(), "b"); // display text unchanged
+    EXPECT_EQ(asked, m.columnCount() + 1);           // asked per cell, never for the table
+
+    log.events.clear();
+    marked = "c";
+    m.refreshRowRoles();
+    EXPECT_EQ(log.events, QStringList({"data 0-2"}));
+    EXPECT_EQ(m.data(m.index(2, 0), Qt::BackgroundRole).toString(), "marked");
+
+    t.setFilter(notB); // the role follows the table row, not the model row
+    EXPECT_EQ(m.data(m.index(1, 0), Qt::BackgroundRole).toString(), "marked");
+}
+
 TEST(RowTableModel, RowMappingUnderAFilter)
 {
     RowTable t;

@@ -1,0 +1,236 @@
+#include "editor/timingswitch.h"
+
+#include "editor/tablewalk.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace sarvo {
+
+namespace {
+
+using Status = TimingOutcome::Status;
+
+// How a pass rewrites one non-empty value: `read` gives its number
+// (milliseconds or frames; nullopt when it cannot be read), `write` the new
+// value from that number.
+struct ValueRule {
+    std::function<std::optional<std::int64_t>(QStringView value)> read;
+    std::function<QString(std::int64_t number)> write;
+};
+
+TimingOutcome BadRow(int row)
+{
+    TimingOutcome outcome;
+    outcome.status = Status::BadRow;
+    outcome.message = {QStringLiteral("Hiba!"), MessageKind::Error,
+                       QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ")
+                           + QString::number(row + 1),
+                       QStringLiteral("Nem változtattam semmit!")};
+    return outcome;
+}
+
+// hh:mm:ss,mmm of 0 .. 24 hours, written straight into its 12 characters
+// (the general formatter is several times slower, and a pass writes two
+// values per row).
+QString DayTimeText(std::int64_t ms)
+{
+    if (ms < 0 || ms > kMsPerDay)
+        return MsToTimeText(ms);
+    QString text(12, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    auto two = [&out](int at, std::int64_t value) {
+        out[at] = char16_t(u'0' + value / 10);
+        out[at + 1] = char16_t(u'0' + value % 10);
+    };
+    two(0, ms / 3'600'000);
+    out[2] = u':';
+    two(3, ms / 60'000 % 60);
+    out[5] = u':';
+    two(6, ms / 1000 % 60);
+    out[8] = u',';
+    out[9] = char16_t(u'0' + ms / 100 % 10);
+    two(10, ms % 100);
+    return text;
+}
+
+std::optional<std::int64_t> ReadTime(QStringView value) { return TimeTextToMs(value); }
+std::optional<std::int64_t> ReadFrame(QStringView value) { return FrameTextToNumber(value); }
+
+// Checks every row first; only when each value can be read are the rows
+// rewritten, so a pass never stops half-way. Empty values stay empty.
+// `after` runs on each row being rewritten, in edit state, before it is
+// posted, and tells whether it changed the row.
+TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink* progress,
+                         const std::function<bool(RowTable&)>& after, bool toFirst)
+{
+    RowTable& table = rows.table;
+    const int count = table.isActive() ? table.totalRowCount() : 0;
+    // Every value is read once, here; kEmpty stands for an empty value.
+    constexpr std::int64_t kEmpty = -1;
+    std::vector<std::int64_t> numbers(size_t(count) * 2, kEmpty);
+    for (int row = 0; row < count; ++row) {
+        for (int i = 0; i < 2; ++i) {
+            const QString& value = table.valueAt(row, i == 0 ? kKezdes : kBefejezes);
+            if (value.isEmpty())
+                continue;
+            const auto number = rule.read(value);
+            if (!number || *number < 0)
+                return BadRow(row);
+            numbers[size_t(row) * 2 + size_t(i)] = *number;
+        }
+    }
+    TimingOutcome outcome;
+    outcome.status = Status::Done;
+    if (!table.isActive())
+        return outcome;
+
+    WholeTableWalk walk(table);
+    if (toFirst)
+        walk.finishOnFirst();
+    const int step = ProgressStep(count);
+    if (progress)
+        progress->showProgress();
+    for (int row = 0; row < count; ++row) {
+        const QString& oldStart = table.valueAt(row, kKezdes);
+        const QString& oldEnd = table.valueAt(row, kBefejezes);
+        const std::int64_t startNumber = numbers[size_t(row) * 2];
+        const std::int64_t endNumber = numbers[size_t(row) * 2 + 1];
+        const QString start = startNumber == kEmpty ? QString() : rule.write(startNumber);
+        const QString end = endNumber == kEmpty ? QString() : rule.write(endNumber);
+        const bool moved = start != oldStart || end != oldEnd;
+        if (moved || after) {
+            walk.edit(row);
+            table.setValue(kKezdes, start);
+            table.setValue(kBefejezes, end);
+            const bool marked = after && after(table);
+            if (moved || marked)
+                table.post();
+            else
+                table.cancel(); // nothing to store: no empty change in the log
+        }
+        outcome.changedRows += moved ? 1 : 0;
+        if (step > 0 && progress)
+            progress->setProgress(std::min(row / step, 100));
+    }
+    if (progress)
+        progress->hideProgress();
+    return outcome;
+}
+
+// Sets a mark in the edit buffer; true when it changed.
+bool SetMark(RowTable& table, int field, bool marked)
+{
+    const QString wanted = marked ? kMarkSet : QString();
+    if (table.value(field) == wanted)
+        return false;
+    table.setValue(field, wanted);
+    return true;
+}
+
+} // namespace
+
+namespace {
+
+ValueRule ConversionFrom(TimeMode from, Fps fps)
+{
+    if (from == TimeMode::Time)
+        return {ReadTime, [fps](std::int64_t ms) { return QString::number(std::min(MsToFrame(ms, fps), kMaxFrame)); }};
+    return {ReadFrame, [fps](std::int64_t frame) {
+                return DayTimeText(std::min<std::int64_t>(FrameToMs(frame, fps), kMsPerDay));
+            }};
+}
+
+} // namespace
+
+std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps)
+{
+    if (value.isEmpty())
+        return QString();
+    const ValueRule rule = ConversionFrom(from, fps);
+    const auto number = rule.read(value);
+    if (!number || *number < 0)
+        return std::nullopt;
+    return rule.write(*number);
+}
+
+TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps fps, ProgressSink* progress)
+{
+    if (from == to)
+        return {};
+    const ValueRule rule = ConversionFrom(from, fps);
+    MarkCounters counters;
+    std::function<bool(RowTable&)> marks;
+    if (to == TimeMode::Time) {
+        const int threshold = rows.letterThreshold;
+        marks = [threshold, &counters](RowTable& table) {
+            const LineLengths lengths = ComputeLineLengths(table.value(kSzoveg));
+            const bool longLine =
+                std::any_of(lengths.begin(), lengths.end(), [threshold](int n) { return n > threshold; });
+            const bool threeLines = lengths[2] > 0 || lengths[3] > 0 || lengths[4] > 0;
+            counters.longLineRows += longLine ? 1 : 0;
+            counters.threeLineRows += threeLines ? 1 : 0;
+            const bool a = SetMark(table, kBetu38, longLine);
+            const bool b = SetMark(table, kSor3, threeLines);
+            return a || b;
+        };
+    }
+    TimingOutcome outcome = RewriteAll(rows, rule, progress, marks, true);
+    if (outcome.status != Status::Done)
+        return outcome;
+    if (to == TimeMode::Time)
+        rows.counters = counters;
+    // Every change logged so far holds values of the other notation: taken
+    // back, it would leave a row that the notation in force cannot read.
+    rows.table.mergeChangeLog();
+    return outcome;
+}
+
+TimingOutcome CheckShiftValue(TimeMode mode, QStringView value)
+{
+    TimingOutcome outcome;
+    if (value == kZeroTime || value == u"0") {
+        outcome.status = Status::ZeroShift;
+        outcome.message = {QStringLiteral("Felhívás"), MessageKind::Info,
+                           QStringLiteral("0-val nem lenne értelme módosítani!"), {}};
+        return outcome;
+    }
+    Refusal refusal = mode == TimeMode::Time ? ValidateTimeText(value) : ValidateFrameText(value);
+    if (!refusal && mode == TimeMode::Frame && !FrameTextToNumber(value))
+        refusal = Message{QStringLiteral("Hiba!"), MessageKind::Error, QStringLiteral("Hiba az értékben!"),
+                          QStringLiteral("Üss be egy számot!")};
+    if (refusal) {
+        outcome.status = Status::InvalidValue;
+        outcome.message = *refusal;
+        return outcome;
+    }
+    outcome.status = Status::Done;
+    return outcome;
+}
+
+TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value, bool later,
+                            ProgressSink* progress)
+{
+    TimingOutcome check = CheckShiftValue(mode, value);
+    if (check.status != Status::Done)
+        return check;
+    ValueRule rule;
+    if (mode == TimeMode::Time) {
+        const std::int64_t d = *TimeTextToMs(value) * (later ? 1 : -1);
+        rule = {ReadTime, [d](std::int64_t ms) { return DayTimeText(std::clamp<std::int64_t>(ms + d, 0, kMsPerDay)); }};
+    } else {
+        const std::int64_t d = *FrameTextToNumber(value) * (later ? 1 : -1);
+        rule = {ReadFrame, [d](std::int64_t frame) {
+                    return QString::number(std::clamp<std::int64_t>(frame + d, 0, kMaxFrame));
+                }};
+    }
+    return RewriteAll(rows, rule, progress, {}, false);
+}
+
+QString ShiftValueZero(TimeMode mode)
+{
+    return ValueEditShapeFor(mode).zero;
+}
+
+} // namespace sarvo

@@ -1,0 +1,381 @@
+// The editor's grid as a user meets it: colouring and the letter threshold,
+// the row filter, Ctrl+U, the notation switch and the whole shift, in both
+// programs. Each test opens tests/fixtures/editor/racs.srt from the command
+// line: a short row, a row with a 46-letter line, a three-line row, a row of
+// sound imitation and a three-line row with a 59-letter line.
+#include "programfixture.h"
+
+#include "platform/rowtablemodel.h"
+#include "shell/edition.h"
+#include "subtitle/subtitlerow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTextEdit>
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace sarvo::test {
+namespace {
+
+const QColor kSilver(192, 192, 192);
+const QColor kRed(255, 0, 0);
+const QColor kGreen(0, 128, 0);
+
+/// The background of each grid row, the same in every column; "-" for the
+/// grid's own colours.
+QStringList Colours(const TFelirat* editor)
+{
+    QStringList out;
+    const RowTableModel* model = editor->ds;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QVariant first = model->data(model->index(row, 0), Qt::BackgroundRole);
+        for (int column = 1; column < model->columnCount(); ++column)
+            EXPECT_EQ(model->data(model->index(row, column), Qt::BackgroundRole), first) << row;
+        const QColor colour = first.value<QColor>();
+        out << (!first.isValid()  ? "-"
+                : colour == kSilver ? "silver"
+                : colour == kRed    ? "red"
+                : colour == kGreen  ? "green"
+                                    : colour.name());
+    }
+    return out;
+}
+
+/// Row number column and start of each grid row: "1 00:00:01,000".
+QStringList Rows(const TFelirat* editor)
+{
+    QStringList out;
+    const RowTableModel* model = editor->ds;
+    for (int row = 0; row < model->rowCount(); ++row)
+        out << model->data(model->index(row, 0)).toString() + u' ' + model->data(model->index(row, 1)).toString();
+    return out;
+}
+
+QString Times(const TFelirat* editor, int row)
+{
+    return editor->cds.table.valueAt(row, kKezdes) + u'-' + editor->cds.table.valueAt(row, kBefejezes);
+}
+
+void ClickRow(TFelirat* editor, int row)
+{
+    QTest::mouseClick(editor->racs->viewport(), Qt::LeftButton, {},
+                      editor->racs->visualRect(editor->ds->index(row, 3)).center());
+}
+
+/// Chooses an item of a combo box with the keyboard, as a user does.
+void ChooseItem(QComboBox* box, int index)
+{
+    box->setFocus();
+    while (box->currentIndex() < index)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > index)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+class GridView : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/racs.srt"), dir_.filePath("racs.srt")));
+        App().StartFile = dir_.filePath("racs.srt");
+    }
+
+    /// Opens the fixture in the editor, runs the steps there and leaves
+    /// without saving; `more` adds the windows the steps open.
+    void InEditor(const std::function<void(TFelirat*)>& steps, const std::function<void(UiScript&)>& more = {})
+    {
+        UiScript script;
+        script.OnModal<TFelirat>([steps](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.recordCount(), 5);
+            steps(editor);
+            editor->Cbki->setChecked(true);  // leave without the save question
+            Click(editor->Bki);
+        });
+        if (more)
+            more(script);
+        script.Run([this] { ShowMainMenu(); });
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(GridView, ColouringAndTheLetterThreshold)
+{
+    InEditor([](TFelirat* editor) {
+        EXPECT_FALSE(editor->Bmentes->isEnabled());
+        EXPECT_EQ(Colours(editor), QStringList({"silver", "-", "-", "-", "-"}));
+        EXPECT_TRUE(editor->Cbtobb->isEnabled());
+        EXPECT_EQ(editor->Szinezes38->text(), "Színezés 37 betű felett");
+
+        Click(editor->Cbtobb);
+        EXPECT_EQ(Colours(editor), QStringList({"silver", "red", "-", "-", "red"}));
+        EXPECT_TRUE(editor->Lbetu->isVisible());
+        EXPECT_EQ(editor->Lbetu->text(), "(2)");
+        EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
+
+        editor->Szinezes3->trigger();  // F4
+        EXPECT_TRUE(editor->CB3sor->isChecked());
+        EXPECT_EQ(Colours(editor), QStringList({"silver", "red", "green", "-", "green"}));  // green wins
+        EXPECT_EQ(editor->Lsor->text(), "(2)");
+        EXPECT_TRUE(editor->Lsor->isVisible());
+
+        // The threshold from 37 to 50: the 46-letter line is no longer long.
+        editor->SEbetu->setFocus();
+        QTest::keyClick(editor->SEbetu, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor->SEbetu, "50");
+        EXPECT_EQ(editor->SEbetu->value(), 50);
+        EXPECT_EQ(editor->cds.table.valueAt(1, kBetu38), "");
+        EXPECT_EQ(editor->cds.table.valueAt(4, kBetu38), "t");
+        EXPECT_EQ(editor->Lbetu->text(), "(1)");
+        EXPECT_EQ(Colours(editor), QStringList({"silver", "-", "green", "-", "green"}));
+        EXPECT_FALSE(editor->Bmentes->isEnabled());  // marks are not part of the file
+        EXPECT_FALSE(editor->Fszazalek->isVisible());
+
+        editor->Szinezes38->trigger();  // F3 unticks
+        EXPECT_FALSE(editor->Cbtobb->isChecked());
+        EXPECT_FALSE(editor->Lbetu->isVisible());
+        Click(editor->CB3sor);
+        EXPECT_FALSE(editor->Lsor->isVisible());
+        EXPECT_EQ(Colours(editor), QStringList({"silver", "-", "-", "-", "-"}));
+    });
+}
+
+TEST_F(GridView, RowFilterChoices)
+{
+    InEditor([](TFelirat* editor) {
+        QComboBox* filter = editor->CBszures;
+        if (!kFullEdition) {
+            EXPECT_FALSE(filter->isVisible());  // the text-only program has no row filter
+            return;
+        }
+        EXPECT_EQ(filter->currentText(), "Összes sor");
+        EXPECT_EQ(Rows(editor).first(), "1 00:00:01,000");
+        Click(editor->Cbtobb);
+
+        ChooseItem(filter, 3);
+        EXPECT_EQ(filter->currentText(), "2 sornál hosszabb sorok");
+        EXPECT_EQ(Rows(editor), QStringList({" 00:00:05,000", " 00:00:11,000"}));  // no row numbers
+        // The current row went where the filters showed rows: now the last one.
+        EXPECT_EQ(editor->szoveg->toPlainText(), "Ez a sor ötvenöt betűnél is hosszabb, és még három sora van\nkettő\nhárom");
+        EXPECT_EQ(editor->Esorszam->text(), "");
+
+        // The threshold item takes the threshold when the list opens.
+        EXPECT_EQ(filter->itemText(4), "Küszöbszám feletti sorok");
+        filter->showPopup();
+        filter->hidePopup();
+        EXPECT_EQ(filter->itemText(4), "Küszöbszám/37/ feletti sorok");
+        ChooseItem(filter, 4);
+        EXPECT_EQ(Rows(editor), QStringList({" 00:00:02,000", " 00:00:11,000"}));
+        EXPECT_EQ(Colours(editor), QStringList({"red", "red"}));
+
+        ChooseItem(filter, 2);
+        EXPECT_EQ(Rows(editor), QStringList({" 00:00:08,000"}));  // "[" and "]"
+        App().SoundMarkOpen = "(";
+        App().SoundMarkClose = ")";
+        ChooseItem(filter, 1);
+        EXPECT_EQ(editor->ds->rowCount(), 0);  // no empty rows
+        ChooseItem(filter, 2);
+        EXPECT_EQ(Rows(editor), QStringList({" 00:00:05,000"}));
+
+        // A typed text is no filter expression: it switches filtering off.
+        filter->lineEdit()->selectAll();
+        TypeText(filter->lineEdit(), "Üres sorok' OR SZOVEG LIKE '%");
+        EXPECT_EQ(filter->count(), 5);  // nothing typed becomes an item
+        EXPECT_FALSE(editor->cds.table.filtered());
+        EXPECT_EQ(editor->ds->rowCount(), 5);
+        EXPECT_EQ(Rows(editor).last(), "5 00:00:11,000");
+
+        ChooseItem(filter, 0);
+        EXPECT_EQ(filter->currentText(), "Összes sor");
+        EXPECT_EQ(editor->ds->rowCount(), 5);
+        EXPECT_FALSE(editor->Bmentes->isEnabled());
+    });
+}
+
+TEST_F(GridView, CtrlUTakesBackOneChangeAtATime)
+{
+    InEditor([](TFelirat* editor) {
+        ClickRow(editor, 0);
+        editor->Mentes1->trigger();  // a saved start: nothing to take back
+        EXPECT_FALSE(editor->Bmentes->isEnabled());
+        QTest::keyClick(editor->racs, Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), "Rövid");
+        EXPECT_FALSE(editor->Bmentes->isEnabled());
+
+        QMenu* menu = editor->findChild<QMenu*>("Belltsok1");
+        menu->popup(editor->mapToGlobal(QPoint(10, 10)));
+        EXPECT_FALSE(editor->utsomod->isEnabled());  // the log is empty
+        menu->hide();
+
+        Click(editor->Cbtobb);
+        ClickRow(editor, 0);
+        QTest::keyClick(editor->szoveg, Qt::Key_End);
+        QTest::keyClicks(editor->szoveg, "abc");
+        EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), "Rövidabc");
+        menu->popup(editor->mapToGlobal(QPoint(10, 10)));
+        EXPECT_TRUE(editor->utsomod->isEnabled());
+        menu->hide();
+        editor->Mentes1->trigger();
+        EXPECT_FALSE(editor->Bmentes->isEnabled());
+
+        // Ctrl+U in the text box: its own key releases post the row again,
+        // and still each press takes back one more letter.
+        QTest::keyClick(editor->szoveg, Qt::Key_End);  // the save showed the row again
+        QTest::keyClicks(editor->szoveg, "de");
+        for (const char* want : {"Rövidabcd", "Rövidabc", "Rövidabc"}) {
+            QTest::keyClick(editor->szoveg, Qt::Key_U, Qt::ControlModifier);
+            EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), want);
+            EXPECT_EQ(editor->szoveg->toPlainText(), want);
+            EXPECT_TRUE(editor->Bmentes->isEnabled());  // the undo is an unsaved change
+            EXPECT_TRUE(editor->Mentes1->isEnabled());
+        }
+
+        // A row made long and taken back: the counter follows.
+        ClickRow(editor, 3);
+        EXPECT_EQ(editor->Lbetu->text(), "(2)");
+        editor->szoveg->selectAll();
+        TypeText(editor->szoveg, QString(40, u'x'));
+        EXPECT_EQ(editor->cds.counters.longLineRows, 3);
+        EXPECT_EQ(Colours(editor)[3], "red");
+        editor->utsomod->trigger();  // 39 letters: still long
+        EXPECT_EQ(editor->Lbetu->text(), "(3)");
+        for (int i = 0; i < 39; ++i)
+            editor->utsomod->trigger();
+        EXPECT_EQ(editor->cds.table.valueAt(3, kSzoveg), "[zene]");
+        EXPECT_EQ(editor->Lbetu->text(), "(2)");
+        EXPECT_EQ(Colours(editor)[3], "-");
+
+        // A deleted row comes back (the table's own delete stands in for the
+        // row command here).
+        const int rows = editor->cds.table.recordCount();
+        ClickRow(editor, 2);
+        editor->cds.table.deleteRow();
+        EXPECT_EQ(editor->cds.table.recordCount(), rows - 1);
+        QTest::keyClick(editor->racs, Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(editor->cds.table.recordCount(), rows);
+        EXPECT_EQ(editor->cds.table.recNo(), 3);
+        EXPECT_EQ(editor->kezdes->text(), "00:00:05,000");
+    });
+}
+
+TEST_F(GridView, GridKeys)
+{
+    InEditor([](TFelirat* editor) {
+        ClickRow(editor, 1);
+        editor->racs->setFocus();
+        QTest::keyClick(editor->racs, Qt::Key_Return, Qt::ControlModifier);
+        EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->kezdes));
+        editor->racs->setFocus();
+        QTest::keyClick(editor->racs, Qt::Key_Return);  // in the text column
+        EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->szoveg));
+        editor->racs->setCurrentIndex(editor->ds->index(1, 1));
+        editor->racs->setFocus();
+        QTest::keyClick(editor->racs, Qt::Key_Return);  // in the start column: nothing
+        EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
+    });
+}
+
+TEST_F(GridView, NotationSwitchAndWholeShift)
+{
+    BoxSeen zero;
+    InEditor(
+        [](TFelirat* editor) {
+            ChooseItem(editor->cbFps, editor->cbFps->findText("25"));
+            ClickRow(editor, 2);
+            Click(editor->Cbtobb);
+            ChooseItem(editor->beosztas, 0);  // "Frame"
+            EXPECT_EQ(App().CurrentTiming, "Frame");
+            EXPECT_EQ(Times(editor, 0), "25-35");
+            EXPECT_EQ(Times(editor, 4), "275-325");
+            EXPECT_EQ(editor->cds.table.recNo(), 1);
+            EXPECT_EQ(editor->kezdes->text(), "25");
+            EXPECT_EQ(editor->kezdes->maxLength(), 6);
+            EXPECT_EQ(editor->Emodositas->text(), "0");
+            EXPECT_TRUE(editor->Bmentes->isEnabled());
+            EXPECT_TRUE(editor->Mentes1->isEnabled());
+            EXPECT_FALSE(editor->Cbtobb->isChecked());
+            for (QWidget* off : std::initializer_list<QWidget*>{editor->Cbtobb, editor->CB3sor, editor->SEbetu,
+                                                               editor->B12, editor->B22, editor->B21})
+                EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
+            EXPECT_FALSE(editor->Szinezes38->isEnabled());
+            EXPECT_EQ(Colours(editor), QStringList({"-", "-", "-", "-", "-"}));  // no silver in frames
+
+            QTest::keyClicks(editor->beosztas, "T");  // typing is refused
+            EXPECT_EQ(editor->beosztas->currentText(), "Frame");
+
+            // The whole shift in frames.
+            editor->Emodositas->setText("10");
+            Click(editor->Bmodok);
+            EXPECT_EQ(Times(editor, 0), "35-45");
+            EXPECT_EQ(Times(editor, 4), "285-335");
+            EXPECT_EQ(editor->Emodositas->text(), "0");
+            EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
+            Click(editor->Bmodok);  // by zero: the box, nothing else
+            EXPECT_EQ(Times(editor, 0), "35-45");
+
+            ChooseItem(editor->beosztas, 1);  // back to "Time"
+            EXPECT_EQ(Times(editor, 0), "00:00:01,400-00:00:01,800");
+            EXPECT_EQ(editor->Emodositas->text(), "00:00:00,000");
+            EXPECT_TRUE(editor->Cbtobb->isEnabled());
+            EXPECT_FALSE(editor->Cbtobb->isChecked());
+            Click(editor->Cbtobb);
+            EXPECT_EQ(editor->Lbetu->text(), "(2)");
+            EXPECT_EQ(Colours(editor), QStringList({"silver", "red", "-", "-", "red"}));
+
+            // Earlier by five seconds: the first rows stop at zero.
+            ChooseItem(editor->CbPM, 1);
+            editor->Emodositas->setFocus();
+            editor->Emodositas->selectAll();
+            QTest::keyClicks(editor->Emodositas, "00:00:05,000");
+            QTest::keyClick(editor->Emodositas, Qt::Key_Return);
+            EXPECT_EQ(Times(editor, 0), "00:00:00,000-00:00:00,000");
+            EXPECT_EQ(Times(editor, 2), "00:00:00,400-00:00:02,400");
+            EXPECT_EQ(Times(editor, 4), "00:00:06,400-00:00:08,400");
+            EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
+            EXPECT_EQ(Colours(editor)[0], "silver");
+        },
+        [&zero](UiScript& script) { script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &zero)); });
+    EXPECT_EQ(zero.caption, "Felhívás");
+    EXPECT_EQ(zero.line1, "0-val nem lenne értelme módosítani!");
+}
+
+// With SARVO_GRID_SHOTS naming a folder, the editor is photographed with each
+// colouring (for looking at, under a real X server); otherwise skipped.
+TEST_F(GridView, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("SARVO_GRID_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "SARVO_GRID_SHOTS not set";
+    InEditor([&folder](TFelirat* editor) {
+        const QString prefix = folder + QStringLiteral("/%1-%2x%3-").arg(kFullEdition ? "sarvo" : "sarvo-tx")
+                                   .arg(editor->width()).arg(editor->height());
+        auto shoot = [&](const char* name) {
+            QTest::qWait(200);
+            EXPECT_TRUE(editor->grab().save(prefix + QLatin1String(name) + ".png"));
+        };
+        ClickRow(editor, 3);
+        shoot("silver");
+        Click(editor->Cbtobb);
+        ClickRow(editor, 3);
+        shoot("red");
+        Click(editor->CB3sor);
+        ClickRow(editor, 4);
+        shoot("green");
+    });
+}
+
+} // namespace
+} // namespace sarvo::test
