@@ -145,22 +145,50 @@ qsizetype EncodePair(std::uint8_t* to, QStringView pair, qsizetype& unencodable)
     return std::min<qsizetype>(bytes.size(), 2);
 }
 
+// Four UTF-16 units at a time: true when all are ASCII and none is the line
+// break (which is ASCII itself or 0).
+inline bool PlainQuad(std::uint64_t quad, std::uint64_t lineBreaks)
+{
+    constexpr std::uint64_t kHigh = 0xFF80FF80FF80FF80ull;
+    constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+    constexpr std::uint64_t kTops = 0x8000800080008000ull;
+    if (quad & kHigh)
+        return false;
+    // A lane equal to the line break becomes zero; find a zero lane.
+    const std::uint64_t x = quad ^ lineBreaks;
+    return ((x - kOnes) & ~x & kTops) == 0;
+}
+
 template <bool WithLineBreak>
 qsizetype Encode(std::uint8_t* to, QStringView text, char16_t lineBreak, qsizetype& unencodable)
 {
     const auto& code = Encoding().code;
     const char16_t* from = text.utf16();
     const qsizetype n = text.size();
+    const std::uint64_t lineBreaks = WithLineBreak ? 0x0001000100010001ull * lineBreak : 0;
     std::uint8_t* out = to;
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+    while (i < n) {
+        // Runs of plain ASCII, which stands for itself, go four at a time.
+        while (i + 4 <= n) {
+            std::uint64_t quad;
+            std::memcpy(&quad, from + i, sizeof quad);
+            if (WithLineBreak ? !PlainQuad(quad, lineBreaks) : (quad & 0xFF80FF80FF80FF80ull) != 0)
+                break;
+            out[0] = std::uint8_t(quad);
+            out[1] = std::uint8_t(quad >> 16);
+            out[2] = std::uint8_t(quad >> 32);
+            out[3] = std::uint8_t(quad >> 48);
+            out += 4;
+            i += 4;
+        }
+        if (i >= n)
+            break;
         const char16_t c = from[i];
         if (WithLineBreak && c == lineBreak) {
             *out++ = '\r';
             *out++ = '\n';
-            continue;
-        }
-        const std::uint16_t byte = code[c];
-        if (byte < 0x100) {
+        } else if (const std::uint16_t byte = code[c]; byte < 0x100) {
             *out++ = std::uint8_t(byte);
         } else if (byte == kSurrogate && QChar::isHighSurrogate(c) && i + 1 < n &&
                    QChar::isLowSurrogate(from[i + 1])) {
@@ -170,8 +198,28 @@ qsizetype Encode(std::uint8_t* to, QStringView text, char16_t lineBreak, qsizety
             *out++ = 0x1A;
             ++unencodable;
         }
+        ++i;
     }
     return out - to;
+}
+
+// The usual case, without a branch per character: every character has a
+// byte of its own and none is the line break. False when the text needs the
+// careful pass above.
+bool EncodePlain(std::uint8_t* to, QStringView text, char16_t lineBreak)
+{
+    const auto& code = Encoding().code;
+    const char16_t* from = text.utf16();
+    const qsizetype n = text.size();
+    std::uint16_t seen = 0;
+    bool lineBreaks = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::uint16_t byte = code[from[i]];
+        to[i] = std::uint8_t(byte);
+        seen |= byte;
+        lineBreaks |= from[i] == lineBreak;
+    }
+    return seen < 0x100 && !(lineBreak && lineBreaks);
 }
 
 } // namespace
@@ -179,6 +227,8 @@ qsizetype Encode(std::uint8_t* to, QStringView text, char16_t lineBreak, qsizety
 qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& unencodable)
 {
     auto* out = reinterpret_cast<std::uint8_t*>(to);
+    if (EncodePlain(out, text, lineBreak))
+        return text.size();
     return lineBreak ? Encode<true>(out, text, lineBreak, unencodable)
                      : Encode<false>(out, text, 0, unencodable);
 }

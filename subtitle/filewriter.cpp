@@ -155,8 +155,19 @@ void AtomicFileWriter::put(QStringView text, char16_t lineBreak)
 bool AtomicFileWriter::flush()
 {
     int error = 0;
-    if (!failed_ && used_ > 0 && !WriteAll(fd_, buffer_.get(), used_, error))
-        fail(error);
+    if (!failed_ && used_ > 0) {
+        if (!WriteAll(fd_, buffer_.get(), used_, error)) {
+            fail(error);
+        } else {
+#ifdef SYNC_FILE_RANGE_WRITE
+            // The disk starts on this piece while the next one is encoded, so
+            // that the wait for the whole file at commit() is short. Only a
+            // hint: commit() still waits for every byte.
+            (void)::sync_file_range(fd_, written_, used_, SYNC_FILE_RANGE_WRITE);
+#endif
+            written_ += used_;
+        }
+    }
     used_ = 0;
     return !failed_;
 }

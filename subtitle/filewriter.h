@@ -53,6 +53,7 @@ private:
     int fd_ = -1;
     std::unique_ptr<char[]> buffer_;
     qsizetype used_ = 0;
+    qint64 written_ = 0;
     qsizetype unencodable_ = 0;
     bool failed_ = false;
     bool nameTooLong_ = false;

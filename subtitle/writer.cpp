@@ -25,9 +25,15 @@ private:
     int done_ = 0;
 };
 
-bool HasTimes(const RowTable& table, int row)
+// The texts of a row lie apart in memory: asking for a later row's texts
+// early lets the processor fetch them while this row is written.
+void Prefetch(const RowTable& table, int row, int textField)
 {
-    return !table.valueAt(row, kKezdes).isEmpty() && !table.valueAt(row, kBefejezes).isEmpty();
+    constexpr int kAhead = 8;
+    if (row + kAhead >= table.totalRowCount())
+        return;
+    for (const int field : {int(kKezdes), int(kBefejezes), textField})
+        __builtin_prefetch(table.valueAt(row + kAhead, field).constData());
 }
 
 // The decimal digits of a positive number, in a buffer of the caller's.
@@ -80,15 +86,18 @@ void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& o
     int number = 0;
     char16_t digits[12];
     for (int row = 0; row < count; ++row) {
-        if (HasTimes(table, row)) {
+        Prefetch(table, row, textField);
+        const QString& start = table.valueAt(row, kKezdes);
+        const QString& end = table.valueAt(row, kBefejezes);
+        if (!start.isEmpty() && !end.isEmpty()) {
             if (number > 0)
                 out.write(kCrLf);
             out.write(NumberText(++number, digits));
             out.write(kCrLf);
             if (timingLines) {
-                out.write(table.valueAt(row, kKezdes));
+                out.write(start);
                 out.write(arrow);
-                out.write(table.valueAt(row, kBefejezes));
+                out.write(end);
                 out.write(kCrLf);
             }
             // Each "|" ends a line; the part after the last one ends the file
@@ -113,11 +122,14 @@ void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink*
     RowProgress gauge(progress, count);
     UnencodableNotes notes(report);
     for (int row = 0; row < count; ++row) {
-        if (HasTimes(table, row)) {
+        Prefetch(table, row, textField);
+        const QString& start = table.valueAt(row, kKezdes);
+        const QString& end = table.valueAt(row, kBefejezes);
+        if (!start.isEmpty() && !end.isEmpty()) {
             out.write(u"{");
-            out.write(table.valueAt(row, kKezdes));
+            out.write(start);
             out.write(between);
-            out.write(table.valueAt(row, kBefejezes));
+            out.write(end);
             out.write(u"}");
             out.write(table.valueAt(row, textField));
             if (row != count - 1)
