@@ -16,8 +16,6 @@ namespace sarvo {
 
 namespace {
 
-constexpr qsizetype kBuffer = 1 << 20;
-
 // The folder part of a local path, "." for a bare name.
 QByteArray Folder(const QByteArray& path)
 {
@@ -129,21 +127,21 @@ FileResult AtomicFileWriter::open()
     // has the folder's defaults, as any new file there.
     if (existed)
         (void)::fchmod(fd_, old.st_mode & 07777);
-    buffer_ = std::make_unique<char[]>(size_t(kBuffer));
+    buffer_ = std::make_unique_for_overwrite<char[]>(size_t(kBufferSize));
     used_ = 0;
     return {true, {}};
 }
 
 void AtomicFileWriter::put(QStringView text, char16_t lineBreak)
 {
-    if (failed_ || fd_ < 0)
+    if (!ready())
         return;
     // A character takes at most two bytes (a line break's CR LF).
     const qsizetype perChar = lineBreak ? 2 : 1;
     while (!text.isEmpty()) {
-        if (used_ + text.size() * perChar > kBuffer && !flush())
+        if (used_ + text.size() * perChar > kBufferSize && !flush())
             return;
-        qsizetype take = std::min(text.size(), (kBuffer - used_) / perChar);
+        qsizetype take = std::min(text.size(), (kBufferSize - used_) / perChar);
         // A surrogate pair stays in one piece.
         if (take < text.size() && take > 1 && text[take - 1].isHighSurrogate())
             --take;

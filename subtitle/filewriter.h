@@ -28,9 +28,21 @@ public:
 
     FileResult open();
     /// Encodes and writes a text; buffered.
-    void write(QStringView text) { put(text, 0); }
+    void write(QStringView text)
+    {
+        if (ready() && used_ + text.size() <= kBufferSize)
+            used_ += EncodeInto(buffer_.get() + used_, text, 0, unencodable_);
+        else
+            put(text, 0);
+    }
     /// Like write(), with every "|" written as CR LF.
-    void writeLines(QStringView text) { put(text, u'|'); }
+    void writeLines(QStringView text)
+    {
+        if (ready() && used_ + 2 * text.size() <= kBufferSize)
+            used_ += EncodeInto(buffer_.get() + used_, text, u'|', unencodable_);
+        else
+            put(text, u'|');
+    }
     /// Characters written as 0x1A so far because the code page lacks them.
     qsizetype unencodable() const { return unencodable_; }
     /// Writes everything, waits until it is on the disk and replaces the
@@ -42,6 +54,8 @@ public:
     bool nameTooLong() const { return nameTooLong_; }
 
 private:
+    static constexpr qsizetype kBufferSize = 1 << 20;
+    bool ready() const { return fd_ >= 0 && !failed_; }
     void put(QStringView text, char16_t lineBreak);
     bool flush();
     void fail(int error);
