@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QStringEncoder>
 
 using namespace sarvo;
@@ -120,6 +121,29 @@ TEST(FileText, AtomicWriteReplacesTheTarget)
     ASSERT_TRUE(writer.commit().ok);
     EXPECT_EQ(FileBytes(path), QByteArray("\xFAj"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.srt"});
+}
+
+// Written over, a file keeps its permissions; a link stays a link and the
+// file it leads to gets the text.
+TEST(FileText, AtomicWriteKeepsPermissionsAndLinks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.srt");
+    WriteBytes(path, "old");
+    const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, mode));
+    const QString link = dir.filePath("link.srt");
+    ASSERT_TRUE(QFile::link(path, link));
+    for (const QString& target : {path, link}) {
+        AtomicFileWriter writer(target);
+        ASSERT_TRUE(writer.open().ok);
+        writer.write(target == path ? u"first" : u"second");
+        ASSERT_TRUE(writer.commit().ok);
+    }
+    EXPECT_EQ(FileBytes(path), QByteArray("second"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFile::permissions(path) & 0xF0FF, mode & 0xF0FF);  // owner, group, others
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
 
 } // namespace
