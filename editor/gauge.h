@@ -26,6 +26,8 @@ public:
             clock_ = [this] { return timer_.elapsed(); };
         }
     }
+    Gauge(const Gauge&) = delete;
+    Gauge& operator=(const Gauge&) = delete;
 
     void showProgress() override
     {
