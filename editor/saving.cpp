@@ -18,6 +18,23 @@
 
 namespace sarvo {
 
+namespace {
+
+// Characters the code page lacks are written as substitutes only after the
+// user has been told which rows hold them and said yes.
+bool ConfirmSubstitutes(const UnencodableRows& rows)
+{
+    AppState& app = App();
+    const QString purpose = app.QuestionPurpose;
+    app.QuestionPurpose = QStringLiteral("semmit");
+    const Message question = UnencodableQuestion(rows);
+    ShowMessageBox(question.caption, question.kind, question.line1, question.line2, false, true, true);
+    const bool yes = app.QuestionPurpose == QStringLiteral("igen");
+    app.QuestionPurpose = purpose;
+    return yes;
+}
+
+} // namespace
 
 bool TFelirat::WriteSubtitle(SubtitleTarget target)
 {
@@ -28,15 +45,17 @@ bool TFelirat::WriteSubtitle(SubtitleTarget target)
     app.Busy = true;
     cds.table.disableControls();
     const WriteResult result = beosztas->currentText() == QStringLiteral("Time")
-        ? WriteTimeFile(cds, path, target, !CBn->isChecked(), &gauge)
-        : WriteFrameFile(cds, path, target, &gauge);
+        ? WriteTimeFile(cds, path, target, !CBn->isChecked(), &gauge, ConfirmSubstitutes)
+        : WriteFrameFile(cds, path, target, &gauge, ConfirmSubstitutes);
     cds.table.enableControls();
     app.Busy = false;
     Fszazalek->hide();
     SyncGridToTable();
     if (!result.ok) {
-        // A failed write is always reported, also during the close question's save.
-        ShowMessage(WriteFailedMessage(main ? app.SubtitleFileName : app.SecondSubtitleFileName));
+        // A failed write is always reported, also during the close question's
+        // save; a write the user declined needs no report.
+        if (!result.refused)
+            ShowMessage(WriteFailedMessage(result, main ? app.SubtitleFileName : app.SecondSubtitleFileName));
         SetEnabled({"Bmentes", "Mentes1"}, true);
         return false;
     }

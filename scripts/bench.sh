@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) into build-bench/ and runs them: the reader
-# and writer, then the row, grid and timing commands; arguments go to
-# each benchmark program (e.g. --benchmark_filter=BM_Read).
+# and writer, the editor's save, then the row, grid and timing commands;
+# arguments go to each benchmark program (e.g. --benchmark_filter=BM_Read).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,7 +11,8 @@ bash scripts/setup.sh
 
 build_dir="${SARVO_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DSARVO_BENCH=ON -DSARVO_TESTS=OFF
-cmake --build "$build_dir" --target reader_bench rowcommands_bench grid_bench -j"$(nproc)"
+cmake --build "$build_dir" --target reader_bench editor_bench rowcommands_bench grid_bench -j"$(nproc)"
 "$build_dir/tests/bench/reader_bench" "$@"
+"$build_dir/tests/bench/editor_bench" "$@"
 "$build_dir/tests/bench/rowcommands_bench" "$@"
 "$build_dir/tests/bench/grid_bench" "$@"

@@ -1,6 +1,5 @@
 #include "subtitle/filetext.h"
 
-#include <QFileInfo>
 #include <QIODevice>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -79,24 +78,167 @@ QString DecodeFileText(QByteArrayView bytes)
     return text;
 }
 
+namespace {
+
+// What each UTF-16 unit becomes in the file: a byte below 0x100, or one of
+// these. Built once from Qt's converter, so the quick path below writes
+// exactly what the converter would.
+constexpr std::uint16_t kSubstitute = 0x100; // written as 0x1A
+constexpr std::uint16_t kLeftOut = 0x200;    // invisible, written as nothing
+constexpr std::uint16_t kSurrogate = 0x300;  // half of a pair
+
+struct EncodeTable {
+    std::array<std::uint16_t, 65536> code{};
+
+    EncodeTable()
+    {
+        const CodePage& page = Table();
+        code.fill(kSubstitute);
+        for (int c = 0; c < 65536; ++c) {
+            if (page.encodable[size_t(c)])
+                code[size_t(c)] = page.fromUnicode[size_t(c)];
+            else if (c >= 0xD800 && c < 0xE000)
+                code[size_t(c)] = kSurrogate;
+        }
+        // Ask the converter about every other character at once, each one
+        // followed by a control character: nothing before it means the
+        // character is left out.
+        QString probe;
+        probe.reserve(2 * 65536);
+        for (int c = 0; c < 65536; ++c) {
+            if (code[size_t(c)] == kSubstitute) {
+                probe += QChar(char16_t(c));
+                probe += u'\x01';
+            }
+        }
+        QStringEncoder encoder(kCodePage);
+        const QByteArray bytes = encoder.encode(probe);
+        qsizetype at = 0;
+        for (qsizetype i = 0; i < probe.size() && at < bytes.size(); i += 2) {
+            const char16_t c = probe[i].unicode();
+            if (bytes[at] == '\x01') {
+                code[c] = kLeftOut;
+                ++at;
+            } else {
+                if (bytes[at] != '\x1A')
+                    code[c] = std::uint8_t(bytes[at]);
+                at += 2;
+            }
+        }
+    }
+};
+
+const EncodeTable& Encoding()
+{
+    static const EncodeTable table;
+    return table;
+}
+
+// A character beyond the first 65536: what the converter makes of the pair.
+qsizetype EncodePair(std::uint8_t* to, QStringView pair, qsizetype& unencodable)
+{
+    QStringEncoder encoder(kCodePage);
+    const QByteArray bytes = encoder.encode(pair);
+    std::memcpy(to, bytes.constData(), size_t(std::min<qsizetype>(bytes.size(), 2)));
+    if (bytes.contains('\x1A'))
+        ++unencodable;
+    return std::min<qsizetype>(bytes.size(), 2);
+}
+
+// Four UTF-16 units at a time: true when all are ASCII and none is the line
+// break (which is ASCII itself or 0).
+inline bool PlainQuad(std::uint64_t quad, std::uint64_t lineBreaks)
+{
+    constexpr std::uint64_t kHigh = 0xFF80FF80FF80FF80ull;
+    constexpr std::uint64_t kOnes = 0x0001000100010001ull;
+    constexpr std::uint64_t kTops = 0x8000800080008000ull;
+    if (quad & kHigh)
+        return false;
+    // A lane equal to the line break becomes zero; find a zero lane.
+    const std::uint64_t x = quad ^ lineBreaks;
+    return ((x - kOnes) & ~x & kTops) == 0;
+}
+
+template <bool WithLineBreak>
+qsizetype Encode(std::uint8_t* to, QStringView text, char16_t lineBreak, qsizetype& unencodable)
+{
+    const auto& code = Encoding().code;
+    const char16_t* from = text.utf16();
+    const qsizetype n = text.size();
+    const std::uint64_t lineBreaks = WithLineBreak ? 0x0001000100010001ull * lineBreak : 0;
+    std::uint8_t* out = to;
+    qsizetype i = 0;
+    while (i < n) {
+        // Runs of plain ASCII, which stands for itself, go four at a time.
+        while (i + 4 <= n) {
+            std::uint64_t quad;
+            std::memcpy(&quad, from + i, sizeof quad);
+            if (WithLineBreak ? !PlainQuad(quad, lineBreaks) : (quad & 0xFF80FF80FF80FF80ull) != 0)
+                break;
+            out[0] = std::uint8_t(quad);
+            out[1] = std::uint8_t(quad >> 16);
+            out[2] = std::uint8_t(quad >> 32);
+            out[3] = std::uint8_t(quad >> 48);
+            out += 4;
+            i += 4;
+        }
+        if (i >= n)
+            break;
+        const char16_t c = from[i];
+        if (WithLineBreak && c == lineBreak) {
+            *out++ = '\r';
+            *out++ = '\n';
+        } else if (const std::uint16_t byte = code[c]; byte < 0x100) {
+            *out++ = std::uint8_t(byte);
+        } else if (byte == kSurrogate && QChar::isHighSurrogate(c) && i + 1 < n &&
+                   QChar::isLowSurrogate(from[i + 1])) {
+            out += EncodePair(out, text.sliced(i, 2), unencodable);
+            ++i;
+        } else if (byte != kLeftOut) {
+            *out++ = 0x1A;
+            ++unencodable;
+        }
+        ++i;
+    }
+    return out - to;
+}
+
+// The usual case, without a branch per character: every character has a
+// byte of its own and none is the line break. False when the text needs the
+// careful pass above.
+bool EncodePlain(std::uint8_t* to, QStringView text, char16_t lineBreak)
+{
+    const auto& code = Encoding().code;
+    const char16_t* from = text.utf16();
+    const qsizetype n = text.size();
+    std::uint16_t seen = 0;
+    bool lineBreaks = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const std::uint16_t byte = code[from[i]];
+        to[i] = std::uint8_t(byte);
+        seen |= byte;
+        lineBreaks |= from[i] == lineBreak;
+    }
+    return seen < 0x100 && !(lineBreak && lineBreaks);
+}
+
+} // namespace
+
+qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& unencodable)
+{
+    auto* out = reinterpret_cast<std::uint8_t*>(to);
+    if (EncodePlain(out, text, lineBreak))
+        return text.size();
+    return lineBreak ? Encode<true>(out, text, lineBreak, unencodable)
+                     : Encode<false>(out, text, 0, unencodable);
+}
+
 void AppendEncoded(QByteArray& out, QStringView text)
 {
-    const CodePage& page = Table();
     const qsizetype start = out.size();
     out.resize(start + text.size());
-    auto* to = reinterpret_cast<std::uint8_t*>(out.data()) + start;
-    const char16_t* from = text.utf16();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!page.encodable[from[i]]) {
-            // A character outside the code page: Qt's converter decides
-            // what stands for it.
-            out.truncate(start);
-            QStringEncoder encoder(kCodePage);
-            out += encoder.encode(text);
-            return;
-        }
-        to[i] = page.fromUnicode[from[i]];
-    }
+    qsizetype unencodable = 0;
+    out.truncate(start + EncodeInto(out.data() + start, text, 0, unencodable));
 }
 
 QByteArray EncodeFileText(QStringView text)
@@ -212,57 +354,6 @@ bool LineReader::next(QStringView& line)
         line = line_;
         return true;
     }
-}
-
-// --- writing -----------------------------------------------------------------
-
-AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path), file_(path) {}
-
-FileResult AtomicFileWriter::open()
-{
-    const QFileInfo info(path_);
-    if (info.exists() && !info.isFile())
-        return {false, QStringLiteral("%1 is not a file").arg(path_)};
-    // The owner's write bit, not access(): a read-only file stays read-only
-    // for every user of the program.
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
-        return {false, QStringLiteral("%1 is read-only").arg(path_)};
-    if (!file_.open(QIODevice::WriteOnly))
-        return {false, file_.errorString()};
-    buffer_.reserve(kChunk + 4096);
-    return {true, {}};
-}
-
-void AtomicFileWriter::write(QStringView text)
-{
-    if (failed_)
-        return;
-    AppendEncoded(buffer_, text);
-    if (buffer_.size() >= kChunk)
-        flush();
-}
-
-bool AtomicFileWriter::flush()
-{
-    if (!failed_ && !buffer_.isEmpty() && file_.write(buffer_) != buffer_.size()) {
-        failed_ = true;
-        error_ = file_.errorString();
-    }
-    buffer_.truncate(0);
-    return !failed_;
-}
-
-FileResult AtomicFileWriter::commit()
-{
-    if (!file_.isOpen())
-        return {false, error_.isEmpty() ? QStringLiteral("%1 is not open").arg(path_) : error_};
-    if (!flush()) {
-        file_.cancelWriting(); // the temporary file goes, the target stays
-        return {false, error_};
-    }
-    if (!file_.commit())
-        return {false, file_.errorString()};
-    return {true, {}};
 }
 
 } // namespace sarvo

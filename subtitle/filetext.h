@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 #include <QStringView>
 
@@ -15,6 +14,14 @@ QString DecodeFileText(QByteArrayView bytes);
 QByteArray EncodeFileText(QStringView text);
 /// Appends the code-page bytes of a text.
 void AppendEncoded(QByteArray& out, QStringView text);
+
+/// Writes the code-page bytes of a text to `to`, which has room for
+/// text.size() bytes, or twice that with a lineBreak. Every lineBreak
+/// character (none when 0) becomes CR LF. A character the code page lacks is
+/// written as 0x1A (one for a surrogate pair) and counted in `unencodable`;
+/// invisible format characters (zero-width space, byte-order mark and the
+/// like) are left out. Returns the number of bytes written.
+qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& unencodable);
 
 /// Result of reading or writing a file: an error text from the platform
 /// when it failed.
@@ -58,29 +65,6 @@ private:
     bool utf8_ = false;
     bool started_ = false;
     bool atEnd_ = false;
-    QString error_;
-};
-
-/// Writes a file through a temporary file in the target's folder that
-/// replaces the target only at commit(): a failed or abandoned write leaves
-/// the old file as it was. A target without the owner's write permission, or
-/// one that is not a file, is refused.
-class AtomicFileWriter {
-public:
-    explicit AtomicFileWriter(const QString& path);
-    FileResult open();
-    /// Encodes and writes a text; buffered.
-    void write(QStringView text);
-    /// Writes everything and replaces the target.
-    FileResult commit();
-
-private:
-    bool flush();
-
-    QString path_;
-    QSaveFile file_;
-    QByteArray buffer_;
-    bool failed_ = false;
     QString error_;
 };
 

@@ -25,9 +25,15 @@ private:
     int done_ = 0;
 };
 
-bool HasTimes(const RowTable& table, int row)
+// The texts of a row lie apart in memory: asking for a later row's texts
+// early lets the processor fetch them while this row is written.
+void Prefetch(const RowTable& table, int row, int textField)
 {
-    return !table.valueAt(row, kKezdes).isEmpty() && !table.valueAt(row, kBefejezes).isEmpty();
+    constexpr int kAhead = 8;
+    if (row + kAhead >= table.totalRowCount())
+        return;
+    for (const int field : {int(kKezdes), int(kBefejezes), textField})
+        __builtin_prefetch(table.valueAt(row + kAhead, field).constData());
 }
 
 // The decimal digits of a positive number, in a buffer of the caller's.
@@ -46,63 +52,89 @@ int TextField(SubtitleTarget target)
     return target == SubtitleTarget::Main ? kSzoveg : kSzoveg2;
 }
 
+// Notes the rows whose text the code page could not hold: a writer that
+// counts substitutes tells after each row whether the count grew.
+class UnencodableNotes {
+public:
+    explicit UnencodableNotes(UnencodableRows* report) : report_(report) {}
+    template <class Out>
+    void rowDone(const Out& out, int row)
+    {
+        const qsizetype now = out.unencodable();
+        if (now == seen_ || !report_)
+            return;
+        seen_ = now;
+        if (report_->first.size() < UnencodableRows::kListed)
+            report_->first.append(row + 1);
+        ++report_->count;
+    }
+
+private:
+    UnencodableRows* report_;
+    qsizetype seen_ = 0;
+};
+
 // The two layouts, written piece by piece into a text or straight into a file.
 template <class Out>
-void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& out, ProgressSink* progress)
+void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& out, ProgressSink* progress,
+                  UnencodableRows* report = nullptr)
 {
     static const QString arrow = QStringLiteral(" --> ");
     const int count = table.totalRowCount();
     RowProgress gauge(progress, count);
+    UnencodableNotes notes(report);
     int number = 0;
     char16_t digits[12];
     for (int row = 0; row < count; ++row) {
-        if (HasTimes(table, row)) {
+        Prefetch(table, row, textField);
+        const QString& start = table.valueAt(row, kKezdes);
+        const QString& end = table.valueAt(row, kBefejezes);
+        if (!start.isEmpty() && !end.isEmpty()) {
             if (number > 0)
                 out.write(kCrLf);
             out.write(NumberText(++number, digits));
             out.write(kCrLf);
             if (timingLines) {
-                out.write(table.valueAt(row, kKezdes));
+                out.write(start);
                 out.write(arrow);
-                out.write(table.valueAt(row, kBefejezes));
+                out.write(end);
                 out.write(kCrLf);
             }
-            const QString& text = table.valueAt(row, textField);
             // Each "|" ends a line; the part after the last one ends the file
-            // without a line break when it is the last row's.
-            qsizetype from = 0;
-            for (qsizetype bar; (bar = text.indexOf(u'|', from)) >= 0; from = bar + 1) {
-                out.write(QStringView(text).sliced(from, bar - from));
+            // without a line break when it is the last row's. An empty text
+            // is one empty line.
+            const QString& text = table.valueAt(row, textField);
+            out.writeLines(text);
+            if (text.isEmpty() || (!text.endsWith(u'|') && row != count - 1))
                 out.write(kCrLf);
-            }
-            if (text.isEmpty()) {
-                out.write(kCrLf);
-            } else if (from < text.size()) {
-                out.write(QStringView(text).sliced(from));
-                if (row != count - 1)
-                    out.write(kCrLf);
-            }
+            notes.rowDone(out, row);
         }
         gauge.rowDone();
     }
 }
 
 template <class Out>
-void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink* progress)
+void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink* progress,
+                   UnencodableRows* report = nullptr)
 {
     static const QString between = QStringLiteral("}{");
     const int count = table.totalRowCount();
     RowProgress gauge(progress, count);
+    UnencodableNotes notes(report);
     for (int row = 0; row < count; ++row) {
-        if (HasTimes(table, row)) {
+        Prefetch(table, row, textField);
+        const QString& start = table.valueAt(row, kKezdes);
+        const QString& end = table.valueAt(row, kBefejezes);
+        if (!start.isEmpty() && !end.isEmpty()) {
             out.write(u"{");
-            out.write(table.valueAt(row, kKezdes));
+            out.write(start);
             out.write(between);
-            out.write(table.valueAt(row, kBefejezes));
+            out.write(end);
             out.write(u"}");
             out.write(table.valueAt(row, textField));
             if (row != count - 1)
                 out.write(kCrLf);
+            notes.rowDone(out, row);
         }
         gauge.rowDone();
     }
@@ -111,10 +143,24 @@ void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink*
 struct TextOut {
     QString text;
     void write(QStringView piece) { text += piece; }
+    void writeLines(QStringView piece)
+    {
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < piece.size(); ++i) {
+            if (piece[i] == u'|') {
+                text += piece.sliced(from, i - from);
+                text += kCrLf;
+                from = i + 1;
+            }
+        }
+        text += piece.sliced(from);
+    }
+    qsizetype unencodable() const { return 0; }
 };
 
 template <class Produce>
-WriteResult WriteAtomically(const QString& path, ProgressSink* progress, Produce produce)
+WriteResult WriteAtomically(const QString& path, ProgressSink* progress, const ConfirmUnencodable& confirm,
+                            Produce produce)
 {
     if (progress)
         progress->showProgress();
@@ -123,11 +169,22 @@ WriteResult WriteAtomically(const QString& path, ProgressSink* progress, Produce
     AtomicFileWriter writer(path);
     FileResult done = writer.open();
     if (done.ok) {
-        produce(writer);
-        done = writer.commit();
+        produce(writer, result.unencodable);
+        if (result.unencodable.count > 0 && confirm) {
+            if (progress)
+                progress->hideProgress();
+            result.refused = !confirm(result.unencodable);
+        }
+        if (result.refused) {
+            writer.cancel();
+            done = {false, QStringLiteral("%1 was not written").arg(path)};
+        } else {
+            done = writer.commit();
+        }
     }
     result.ok = done.ok;
     result.error = done.error;
+    result.nameTooLong = writer.nameTooLong();
     if (progress)
         progress->hideProgress();
     return result;
@@ -158,11 +215,11 @@ QString NumberedPath(const QString& path, SubtitleTarget target)
 }
 
 WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
-                          bool timingLines, ProgressSink* progress)
+                          bool timingLines, ProgressSink* progress, const ConfirmUnencodable& confirm)
 {
     const QString written = timingLines ? path : NumberedPath(path, target);
-    WriteResult result = WriteAtomically(written, progress, [&](AtomicFileWriter& out) {
-        EmitTimeFile(rows.table, TextField(target), timingLines, out, progress);
+    WriteResult result = WriteAtomically(written, progress, confirm, [&](AtomicFileWriter& out, UnencodableRows& report) {
+        EmitTimeFile(rows.table, TextField(target), timingLines, out, progress, &report);
     });
     if (result.ok) {
         rows.table.first();
@@ -173,10 +230,10 @@ WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarge
 }
 
 WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
-                           ProgressSink* progress)
+                           ProgressSink* progress, const ConfirmUnencodable& confirm)
 {
-    WriteResult result = WriteAtomically(path, progress, [&](AtomicFileWriter& out) {
-        EmitFrameFile(rows.table, TextField(target), out, progress);
+    WriteResult result = WriteAtomically(path, progress, confirm, [&](AtomicFileWriter& out, UnencodableRows& report) {
+        EmitFrameFile(rows.table, TextField(target), out, progress, &report);
     });
     if (result.ok)
         rows.table.first();
@@ -188,6 +245,35 @@ Message WriteFailedMessage(const QString& fileName)
     return {QStringLiteral("Írásvédett file!"), MessageKind::Error,
             QStringLiteral("Írásvédett a következő file: ") + fileName,
             QStringLiteral("A kért mentés nem sikerült!")};
+}
+
+Message WriteFailedMessage(const WriteResult& result, const QString& fileName)
+{
+    if (result.nameTooLong)
+        return {QStringLiteral("Túl hosszú filenév!"), MessageKind::Error,
+                QStringLiteral("A file neve legfeljebb 255 bájt lehet, az útvonala 4095."),
+                QStringLiteral("A kért mentés nem sikerült!")};
+    return WriteFailedMessage(fileName);
+}
+
+Message UnencodableQuestion(const UnencodableRows& rows)
+{
+    QStringList numbers;
+    for (int row : rows.first)
+        numbers << QString::number(row) + u'.';
+    QString listed;
+    const int more = rows.count - int(rows.first.size());
+    if (more > 0) {
+        listed = numbers.join(QStringLiteral(", ")) + QStringLiteral(" és még %1 sor").arg(more);
+    } else {
+        const QString last = numbers.isEmpty() ? QString() : numbers.takeLast();
+        listed = numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" és ") + last;
+    }
+    return {QStringLiteral("Nem menthető karakter!"), MessageKind::Question,
+            (rows.count == 1 ? QStringLiteral("A file-ba nem írható karakter van a következő sorban: ")
+                             : QStringLiteral("A file-ba nem írható karakter van a következő sorokban: "))
+                + listed,
+            QStringLiteral("Elmenti így? A helyükre helyettesítő jel kerül.")};
 }
 
 } // namespace sarvo

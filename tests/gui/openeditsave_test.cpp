@@ -343,6 +343,51 @@ TEST_F(OpenEditSave, SavingTheSecondSubtitleKeepsTheMainOneUnsaved)
     EXPECT_TRUE(Bytes(Film("masodik.srt")).startsWith("1\r\n00:00:01,000 --> 00:00:02,000\r\nFirst"));
 }
 
+// Characters the code page lacks (here from a UTF-8 file) are not written
+// as substitutes unseen: every save asks first, naming the row, and "Nem"
+// keeps the old file and the unsaved mark, also in the close question's save.
+TEST_F(OpenEditSave, CharactersTheCodePageLacksAreAskedAboutBeforeTheSave)
+{
+    const QByteArray old = "\xEF\xBB\xBF" "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                           "00:00:03,000 --> 00:00:04,000\r\n" "a \xC5\x91 \xE6\xBC\xA2 \xE2\x82\xAC \xE2\x9C\x93";
+    QFile file(Film("utf8.srt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(old);
+    file.close();
+    App().StartFile = Film("utf8.srt");
+    BoxSeen onSave, onClose, closeQuestion;
+    bool keptOpen = false;
+    UiScript script;
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.valueAt(1, kSzoveg), QStringLiteral("a ő 漢 € ✓"));
+            editor->Mentes1->trigger();  // "Nem"
+            EXPECT_TRUE(editor->Bmentes->isEnabled());
+            EXPECT_EQ(Bytes(Film("utf8.srt")), old);
+            Click(editor->Bki);  // "Igen" to the close question, "Nem" to the characters
+            keptOpen = editor->isVisible();
+            EXPECT_TRUE(editor->Bmentes->isEnabled());
+            EXPECT_EQ(Bytes(Film("utf8.srt")), old);
+            editor->Mentes1->trigger();  // "Igen"
+            EXPECT_FALSE(editor->Bmentes->isEnabled());
+            Click(editor->Bki);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &onSave))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &closeQuestion))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &onClose))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(onSave.caption, "Nem menthető karakter!");
+    EXPECT_EQ(onSave.line1, "A file-ba nem írható karakter van a következő sorban: 2.");
+    EXPECT_EQ(closeQuestion.line2, "Elmenti?");
+    EXPECT_EQ(onClose.line1, onSave.line1);
+    EXPECT_TRUE(keptOpen);
+    EXPECT_EQ(Bytes(Film("utf8.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                                                  "2\r\n00:00:03,000 --> 00:00:04,000\r\na \xF5 \x1A \x80 \x1A"));
+    EXPECT_TRUE(FoForm->ended());
+}
+
 TEST_F(OpenEditSave, TheOpenFileWindowBesideTheEditorClosesWithIt)
 {
     App().StartFile = Film("film.srt");

@@ -1,10 +1,13 @@
 #include "subtitle/filetext.h"
+#include "subtitle/filewriter.h"
 
 #include "testsinks.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QStringEncoder>
 
 using namespace sarvo;
 using namespace sarvo::test;
@@ -18,6 +21,45 @@ TEST(FileText, AllBytesSurviveDecodeAndEncode)
         all += char(b);
     EXPECT_EQ(EncodeFileText(DecodeFileText(all)), all);
     EXPECT_EQ(DecodeFileText("\xF5\xFB\xD5\xDB\x84\x94\x96\x85"), QStringLiteral("őűŐŰ„”–…"));
+}
+
+// Every character is written as Qt's converter writes it; the ones the code
+// page lacks are counted, so that the writer can tell which rows hold them.
+TEST(FileText, EncodingMatchesTheConverterAndCountsWhatTheCodePageLacks)
+{
+    QStringEncoder converter("windows-1250");
+    for (int c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000)
+            continue;
+        const QString text = QChar(char16_t(c));
+        const QByteArray expected = converter.encode(text);
+        ASSERT_EQ(EncodeFileText(text), expected) << "U+" << std::hex << c;
+    }
+    struct Case {
+        const char* name;
+        QString text;
+        QByteArray bytes;
+        qsizetype unencodable;
+    } cases[] = {
+        {"typed into a row", QStringLiteral("a ő 漢 € ✓"), "a \xF5 \x1A \x80 \x1A", 2},
+        {"code page only", QStringLiteral("Árvíztűrő „idézet” – …"), "\xC1rv\xEDzt\xFBr\xF5 \x84id\xE9zet\x94 \x96 \x85", 0},
+        {"a pair is one character", QString::fromUtf8("x\xF0\x9F\x98\x80y"), "x\x1Ay", 1},
+        {"a lone half of a pair", QString(QChar(0xD800)) + u'z', "\x1Az", 1},
+        {"invisible marks are left out", QString(QChar(0x200B)) + u'k' + QChar(0xFEFF), "k", 0},
+        {"bars become line breaks", QStringLiteral("a|漢|"), "a\r\n\x1A\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray out(2 * c.text.size(), '\0');
+        qsizetype unencodable = 0;
+        const bool bars = c.bytes.contains('\n');
+        out.truncate(EncodeInto(out.data(), c.text, bars ? u'|' : 0, unencodable));
+        EXPECT_EQ(out, c.bytes);
+        EXPECT_EQ(unencodable, c.unencodable);
+        if (!bars) {
+            EXPECT_EQ(out, converter.encode(c.text));
+        }
+    }
 }
 
 QStringList Lines(const QByteArray& bytes)
@@ -79,6 +121,29 @@ TEST(FileText, AtomicWriteReplacesTheTarget)
     ASSERT_TRUE(writer.commit().ok);
     EXPECT_EQ(FileBytes(path), QByteArray("\xFAj"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.srt"});
+}
+
+// Written over, a file keeps its permissions; a link stays a link and the
+// file it leads to gets the text.
+TEST(FileText, AtomicWriteKeepsPermissionsAndLinks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.srt");
+    WriteBytes(path, "old");
+    const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path, mode));
+    const QString link = dir.filePath("link.srt");
+    ASSERT_TRUE(QFile::link(path, link));
+    for (const QString& target : {path, link}) {
+        AtomicFileWriter writer(target);
+        ASSERT_TRUE(writer.open().ok);
+        writer.write(target == path ? u"first" : u"second");
+        ASSERT_TRUE(writer.commit().ok);
+    }
+    EXPECT_EQ(FileBytes(path), QByteArray("second"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFile::permissions(path) & 0xF0FF, mode & 0xF0FF);  // owner, group, others
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
 
 } // namespace

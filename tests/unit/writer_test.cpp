@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 
 using namespace sarvo;
@@ -216,6 +220,208 @@ TEST_F(WriterFiles, AWriteThatBreaksOffLeavesTheOldFile)
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(FileBytes(target), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nrégi"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.srt"});
+}
+
+// Runs a write under a file size limit: the write breaks off where the limit
+// cuts, as it would on a full disk.
+template <class Write>
+WriteResult UnderSizeLimit(rlim_t limit, Write write)
+{
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const WriteResult result = write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    return result;
+}
+
+// A save reports success only when every byte is on the disk. Files smaller
+// than a 16 KB device buffer (the small file here is 15 KB as time-based),
+// and a last piece of that size, reach the disk only when the file is
+// closed: a write cut there must fail as well.
+TEST_F(WriterFiles, AWriteCutShortAtAnySizeFailsAndLeavesTheOldFile)
+{
+    struct Case {
+        const char* name;
+        int timeRows, frameRows; // a table for each notation
+        qint64 limit;            // below 0: that many bytes before the end
+    };
+    const Case cases[] = {
+        {"small file, nothing fits", 280, 280, 0},
+        {"small file, cut at 100 bytes", 280, 280, 100},
+        {"small file, cut at 10 KB", 280, 280, 10 * 1024},
+        {"big file, nothing fits", 24000, 24000, 0},
+        {"big file, cut at 100 bytes", 24000, 24000, 100},
+        {"big file, cut at 10 KB", 24000, 24000, 10 * 1024},
+        {"big file, cut at 20 KB", 24000, 24000, 20 * 1024},
+        {"big file, cut at 100 KB", 24000, 24000, 100 * 1024},
+        {"just over a megabyte, cut 2 KB before the end", 17680, 21780, -2048},
+        {"big file, cut 2 KB before the end", 24000, 24000, -2048},
+    };
+    std::map<int, SubtitleRows> tables;
+    for (const Case& c : cases) {
+        for (const int count : {c.timeRows, c.frameRows}) {
+            SubtitleRows& rows = tables[count];
+            for (int i = rows.table.totalRowCount(); i < count; ++i)
+                rows.table.appendRow({k1, k2, QStringLiteral("hosszú szöveg %1").arg(i)});
+        }
+    }
+    const QByteArray old = "1\r\n00:00:01,000 --> 00:00:02,000\r\nrégi";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool time : {true, false}) {
+            SCOPED_TRACE(time ? "time-based" : "frame-based");
+            SubtitleRows& rows = tables[time ? c.timeRows : c.frameRows];
+            const qint64 size = time ? TimeFileText(rows.table, kSzoveg, true).size()
+                                     : FrameFileText(rows.table, kSzoveg).size();
+            const qint64 limit = c.limit < 0 ? size + c.limit : c.limit;
+            ASSERT_GT(size, limit + 1024) << "the limit must cut the file";
+            const QString target = path(time ? "old.srt" : "old.sub");
+            WriteBytes(target, old);
+            const WriteResult result = UnderSizeLimit(rlim_t(limit), [&] {
+                return time ? WriteTimeFile(rows, target, SubtitleTarget::Main, true)
+                            : WriteFrameFile(rows, target, SubtitleTarget::Main);
+            });
+            EXPECT_FALSE(result.ok);
+            EXPECT_FALSE(result.error.isEmpty());
+            EXPECT_EQ(FileBytes(target), old);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{target.section('/', -1)});
+            QFile::remove(target);
+        }
+    }
+}
+
+// The longest names a folder holds, 249 to 255 bytes, also with letters of
+// two and three bytes: a save creates them and writes over them.
+TEST_F(WriterFiles, TheLongestFileNamesCanBeSavedAndSavedOver)
+{
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "új"}});
+    const QByteArray expected = "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xFAj";
+    for (const char* letter : {"a", "ő", "漢"}) {
+        for (int bytes = 249; bytes <= 255; ++bytes) {
+            QByteArray name;
+            while (name.size() + qsizetype(std::strlen(letter)) <= bytes - 4)
+                name += letter;
+            name = name.leftJustified(bytes - 4, 'x') + ".srt";
+            ASSERT_EQ(name.size(), bytes);
+            const QString target = dir.filePath(QString::fromUtf8(name));
+            for (const bool existing : {false, true}) {
+                SCOPED_TRACE(std::string(letter) + " " + std::to_string(bytes) + (existing ? " over" : " new"));
+                if (existing)
+                    WriteBytes(target, "régi");
+                const WriteResult result = WriteTimeFile(rows, target, SubtitleTarget::Main, true);
+                EXPECT_TRUE(result.ok) << result.error.toStdString();
+                EXPECT_EQ(FileBytes(target), expected);
+                EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+            }
+            QFile::remove(target);
+        }
+    }
+}
+
+TEST_F(WriterFiles, ANameLongerThanTheSystemAllowsIsSaidPlainly)
+{
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "a"}});
+    const WriteResult result =
+        WriteTimeFile(rows, dir.filePath(QString(252, u'a') + ".srt"), SubtitleTarget::Main, true);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.nameTooLong);
+    const Message m = WriteFailedMessage(result, "x.srt");
+    EXPECT_EQ(m.caption, QStringLiteral("Túl hosszú filenév!"));
+    EXPECT_EQ(m.line2, QStringLiteral("A kért mentés nem sikerült!"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    WriteResult readOnly;
+    EXPECT_EQ(WriteFailedMessage(readOnly, "x.srt"), WriteFailedMessage("x.srt"));
+}
+
+// A character outside the code page is written as 0x1A only after the
+// question about the rows that hold it has been answered "yes"; "no" keeps
+// the old file. Without a question the result still names the rows.
+TEST_F(WriterFiles, CharactersTheCodePageLacksAreAskedAboutFirst)
+{
+    SubtitleRows rows;
+    Fill(rows, {{"1", "2", "rendben ő"}, {"3", "4", "a ő 漢 € ✓"}, {"5", "", "漢 kimarad"}, {"6", "7", "x|✓"}});
+    const QByteArray old = "{1}{2}régi";
+    const QByteArray substituted = "{1}{2}rendben \xF5\r\n{3}{4}a \xF5 \x1A \x80 \x1A\r\n{6}{7}x|\x1A";
+    struct Case {
+        const char* name;
+        std::optional<bool> answer; // no value: no question
+        bool written;
+    } cases[] = {{"no question", std::nullopt, true}, {"yes", true, true}, {"no", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString target = path("film.sub");
+        WriteBytes(target, old);
+        std::vector<UnencodableRows> asked;
+        ConfirmUnencodable confirm;
+        if (c.answer)
+            confirm = [&](const UnencodableRows& concerned) {
+                asked.push_back(concerned);
+                return *c.answer;
+            };
+        const WriteResult result = WriteFrameFile(rows, target, SubtitleTarget::Main, nullptr, confirm);
+        EXPECT_EQ(result.ok, c.written);
+        EXPECT_EQ(result.refused, !c.written);
+        EXPECT_EQ(result.unencodable.count, 2);
+        EXPECT_EQ(result.unencodable.first, (QList<int>{2, 4}));
+        EXPECT_EQ(asked.size(), c.answer ? 1u : 0u);
+        EXPECT_EQ(FileBytes(target), c.written ? substituted : old);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"film.sub"});
+    }
+
+    // The time-based writer names the same rows; a clean table asks nothing.
+    bool askedAgain = false;
+    const auto never = [&](const UnencodableRows&) { return askedAgain = true; };
+    WriteResult result = WriteTimeFile(rows, path("film.srt"), SubtitleTarget::Main, true, nullptr, never);
+    EXPECT_TRUE(askedAgain);
+    EXPECT_EQ(result.unencodable.first, (QList<int>{2, 4}));
+    askedAgain = false;
+    SubtitleRows clean;
+    Fill(clean, {{k1, k2, "Árvíztűrő „tükörfúrógép”"}});
+    result = WriteTimeFile(clean, path("clean.srt"), SubtitleTarget::Main, true, nullptr, never);
+    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(askedAgain);
+    EXPECT_EQ(result.unencodable.count, 0);
+}
+
+TEST_F(WriterFiles, ManyRowsWithCharactersTheCodePageLacksAreCounted)
+{
+    SubtitleRows rows;
+    for (int i = 0; i < 300; ++i)
+        rows.table.appendRow({k1, k2, i % 3 == 1 ? QStringLiteral("漢字 %1").arg(i) : QStringLiteral("sor %1").arg(i)});
+    const WriteResult result = WriteTimeFile(rows, path("many.srt"), SubtitleTarget::Main, true);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(result.unencodable.count, 100);
+    EXPECT_EQ(result.unencodable.first, (QList<int>{2, 5, 8, 11, 14}));
+}
+
+TEST(Writer, TheQuestionNamesTheRows)
+{
+    struct Case {
+        int count;
+        QList<int> first;
+        const char* line1;
+    } cases[] = {
+        {1, {7}, "A file-ba nem írható karakter van a következő sorban: 7."},
+        {2, {2, 4}, "A file-ba nem írható karakter van a következő sorokban: 2. és 4."},
+        {3, {1, 10, 100}, "A file-ba nem írható karakter van a következő sorokban: 1., 10. és 100."},
+        {45, {2, 5, 8, 11, 14}, "A file-ba nem írható karakter van a következő sorokban: 2., 5., 8., 11., 14. és még 40 sor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line1);
+        const Message m = UnencodableQuestion({c.count, c.first});
+        EXPECT_EQ(m.caption, QStringLiteral("Nem menthető karakter!"));
+        EXPECT_EQ(m.kind, MessageKind::Question);
+        EXPECT_EQ(m.line1, QString::fromUtf8(c.line1));
+        EXPECT_EQ(m.line2, QStringLiteral("Elmenti így? A helyükre helyettesítő jel kerül."));
+    }
 }
 
 TEST(Writer, FailureMessage)

@@ -1,0 +1,207 @@
+#include "subtitle/filewriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sarvo {
+
+namespace {
+
+// The folder part of a local path, "." for a bare name.
+QByteArray Folder(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    if (slash == 0)
+        return QByteArrayLiteral("/");
+    return path.first(slash);
+}
+
+// Where a link leads, through a chain of links; the path itself otherwise.
+QString FinalPath(const QString& path)
+{
+    QFileInfo info(path);
+    int depth = 128;
+    while (info.isSymLink() && --depth > 0)
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
+bool WriteAll(int fd, const char* data, qsizetype size, int& error)
+{
+    while (size > 0) {
+        const ssize_t done = ::write(fd, data, size_t(size));
+        if (done < 0) {
+            if (errno == EINTR)
+                continue;
+            error = errno;
+            return false;
+        }
+        if (done == 0) {
+            error = ENOSPC;
+            return false;
+        }
+        data += done;
+        size -= done;
+    }
+    return true;
+}
+
+} // namespace
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path) {}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    discard();
+}
+
+void AtomicFileWriter::fail(int error)
+{
+    if (failed_)
+        return;
+    failed_ = true;
+    nameTooLong_ = error == ENAMETOOLONG;
+    error_ = qt_error_string(error);
+}
+
+void AtomicFileWriter::discard()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temp_.constData());
+    }
+}
+
+FileResult AtomicFileWriter::open()
+{
+    const QFileInfo info(path_);
+    if (info.exists() && !info.isFile())
+        return {false, QStringLiteral("%1 is not a file").arg(path_)};
+    // The owner's write bit, not access(): a read-only file stays read-only
+    // for every user of the program.
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+        return {false, QStringLiteral("%1 is read-only").arg(path_)};
+
+    target_ = QFile::encodeName(FinalPath(path_));
+    const QByteArray folder = Folder(target_);
+    const qsizetype nameLength = target_.size() - target_.lastIndexOf('/') - 1;
+    long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    if (nameMax <= 0)
+        nameMax = NAME_MAX;
+    if (nameLength > nameMax || target_.size() >= PATH_MAX) {
+        fail(ENAMETOOLONG);
+        return {false, error_};
+    }
+
+    struct stat old {};
+    const bool existed = ::stat(target_.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        QByteArray name = QByteArrayLiteral(".sarvo-");
+        for (int i = 0; i < 6; ++i)
+            name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
+        temp_ = folder == "/" ? "/" + name : folder + '/' + name;
+        fd_ = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd_ < 0 && errno != EEXIST) {
+            fail(errno);
+            return {false, error_};
+        }
+    }
+    if (fd_ < 0) {
+        fail(EEXIST);
+        return {false, error_};
+    }
+    // A file system without permissions refuses this; the new file then
+    // has the folder's defaults, as any new file there.
+    if (existed)
+        (void)::fchmod(fd_, old.st_mode & 07777);
+    buffer_ = std::make_unique_for_overwrite<char[]>(size_t(kBufferSize));
+    used_ = 0;
+    return {true, {}};
+}
+
+void AtomicFileWriter::put(QStringView text, char16_t lineBreak)
+{
+    if (!ready())
+        return;
+    // A character takes at most two bytes (a line break's CR LF).
+    const qsizetype perChar = lineBreak ? 2 : 1;
+    while (!text.isEmpty()) {
+        if (used_ + text.size() * perChar > kBufferSize && !flush())
+            return;
+        qsizetype take = std::min(text.size(), (kBufferSize - used_) / perChar);
+        // A surrogate pair stays in one piece.
+        if (take < text.size() && take > 1 && text[take - 1].isHighSurrogate())
+            --take;
+        used_ += EncodeInto(buffer_.get() + used_, text.first(take), lineBreak, unencodable_);
+        text = text.sliced(take);
+    }
+}
+
+bool AtomicFileWriter::flush()
+{
+    int error = 0;
+    if (!failed_ && used_ > 0) {
+        if (!WriteAll(fd_, buffer_.get(), used_, error)) {
+            fail(error);
+        } else {
+#ifdef SYNC_FILE_RANGE_WRITE
+            // The disk starts on this piece while the next one is encoded, so
+            // that the wait for the whole file at commit() is short. Only a
+            // hint: commit() still waits for every byte.
+            (void)::sync_file_range(fd_, written_, used_, SYNC_FILE_RANGE_WRITE);
+#endif
+            written_ += used_;
+        }
+    }
+    used_ = 0;
+    return !failed_;
+}
+
+FileResult AtomicFileWriter::commit()
+{
+    if (fd_ < 0)
+        return {false, error_.isEmpty() ? QStringLiteral("%1 is not open").arg(path_) : error_};
+    if (flush()) {
+        // Only what is on the disk counts as written: a full disk may first
+        // show itself here, or when the file is closed.
+        if (::fdatasync(fd_) != 0 && errno != EINVAL)
+            fail(errno);
+    }
+    if (failed_) {
+        discard();
+        return {false, error_};
+    }
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0 && errno != EINTR) {
+        fail(errno);
+        ::unlink(temp_.constData());
+        return {false, error_};
+    }
+    if (::rename(temp_.constData(), target_.constData()) != 0) {
+        fail(errno);
+        ::unlink(temp_.constData());
+        return {false, error_};
+    }
+    return {true, {}};
+}
+
+void AtomicFileWriter::cancel()
+{
+    discard();
+}
+
+} // namespace sarvo

@@ -1,0 +1,118 @@
+// Ctrl+S in the editor with a large subtitle loaded, timed from the command
+// to the repainted window: the window is the program's own, shown on the
+// offscreen platform at 1024x768, and the file is loaded from the command
+// line as a user would start it. Each iteration saves the whole table again.
+
+#include "editor/felirat.h"
+#include "shell/appstate.h"
+#include "shell/mainmenu.h"
+#include "shell/program.h"
+#include "subtitle/filetext.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+using namespace sarvo;
+
+QString TimeText(qint64 ms)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d,%03d", int(ms / 3'600'000), int(ms / 60'000 % 60),
+                  int(ms / 1000 % 60), int(ms % 1000));
+    return QString::fromLatin1(buffer);
+}
+
+// n entries of one or two Hungarian lines, about 100 bytes each.
+bool WriteSubtitle(const QString& path, int n)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QString text;
+    const qint64 step = 86'000'000 / n;
+    for (int i = 0; i < n; ++i) {
+        text += QString::number(i + 1) + QStringLiteral("\r\n") + TimeText(i * step) + QStringLiteral(" --> ")
+            + TimeText(i * step + step * 3 / 4) + QStringLiteral("\r\n");
+        text += i % 3 == 2 ? QStringLiteral("Gyere gyorsan, hűl az étel!\r\nJövök már, csak befejezem.\r\n")
+                           : QStringLiteral("Árvíztűrő tükörfúrógép, és ő is tudja, hogy működik még.\r\n");
+        if (i + 1 < n)
+            text += QStringLiteral("\r\n");
+    }
+    return file.write(EncodeFileText(text)) > 0;
+}
+
+void BM_EditorSave(benchmark::State& state)
+{
+    TFelirat* editor = Felirat;
+    if (QApplication::activeModalWidget() != editor || editor->cds.table.totalRowCount() != state.range(0)) {
+        state.SkipWithError("the editor did not load the file");
+        return;
+    }
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        editor->Mentes1Click();  // Ctrl+S, also when nothing changed
+        editor->repaint();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(QStringLiteral("windows/System32"));
+    QFile(folder.filePath(QStringLiteral("windows/System32/midas.dll"))).open(QIODevice::WriteOnly);
+    qputenv("WINDIR", folder.filePath(QStringLiteral("windows")).toUtf8());
+    const QString screen = folder.filePath(QStringLiteral("screen.json"));
+    QFile config(screen);
+    if (!config.open(QIODevice::WriteOnly))
+        return 2;
+    config.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1024,"height":768,)"
+                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1.0}]})");
+    config.close();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toUtf8());
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+    QApplication app(argc, argv);
+
+    constexpr int kRows = 100'000;
+    const QString subtitle = folder.filePath(QStringLiteral("film.srt"));
+    if (!WriteSubtitle(subtitle, kRows))
+        return 2;
+    ResetAppState();
+    CreateWindows();
+    App().StartFile = subtitle;
+    BENCHMARK(BM_EditorSave)->Arg(kRows)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+    // The editor opens modally from the main menu; the timings run inside it.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != Felirat || !Felirat->isVisible())
+            return;
+        poll.stop();
+        benchmark::RunSpecifiedBenchmarks();
+        Felirat->Cbki->setChecked(true);
+        Felirat->close();
+    });
+    poll.start(50);
+    FoForm->show();
+    app.exec();
+    benchmark::Shutdown();
+    DestroyWindows();
+    return 0;
+}
