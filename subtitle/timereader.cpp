@@ -59,7 +59,9 @@ private:
     void appendRow();
     void setTimes(QStringView timingLine);
     QString checkedTime(const QString& read, bool reportChange = true);
-    void storeText(const QString& text);
+    /// Stores the text in the row awaiting it; false when it needed a row of
+    /// its own (no checks of times then).
+    bool storeText(const QString& text);
     bool textDue() const { return pendingUnstored_ || rowAwaitingText_; }
     void checkRowTimes();
     void applyJoinShift();
@@ -199,10 +201,8 @@ void TimeParser::mainLine(QStringView l, bool timing)
             checkRowTimes();
             state_ = State::AfterTiming;
         } else if (IsEntryNumberLine(l)) {
-            if (textDue()) {
-                storeText(pendingCopy());
+            if (textDue() && storeText(pendingCopy()))
                 checkRowTimes();
-            }
             pending_.truncate(0);
             state_ = State::AfterNumber;
         } else {
@@ -271,10 +271,8 @@ void TimeParser::finish()
     }
     // The last entry needs no blank line after it. Text already stored at an
     // entry number is not stored again: that would empty the previous row.
-    if (textDue()) {
-        storeText(pendingCopy());
+    if (textDue() && storeText(pendingCopy()))
         checkRowTimes();
-    }
     if (table_.state() != RowTable::State::Browse)
         table_.post();
 }
@@ -332,16 +330,22 @@ QString TimeParser::checkedTime(const QString& read, bool reportChange)
     return normal;
 }
 
-void TimeParser::storeText(const QString& text)
+bool TimeParser::storeText(const QString& text)
 {
-    if (table_.currentRow() < 0 || !ownRow_) {
-        // Text before any timing line of this read gets a row of its own
-        // rather than landing in a row read earlier.
+    // Text that belongs to no timing line (before the first one, or after an
+    // entry whose text was already stored) gets a row of its own without
+    // times rather than landing in a row read earlier.
+    const bool stray = table_.currentRow() < 0 || !ownRow_ || !rowAwaitingText_;
+    if (stray)
         appendRow();
-    }
     SetRowText(run_.rows, text, true);
     pendingUnstored_ = false;
     rowAwaitingText_ = false;
+    if (stray) {
+        run_.report({QStringLiteral("Hiba oka: időzítés nélküli szöveg"), kRowLine + QString::number(run_.rowNo()),
+                     QStringLiteral("A szöveg idők nélkül, külön sorba került: ") + table_.value(kSzoveg)});
+    }
+    return !stray;
 }
 
 void TimeParser::checkRowTimes()

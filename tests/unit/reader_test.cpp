@@ -262,6 +262,58 @@ TEST(Reader, StrayNumbersKeepEveryText)
     }
 }
 
+QStringList StrayTextProblem(int row, const QString& text)
+{
+    return {QStringLiteral("Hiba oka: időzítés nélküli szöveg"), kRowLine + QString::number(row),
+            QStringLiteral("A szöveg idők nélkül, külön sorba került: ") + text};
+}
+
+// Text that belongs to no timing line gets a row of its own, without times,
+// and is listed; the rows read before it keep their texts.
+TEST(Reader, StrayTextGetsItsOwnRowAndIsListed)
+{
+    struct Case {
+        const char* name;
+        QString file;
+        std::vector<Row> rows;
+        std::vector<QStringList> problems;
+    } cases[] = {
+        {"stray text between two numbered entries",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n\n3\n00:00:03,000 --> 00:00:04,000\nHarom\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}, {k3, k4, "Harom"}},
+         {StrayTextProblem(2, "||stray")}},
+        {"stray text followed directly by a timing line",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n00:00:03,000 --> 00:00:04,000\nHarom\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}, {k3, k4, "Harom"}},
+         {StrayTextProblem(2, "||stray")}},
+        {"stray text at the end of the file",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}},
+         {StrayTextProblem(2, "||stray")}},
+        {"stray text before a timing line after a blank",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n\n00:00:03,000 --> 00:00:04,000\nHarom\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}, {k3, k4, "Harom"}},
+         {StrayTextProblem(2, "||stray"), NumberProblem(3, "00:00:03,000 --> 00:00:04,000")}},
+        {"text before any timing line", "1\n\nárva\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n",
+         {{"", "", "||árva"}, {k3, k4, "Kettő"}},
+         {StrayTextProblem(1, "||árva")}},
+        // The row without times is the previous row of the next one: its
+        // start is not compared with an end.
+        {"the row after stray text follows a row without times",
+         "1\n00:00:01,000 --> 00:00:05,000\nEgy\n\n2\n\nstray\n\n3\n00:00:03,000 --> 00:00:06,000\nHarom\n",
+         {{k1, "00:00:05,000", "Egy"}, {"", "", "||stray"}, {k3, "00:00:06,000", "Harom"}},
+         {StrayTextProblem(2, "||stray")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        ReadText(c.file, rows, {}, &sinks);
+        EXPECT_EQ(Rows(rows.table), c.rows);
+        EXPECT_EQ(sinks.problems, c.problems);
+    }
+}
+
 TEST(Reader, RepairedTimesAreAlwaysTimeTexts)
 {
     SubtitleRows rows;
