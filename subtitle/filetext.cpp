@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace sarvo {
 
@@ -70,12 +71,92 @@ void DecodeInto(QString& out, QByteArrayView bytes)
     }
 }
 
+// Checks UTF-8 piece by piece, a sequence may be cut between two pieces:
+// shortest forms only, no surrogates, nothing above U+10FFFF.
+class Utf8Check {
+public:
+    void feed(QByteArrayView bytes)
+    {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        const qsizetype n = bytes.size();
+        for (qsizetype i = 0; i < n && !bad_; ++i) {
+            const std::uint8_t b = p[i];
+            if (need_ > 0) {
+                if (b < lo_ || b > hi_)
+                    bad_ = true;
+                lo_ = 0x80;
+                hi_ = 0xBF;
+                --need_;
+            } else if (b >= 0x80) {
+                start(b);
+            }
+        }
+    }
+    bool valid() const { return !bad_ && need_ == 0; }
+
+private:
+    void start(std::uint8_t b)
+    {
+        if (b >= 0xC2 && b <= 0xDF) {
+            need_ = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need_ = 2;
+            if (b == 0xE0)
+                lo_ = 0xA0; // shorter forms
+            else if (b == 0xED)
+                hi_ = 0x9F; // surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need_ = 3;
+            if (b == 0xF0)
+                lo_ = 0x90;
+            else if (b == 0xF4)
+                hi_ = 0x8F; // above U+10FFFF
+        } else {
+            bad_ = true;
+        }
+    }
+
+    int need_ = 0;
+    std::uint8_t lo_ = 0x80;
+    std::uint8_t hi_ = 0xBF;
+    bool bad_ = false;
+};
+
+bool IsMark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF");
+}
+
 } // namespace
 
 QString DecodeFileText(QByteArrayView bytes)
 {
     QString text;
     DecodeInto(text, bytes);
+    return text;
+}
+
+bool IsCodePageText(QStringView text)
+{
+    const CodePage& page = Table();
+    for (const QChar c : text) {
+        if (!page.encodable[c.unicode()])
+            return false;
+    }
+    return true;
+}
+
+QString KeepCodePageChars(QString text)
+{
+    if (IsCodePageText(text))
+        return text;
+    const CodePage& page = Table();
+    qsizetype kept = 0;
+    for (const QChar c : std::as_const(text)) {
+        if (page.encodable[c.unicode()])
+            text[kept++] = c;
+    }
+    text.truncate(kept);
     return text;
 }
 
@@ -121,6 +202,7 @@ FileResult LineReader::countLines()
     qsizetype lines = 0;
     qint64 total = 0;
     bool mark = false;
+    Utf8Check body;
     char last = '\n';
     for (;;) {
         const qint64 got = device_.read(buffer.data(), chunkSize_);
@@ -128,8 +210,14 @@ FileResult LineReader::countLines()
             return {false, device_.errorString()};
         if (got == 0)
             break;
-        if (total == 0)
-            mark = QByteArrayView(buffer.constData(), got).startsWith("\xEF\xBB\xBF");
+        const QByteArrayView piece(buffer.constData(), got);
+        if (total == 0) {
+            mark = IsMark(piece);
+            if (mark)
+                body.feed(piece.sliced(3));
+        } else if (mark) {
+            body.feed(piece);
+        }
         total += got;
         lines += std::count(buffer.cbegin(), buffer.cbegin() + got, '\n');
         last = buffer[got - 1];
@@ -137,6 +225,10 @@ FileResult LineReader::countLines()
     if (last != '\n' && total > (mark ? 3 : 0))
         ++lines; // a last line without a line end
     lineCount_ = lines;
+    // A marked file whose body is not UTF-8 was written in the code page
+    // after all: reading it as UTF-8 would lose its letters.
+    utf8_ = mark && body.valid();
+    bodyChecked_ = true;
     if (!device_.seek(0))
         return {false, device_.errorString()};
     return {true, {}};
@@ -158,10 +250,11 @@ bool LineReader::fill()
     pos_ = 0;
     if (!started_) {
         started_ = true;
-        if (chunk_.startsWith("\xEF\xBB\xBF")) {
-            // Only a UTF-8 file starts with this mark: its text is read as
-            // such, and written back in the code page.
-            utf8_ = true;
+        if (IsMark(chunk_)) {
+            // A UTF-8 file starts with this mark: its text is read as such,
+            // and written back in the code page.
+            if (!bodyChecked_)
+                utf8_ = true;
             pos_ = 3;
         }
     }
@@ -174,9 +267,10 @@ void LineReader::decode(QByteArrayView bytes)
     const auto* cr = static_cast<const char*>(std::memchr(bytes.data(), '\r', size_t(bytes.size())));
     if (cr)
         bytes = bytes.first(cr - bytes.data());
-    if (utf8_)
+    if (utf8_) {
         line_ = QString::fromUtf8(bytes);
-    else
+        foreignChars_ = foreignChars_ || !IsCodePageText(line_);
+    } else
         DecodeInto(line_, bytes);
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <span>
 
 namespace sarvo {
 
@@ -176,6 +177,49 @@ void ClearRemainingSecondTexts(ReadRun& run)
     }
 }
 
+// The characters of a text that the code page has no place for, each once,
+// in the order met.
+QString ForeignChars(QStringView text)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype n = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            n = 2;
+        const QStringView c = text.sliced(i, n);
+        if (!IsCodePageText(c) && !found.contains(c))
+            found << c.toString();
+        i += n - 1;
+    }
+    return found.join(u' ');
+}
+
+// A UTF-8 file can hold characters the code page has not, which a save could
+// not keep: the rows read that hold them are listed.
+void ListForeignRows(ReadRun& run, int firstRow)
+{
+    const RowTable& table = run.table;
+    const bool second = run.second();
+    const int end = second ? std::min(run.rows.secondTextRows, table.totalRowCount()) : table.totalRowCount();
+    static const int mainFields[] = {kKezdes, kBefejezes, kSzoveg};
+    static const int secondFields[] = {kSzoveg2};
+    const std::span<const int> fields = second ? std::span<const int>(secondFields) : std::span<const int>(mainFields);
+    for (int row = second ? 0 : firstRow; row < end; ++row) {
+        QString foreign;
+        for (int field : fields) {
+            const QString& value = table.valueAt(row, field);
+            if (!IsCodePageText(value))
+                foreign += value;
+        }
+        if (!foreign.isEmpty()) {
+            const QString chars = ForeignChars(foreign);
+            run.report({QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                        QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(row + 1),
+                        QStringLiteral("A kódlapban nem szereplő karakterek: ") + chars});
+        }
+    }
+}
+
 } // namespace
 
 namespace {
@@ -191,6 +235,7 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
     }
     ReadRun run(rows, options, sinks, lines);
     run.result.file.ok = true;
+    const int firstRow = run.table.totalRowCount();
     rows.secondTextRows = 0;
     if (!run.second())
         rows.counters = {};
@@ -234,6 +279,8 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
     }
     if (run.second())
         ClearRemainingSecondTexts(run);
+    if (lines.metForeignChars())
+        ListForeignRows(run, firstRow);
     run.table.enableControls();
     if (!lines.error().isEmpty())
         run.result.file = {false, lines.error()};

@@ -314,6 +314,59 @@ TEST(Reader, StrayTextGetsItsOwnRowAndIsListed)
     }
 }
 
+// A UTF-8 file may hold characters the code page has not: the rows that hold
+// them are listed, and the characters stay for the user to see.
+TEST(Reader, CharactersOutsideTheCodePageAreListed)
+{
+    const auto problem = [](int row, const QString& chars) {
+        return QStringList{QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                           kRowLine + QString::number(row),
+                           QStringLiteral("A kódlapban nem szereplő karakterek: ") + chars};
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::vector<Row> rows;
+        std::vector<QStringList> problems;
+    } cases[] = {
+        {"time-based",
+         "\xEF\xBB\xBF" "1\n00:00:01,000 --> 00:00:02,000\na \xC5\x91 \xE6\xBC\xA2 \xE2\x82\xAC \xE2\x9C\x93\n\n"
+         "2\n00:00:03,000 --> 00:00:04,000\nKett\xC5\x91\n\n"
+         "3\n00:00:05,000 --> 00:00:06,000\n\xF0\x9F\x98\x80\n",
+         {{k1, k2, QStringLiteral("a ő 漢 € ✓")}, {k3, k4, QStringLiteral("Kettő")},
+          {"00:00:05,000", "00:00:06,000", QString::fromUtf8("\xF0\x9F\x98\x80")}},
+         {problem(1, QStringLiteral("漢 ✓")), problem(3, QString::fromUtf8("\xF0\x9F\x98\x80"))}},
+        {"frame-based values", "\xEF\xBB\xBF{1}{2\xE2\x9C\x93}a\n",
+         {{"1", QStringLiteral("2✓"), "a"}}, {problem(1, QStringLiteral("✓"))}},
+        {"a code-page file has none", "1\n00:00:01,000 --> 00:00:02,000\nKett\xF5\n",
+         {{k1, k2, QStringLiteral("Kettő")}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        const ReadResult result = ReadSubtitleData(c.bytes, rows, {}, sinks.all());
+        EXPECT_EQ(Rows(rows.table), c.rows);
+        EXPECT_EQ(sinks.problems, c.problems);
+        EXPECT_EQ(result.problemsFound, !c.problems.empty());
+    }
+}
+
+TEST(Reader, CharactersOutsideTheCodePageInASecondSubtitleAreListed)
+{
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "A"}, {k3, k4, "B"}});
+    ReadOptions options;
+    options.target = SubtitleTarget::Second;
+    RecordingSinks sinks;
+    ReadSubtitleData("\xEF\xBB\xBF" "1\nx\nj\xC3\xB3\n\n2\nx\n\xE6\xBC\xA2\n", rows, options, sinks.all());
+    EXPECT_EQ(rows.table.valueAt(1, kSzoveg2), QStringLiteral("漢"));
+    EXPECT_EQ(sinks.problems,
+              (std::vector<QStringList>{{QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                                         kRowLine + "2",
+                                         QStringLiteral("A kódlapban nem szereplő karakterek: 漢")}}));
+}
+
 TEST(Reader, RepairedTimesAreAlwaysTimeTexts)
 {
     SubtitleRows rows;
