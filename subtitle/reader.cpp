@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <span>
@@ -301,6 +302,14 @@ ReadResult ReadSubtitleData(const QByteArray& bytes, SubtitleRows& rows, const R
 ReadResult ReadSubtitleFile(const QString& path, SubtitleRows& rows, const ReadOptions& options,
                             const ReadSinks& sinks)
 {
+    // A device or a pipe would be read for ever or block the open itself; a
+    // link counts as what it leads to.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        ReadResult failed;
+        failed.file = {false, QStringLiteral("Ez nem közönséges file, hanem mappa, eszköz vagy csővezeték.")};
+        return failed;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ReadResult failed;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace sarvo;
 using namespace sarvo::test;
 
@@ -180,6 +182,30 @@ TEST(Reader, MissingFileIsAnErrorAndLeavesTheTable)
     EXPECT_FALSE(result.file.ok);
     EXPECT_FALSE(result.file.error.isEmpty());
     EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Marad"}}));
+}
+
+// Only a regular file is read: a device or a pipe would never end (or never
+// start), a folder holds no lines.
+TEST(Reader, OnlyARegularFileIsRead)
+{
+    QTemporaryDir dir;
+    const QString zero = dir.filePath("zero.srt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString fifo = dir.filePath("pipe.srt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath("mappa.srt");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {zero, fifo, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        SubtitleRows rows;
+        Fill(rows, {{k1, k2, "Marad"}});
+        RecordingSinks sinks;
+        const ReadResult result = ReadSubtitleFile(path, rows, {}, sinks.all());
+        EXPECT_FALSE(result.file.ok);
+        EXPECT_EQ(result.file.error, QStringLiteral("Ez nem közönséges file, hanem mappa, eszköz vagy csővezeték."));
+        EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Marad"}}));
+        EXPECT_EQ(sinks.clears, 0);
+    }
 }
 
 ReadResult ReadText(const QString& text, SubtitleRows& rows, const ReadOptions& options = {},
