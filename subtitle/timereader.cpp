@@ -29,19 +29,6 @@ bool IsNormalTime(QStringView t)
     return t[3] < u'6' && t[6] < u'6';
 }
 
-// Whether a text holds two blanks, a blank before a comma or a line break, or
-// a blank after a line break.
-bool NeedsSpaceNormalizing(QStringView t)
-{
-    for (qsizetype i = t.indexOf(u' '); i >= 0; i = t.indexOf(u' ', i + 1)) {
-        if (i > 0 && t[i - 1] == u'|')
-            return true;
-        if (i + 1 < t.size() && (t[i + 1] == u' ' || t[i + 1] == u',' || t[i + 1] == u'|'))
-            return true;
-    }
-    return false;
-}
-
 class TimeParser {
 public:
     explicit TimeParser(ReadRun& run) : run_(run), table_(run.table) {}
@@ -401,30 +388,9 @@ bool TimeParser::storeSecond()
     return true;
 }
 
-// Collapses blank runs and removes blanks before commas and around line
-// breaks, one blank of each kind per pass, until nothing changes.
 void TimeParser::normalizeSpaces()
 {
-    if (!NeedsSpaceNormalizing(pending_))
-        return;
-    static const QString patterns[] = {QStringLiteral("  "), QStringLiteral(" ,"),
-                                       QStringLiteral(" |")};
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (const QString& p : patterns) {
-            const qsizetype at = pending_.indexOf(p);
-            if (at >= 0) {
-                pending_.remove(at, 1);
-                changed = true;
-            }
-        }
-        const qsizetype bar = pending_.indexOf(QStringLiteral("| "));
-        if (bar >= 0) {
-            pending_.remove(bar + 1, 1);
-            changed = true;
-        }
-    }
+    NormalizeSpaces(pending_);
 }
 
 // The first text line of an entry loses one leading blank, with a report.

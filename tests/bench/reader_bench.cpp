@@ -4,9 +4,12 @@
 // text in Windows-1250, CR LF line ends, about 100 bytes per entry (entry
 // number, timing line, one or two text lines, empty line). BM_Read times
 // ReadSubtitleFile into a fresh table (the table's teardown is not timed);
-// BM_Write times WriteTimeFile from a table filled once.
+// BM_Write times WriteTimeFile from a table filled once. BM_ReadBlankEntry
+// and BM_ReplaceBrTags time the blank clean-up and the SubViewer line-break
+// tags on long texts.
 
 #include "subtitle/filetext.h"
+#include "subtitle/formats.h"
 #include "subtitle/reader.h"
 #include "subtitle/subtitlerow.h"
 #include "subtitle/writer.h"
@@ -169,6 +172,41 @@ void BM_Write(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * QFile(path).size());
 }
 
+// One entry whose text is a run of blanks of the given size (the blank
+// clean-up runs over it once).
+void BM_ReadBlankEntry(benchmark::State& state)
+{
+    const QByteArray file = "1\r\n00:00:01,000 --> 00:00:02,000\r\na" + QByteArray(state.range(0), ' ')
+        + "b\r\n\r\n";
+    for (auto _ : state) {
+        SubtitleRows rows;
+        const ReadResult result = ReadSubtitleData(file, rows, {}, {});
+        if (rows.table.valueAt(0, kSzoveg) != QStringLiteral("a b")) {
+            state.SkipWithError("the blanks were not collapsed");
+            break;
+        }
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * file.size());
+}
+
+// A SubViewer-style text line of the given size, one "[br]" in every five
+// characters.
+void BM_ReplaceBrTags(benchmark::State& state)
+{
+    QString text;
+    text.reserve(state.range(0));
+    while (text.size() + 5 <= state.range(0))
+        text += QStringLiteral("x[br]");
+    for (auto _ : state) {
+        const QString replaced = ReplaceBrTags(text);
+        benchmark::DoNotOptimize(replaced.constData());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * text.size() * 2);
+}
+
+BENCHMARK(BM_ReadBlankEntry)->Arg(64 << 10)->Arg(256 << 10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplaceBrTags)->Arg(4 << 20)->Arg(40 << 20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)
     ->Arg(100'000)
     ->Arg(1'000'000)
