@@ -54,7 +54,7 @@ void RowTable::emptyTable()
 void RowTable::dropRows()
 {
     // Swapping with empty containers gives the memory of a large table back.
-    std::deque<QString>().swap(cells_);
+    std::vector<std::deque<QString>>(fields_.size()).swap(columns_);
     std::vector<QString>().swap(buffer_);
     std::deque<Change>().swap(log_);
     rowCount_ = 0;
@@ -198,7 +198,7 @@ const QString& RowTable::value(int field) const
         return buffer_[size_t(field)];
     if (state_ == State::Inactive || current_ < 0)
         return noValue();
-    return cells_[cellOf(current_) + size_t(field)];
+    return cell(current_, field);
 }
 
 const QString& RowTable::value(QStringView name) const
@@ -210,7 +210,23 @@ const QString& RowTable::valueAt(int row, int field) const
 {
     if (row < 0 || row >= rowCount_ || field < 0 || field >= fieldCount())
         return noValue();
-    return cells_[cellOf(row) + size_t(field)];
+    return cell(row, field);
+}
+
+const QString& RowTable::cell(int row, int field) const
+{
+    const std::deque<QString>& column = columns_[size_t(field)];
+    return size_t(row) < column.size() ? column[size_t(row)] : noValue();
+}
+
+// Stores a value of the row being added at the end (rowCount_ not yet raised).
+void RowTable::appendCell(int field, QString&& v)
+{
+    std::deque<QString>& column = columns_[size_t(field)];
+    if (v.isEmpty() && v.isNull())
+        return;
+    column.resize(size_t(rowCount_));
+    column.push_back(std::move(v));
 }
 
 void RowTable::setValue(int field, const QString& v)
@@ -284,8 +300,9 @@ void RowTable::edit()
 
 void RowTable::beginEdit()
 {
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(current_));
-    buffer_.assign(from, from + std::ptrdiff_t(fields_.size()));
+    buffer_.resize(fields_.size());
+    for (size_t f = 0; f < fields_.size(); ++f)
+        buffer_[f] = cell(current_, int(f));
     state_ = State::Edit;
 }
 
@@ -345,12 +362,32 @@ void RowTable::appendRow(const QStringList& values)
     const size_t fields = fields_.size();
     const size_t given = std::min(fields, size_t(values.size()));
     for (size_t f = 0; f < given; ++f)
-        cells_.push_back(cut(int(f), values[qsizetype(f)]));
-    cells_.resize(cells_.size() + (fields - given));
+        appendCell(int(f), cut(int(f), values[qsizetype(f)]));
     ++rowCount_;
     if (filter_ && visibleValid_ && passes(row))
         visible_.push_back(row);
     log_.push_back(Change{Change::Inserted, row, {}});
+    setCurrentVisible(row);
+    noteRows(&RowTable::rowInserted, row);
+    noteCurrent();
+}
+
+void RowTable::loadRow(std::span<QString> values)
+{
+    if (state_ == State::Inactive)
+        return;
+    postPending();
+    const int row = rowCount_;
+    const size_t fields = fields_.size();
+    const size_t given = std::min(fields, values.size());
+    for (size_t f = 0; f < given; ++f) {
+        QString& v = values[f];
+        const int size = fields_[f].size;
+        appendCell(int(f), size > 0 && v.size() > size ? cut(int(f), v) : std::move(v));
+    }
+    ++rowCount_;
+    if (filter_ && visibleValid_ && passes(row))
+        visible_.push_back(row);
     setCurrentVisible(row);
     noteRows(&RowTable::rowInserted, row);
     noteCurrent();
@@ -382,8 +419,15 @@ void RowTable::deleteRow()
 void RowTable::insertCells(int row, std::vector<QString>&& values)
 {
     values.resize(fields_.size());
-    cells_.insert(cells_.begin() + std::ptrdiff_t(cellOf(row)),
-                  std::make_move_iterator(values.begin()), std::make_move_iterator(values.end()));
+    for (size_t f = 0; f < values.size(); ++f) {
+        std::deque<QString>& column = columns_[f];
+        if (size_t(row) < column.size()) {
+            column.insert(column.begin() + row, std::move(values[f]));
+        } else if (!values[f].isNull()) {
+            column.resize(size_t(row));
+            column.push_back(std::move(values[f]));
+        }
+    }
     ++rowCount_;
     if (filter_ && visibleValid_) {
         const auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -396,10 +440,14 @@ void RowTable::insertCells(int row, std::vector<QString>&& values)
 
 std::vector<QString> RowTable::removeCells(int row)
 {
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
-    const auto to = from + std::ptrdiff_t(fields_.size());
-    std::vector<QString> values(std::make_move_iterator(from), std::make_move_iterator(to));
-    cells_.erase(from, to);
+    std::vector<QString> values(fields_.size());
+    for (size_t f = 0; f < values.size(); ++f) {
+        std::deque<QString>& column = columns_[f];
+        if (size_t(row) < column.size()) {
+            values[f] = std::move(column[size_t(row)]);
+            column.erase(column.begin() + row);
+        }
+    }
     --rowCount_;
     if (filter_ && visibleValid_) {
         auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -414,8 +462,16 @@ std::vector<QString> RowTable::removeCells(int row)
 bool RowTable::replaceCells(int row, std::vector<QString>& values)
 {
     values.resize(fields_.size());
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
-    std::swap_ranges(values.begin(), values.end(), from);
+    for (size_t f = 0; f < values.size(); ++f) {
+        std::deque<QString>& column = columns_[f];
+        if (size_t(row) < column.size()) {
+            std::swap(values[f], column[size_t(row)]);
+        } else if (!values[f].isNull()) {
+            column.resize(size_t(row));
+            column.push_back(std::move(values[f]));
+            values[f] = QString(); // the old value was empty
+        }
+    }
     if (!filter_)
         return false;
     if (!visibleValid_)

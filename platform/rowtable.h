@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace sarvo {
@@ -100,6 +101,10 @@ public:
     /// Appends a whole row in one step (values in field order, missing ones
     /// empty) and makes it current: one change-log entry.
     void appendRow(const QStringList& values);
+    /// Appends a whole row as a load does: the values are moved in (missing
+    /// ones empty, cut to their field's size) and the row becomes current,
+    /// but no change-log entry is made (a load is not undoable).
+    void loadRow(std::span<QString> values);
     /// Deletes the current row: one change-log entry. The following row
     /// becomes current, or the new last row when the deleted one was last.
     void deleteRow();
@@ -160,7 +165,8 @@ private:
         std::vector<QString> before; // Modified, Deleted: the row's values
     };
 
-    size_t cellOf(int row) const { return size_t(row) * fields_.size(); }
+    const QString& cell(int row, int field) const;
+    void appendCell(int field, QString&& v);
     bool passes(int row) const { return filter_(*this, row); }
     void postPending();
     void beginEdit();
@@ -180,7 +186,10 @@ private:
     QString cut(int field, const QString& v) const;
 
     std::vector<FieldDef> fields_;
-    std::deque<QString> cells_; // row after row, fieldCount() cells each
+    // One column per field. A column holds the cells of its first rows only:
+    // the rows after its end hold the empty value, so a field that stays
+    // empty in most rows (a second text, a mark) costs next to nothing.
+    std::vector<std::deque<QString>> columns_;
     int rowCount_ = 0;
     std::vector<QString> buffer_;
     std::deque<Change> log_;

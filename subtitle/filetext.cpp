@@ -17,6 +17,9 @@ namespace {
 
 constexpr const char* kCodePage = "windows-1250";
 constexpr qsizetype kChunk = 1 << 20;
+// Reading goes through a smaller buffer: it is held for the whole read, and
+// a quarter megabyte already makes the system calls negligible.
+constexpr qsizetype kReadChunk = 256 << 10;
 
 // The code page as two tables, built once with Qt's converter: a file of
 // millions of lines is then converted at memory speed.
@@ -51,24 +54,14 @@ const CodePage& Table()
 
 void DecodeInto(QString& out, QByteArrayView bytes)
 {
-    const CodePage& page = Table();
+    // One table look-up per byte: ASCII stands for itself in the table too.
+    const char16_t* table = Table().toUnicode.data();
     out.resize(bytes.size());
     char16_t* to = reinterpret_cast<char16_t*>(out.data());
     const auto* from = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const qsizetype n = bytes.size();
-    // Most bytes are ASCII and stand for themselves: widen them all in one
-    // quick pass, then look up the few others.
-    std::uint8_t high = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        to[i] = from[i];
-        high |= from[i];
-    }
-    if (high & 0x80) {
-        for (qsizetype i = 0; i < n; ++i) {
-            if (from[i] & 0x80)
-                to[i] = page.toUnicode[from[i]];
-        }
-    }
+    for (qsizetype i = 0; i < n; ++i)
+        to[i] = table[from[i]];
 }
 
 // Checks UTF-8 piece by piece, a sequence may be cut between two pieces:
@@ -192,7 +185,7 @@ QByteArray EncodeFileText(QStringView text)
 LineReader::LineReader(QIODevice& device)
     : device_(device),
       // Small files need no megabyte of buffer.
-      chunkSize_(std::clamp<qsizetype>(device.isSequential() ? kChunk : device.size() + 1, 4096, kChunk))
+      chunkSize_(std::clamp<qsizetype>(device.isSequential() ? kReadChunk : device.size() + 1, 4096, kReadChunk))
 {
 }
 

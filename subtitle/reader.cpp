@@ -84,7 +84,6 @@ QString OffsetFrame(const QString& value, std::int64_t offset)
 
 void ReadFrameBased(ReadRun& run, const QString& firstLine)
 {
-    RowTable& table = run.table;
     std::int64_t offset = 0;
     if (!run.second() && run.options.join2cd) {
         // The second CD's frames are raised so that it begins at the typed value.
@@ -102,19 +101,14 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
             run.stopEarly();
             break;
         }
-        const FrameLine parts = SplitFrameLine(line);
+        FrameLine parts = SplitFrameLine(line);
         if (run.second()) {
             if (parts.hasEnd && !run.storeSecondText(parts.text))
                 break;
         } else if (parts.hasStart) {
-            table.append();
-            table.setValue(kKezdes, OffsetFrame(parts.start, offset));
-            if (parts.hasEnd) {
-                table.setValue(kBefejezes, OffsetFrame(parts.end, offset));
-                SetRowText(run.rows, parts.text, false);
-            } else {
-                table.post();
-            }
+            QString end = parts.hasEnd ? OffsetFrame(parts.end, offset) : QString();
+            LoadRow(run.rows, OffsetFrame(parts.start, offset), std::move(end),
+                    parts.hasEnd ? StoredRowText(run.rows, std::move(parts.text)) : QString());
         }
     } while (run.nextLine(line));
 }
@@ -122,7 +116,6 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
 // One cue: a timing line, a text line and one line that is skipped.
 void ReadSubViewer(ReadRun& run, const QString& firstLine)
 {
-    RowTable& table = run.table;
     QString timing = firstLine;
     for (;;) {
         if (timing.isEmpty()) {
@@ -145,11 +138,8 @@ void ReadSubViewer(ReadRun& run, const QString& firstLine)
             if (!run.storeSecondText(text))
                 return;
         } else {
-            const auto [start, end] = SubViewerTimes(timing);
-            table.append();
-            table.setValue(kKezdes, start);
-            table.setValue(kBefejezes, end);
-            SetRowText(run.rows, text, false);
+            auto [start, end] = SubViewerTimes(timing);
+            LoadRow(run.rows, std::move(start), std::move(end), StoredRowText(run.rows, text));
         }
         if (!more || !run.nextLine(line) || !run.nextLine(line))
             return;

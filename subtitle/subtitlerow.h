@@ -65,6 +65,14 @@ void UpdateRowMarks(SubtitleRows& rows);
 /// dropLeadingBreaks at most two leading '|' are removed.
 void SetRowText(SubtitleRows& rows, const QString& text, bool doEdit);
 
+/// The text a row stores for a text read or typed: with dropLeadingBreaks at
+/// most two leading '|' are removed.
+QString StoredRowText(const SubtitleRows& rows, QString text);
+
+/// Appends a row read from a file (the text as StoredRowText gives it), its
+/// marks computed from the text and counted, without a change-log entry.
+void LoadRow(SubtitleRows& rows, QString&& start, QString&& end, QString&& text);
+
 /// Recounts both counters from the stored marks of every row.
 MarkCounters CountMarks(const RowTable& table);
 

@@ -5,7 +5,8 @@
 // memory does not lower the figures. Then, for each size: the heap in use
 // (mallinfo2) and the resident set (VmRSS) are taken before the read and
 // after it with the table still alive, and the peak resident set of the read
-// (VmHWM, reset through /proc/self/clear_refs just before it).
+// (VmHWM, reset through /proc/self/clear_refs just before it). A small read
+// comes first, so that what a process sets up once is not counted.
 
 #include "benchfiles.h"
 #include "subtitle/reader.h"
@@ -62,6 +63,13 @@ int main(int argc, char** argv)
         sizes.push_back(std::atoll(argv[i]));
     if (sizes.empty())
         sizes = {100'000, 1'000'000};
+
+    // One small read first: what the first read of a process sets up once
+    // (the code page tables, the converters' data) is not the rows' memory.
+    {
+        sarvo::SubtitleRows warm;
+        (void)sarvo::ReadSubtitleData("1\r\n00:00:01,000 --> 00:00:02,000\r\n\xE1rv\xEDz\r\n", warm, {}, {});
+    }
 
     char folder[] = "/tmp/sarvo-memXXXXXX";
     if (!mkdtemp(folder))
