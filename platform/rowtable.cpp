@@ -393,6 +393,24 @@ void RowTable::loadRow(std::span<QString> values)
     noteCurrent();
 }
 
+void RowTable::loadValue(int row, int field, const QString& v)
+{
+    if (state_ == State::Inactive || field < 0 || field >= fieldCount())
+        return;
+    postPending();
+    if (row < 0 || row >= rowCount_)
+        return;
+    std::vector<QString> values(fields_.size());
+    for (size_t f = 0; f < values.size(); ++f)
+        values[f] = cell(row, int(f));
+    values[size_t(field)] = cut(field, v);
+    const bool reset = replaceCells(row, values);
+    if (reset)
+        noteReset();
+    else
+        noteRows(&RowTable::rowChanged, row);
+}
+
 void RowTable::deleteRow()
 {
     if (state_ == State::Inactive)

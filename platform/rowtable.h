@@ -105,6 +105,9 @@ public:
     /// ones empty, cut to their field's size) and the row becomes current,
     /// but no change-log entry is made (a load is not undoable).
     void loadRow(std::span<QString> values);
+    /// Sets one stored value as a load does, without a change-log entry and
+    /// without moving the cursor. A pending edit or insert is posted first.
+    void loadValue(int row, int field, const QString& v);
     /// Deletes the current row: one change-log entry. The following row
     /// becomes current, or the new last row when the deleted one was last.
     void deleteRow();

@@ -52,9 +52,7 @@ void ReadRun::stopEarly(const QString& fatalText)
 
 bool ReadRun::storeSecondText(const QString& text)
 {
-    table.edit();
-    table.setValue(kSzoveg2, text);
-    table.post();
+    table.loadValue(table.currentRow(), kSzoveg2, text);
     ++rows.secondTextRows;
     return table.next();
 }
@@ -158,11 +156,8 @@ void ClearRemainingSecondTexts(ReadRun& run)
     int done = 0;
     for (int recNo = run.rows.secondTextRows + 1; recNo <= table.totalRowCount(); ++recNo) {
         table.moveTo(recNo);
-        if (!table.value(kSzoveg2).isEmpty()) {
-            table.edit();
-            table.setValue(kSzoveg2, QString());
-            table.post();
-        }
+        if (!table.value(kSzoveg2).isEmpty())
+            table.loadValue(table.currentRow(), kSzoveg2, QString());
         if (step > 0 && run.sinks.progress)
             run.sinks.progress->setProgress(std::min(++done / step, 100));
     }

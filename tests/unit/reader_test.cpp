@@ -453,6 +453,45 @@ TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
     }
 }
 
+// A read is not an undoable change: it leaves no change-log entry, in any of
+// its kinds.
+TEST(Reader, ReadsLeaveNoChangeLog)
+{
+    const QString time = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n";
+    struct Case {
+        const char* name;
+        QString file;
+        SubtitleTarget target;
+        bool join;
+    } cases[] = {
+        {"time", time, SubtitleTarget::Main, false},
+        {"frame", "{1}{2}A\n{3}{4}B\n", SubtitleTarget::Main, false},
+        {"subviewer", "00:00:01.00,00:00:02.00\nA\n\n00:00:03.00,00:00:04.00\nB\n", SubtitleTarget::Main, false},
+        {"second subtitle", time, SubtitleTarget::Second, false},
+        {"second subtitle, fewer texts", "1\nx\nA\n", SubtitleTarget::Second, false},
+        {"join", time, SubtitleTarget::Main, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        Fill(rows, {{k1, k2, "A"}, {k3, k4, "B"}, {k3, k4, "C"}});
+        for (int i = 1; i <= 3; ++i) {
+            rows.table.moveTo(i);
+            rows.table.setValue(kSzoveg2, QStringLiteral("régi"));
+        }
+        rows.table.post();
+        rows.table.mergeChangeLog();
+        rows.table.first();
+        ReadOptions options;
+        options.target = c.target;
+        options.join2cd = c.join;
+        options.cd2Start = QStringLiteral("00:00:10,000");
+        ReadText(c.file, rows, options);
+        EXPECT_GT(rows.table.totalRowCount(), 2);
+        EXPECT_EQ(rows.table.changeCount(), 0);
+    }
+}
+
 // --- 2 CD join ---------------------------------------------------------------
 
 TEST(Reader, JoinMovesTheSecondFileToTheTypedStart)
