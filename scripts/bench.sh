@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the reader and writer benchmarks (Release) into build-bench/ and runs
 # them; arguments go to the benchmark program (e.g. --benchmark_filter=BM_Read).
+# The memory driver is built beside it: build-bench/tests/bench/read_memory.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,5 +11,5 @@ bash scripts/setup.sh
 
 build_dir="${SARVO_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DSARVO_BENCH=ON -DSARVO_TESTS=OFF
-cmake --build "$build_dir" --target reader_bench -j"$(nproc)"
+cmake --build "$build_dir" --target reader_bench read_memory -j"$(nproc)"
 "$build_dir/tests/bench/reader_bench" "$@"

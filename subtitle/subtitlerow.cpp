@@ -121,40 +121,46 @@ QString StoredRowText(const SubtitleRows& rows, QString text)
 
 namespace {
 
-// The texts of a row read from a file are copied into one block of memory
-// that they share, each still a text of its own: a million rows then cost a
-// million allocations instead of three million, and less memory. The block is
-// shared, so a text copies itself out at its first change and never writes
-// into another's part; each part ends with a terminating zero.
-void ShareOneBlock(std::span<QString> texts)
+// The texts of the rows read from a file are copied into blocks of memory
+// that many rows share, each text still a text of its own: a million rows
+// then cost some thousand allocations instead of three million, and much
+// less memory. The rows hold a reference each and the reader one more to the
+// block it fills, so a text is never alone in its block while the reader
+// writes there; a text copies itself out at its first change and never
+// writes into another's part (each part ends with a terminating zero). A
+// block goes when its last text does.
+constexpr qsizetype kBlockChars = 4096;
+
+void ShareBlocks(SubtitleRows& rows, std::span<QString> texts)
 {
-    qsizetype total = 0;
-    int parts = 0;
+    qsizetype need = 0;
     for (const QString& t : texts) {
-        if (!t.isEmpty()) {
-            total += t.size() + 1;
-            ++parts;
-        }
+        if (!t.isEmpty())
+            need += t.size() + 1;
     }
-    if (parts < 2)
-        return;
-    auto [header, data] = QTypedArrayData<char16_t>::allocate(total);
-    if (!header)
-        return;
-    char16_t* at = data;
-    bool first = true;
+    if (need == 0 || need > kBlockChars / 4)
+        return; // a long text keeps its own memory
+    QString::DataPointer& block = rows.loadBlock.data_ptr();
+    if (!block.d_ptr() || rows.loadBlockUsed + need > block.constAllocatedCapacity()) {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(kBlockChars);
+        if (!header)
+            return;
+        rows.loadBlock = QString(QString::DataPointer(header, data, 0)); // the block's first reference
+        rows.loadBlockUsed = 0;
+    }
+    QArrayData* header = block.d_ptr();
+    char16_t* at = block.data() + rows.loadBlockUsed;
     for (QString& t : texts) {
         if (t.isEmpty())
             continue;
         const qsizetype n = t.size();
         std::copy_n(reinterpret_cast<const char16_t*>(t.constData()), n, at);
         at[n] = u'\0';
-        if (!first)
-            header->ref(); // the block starts with one reference
-        first = false;
-        t = QString(QString::DataPointer(header, at, n));
+        header->ref();
+        t = QString(QString::DataPointer(static_cast<QTypedArrayData<char16_t>*>(header), at, n));
         at += n + 1;
     }
+    rows.loadBlockUsed += need;
 }
 
 } // namespace
@@ -165,7 +171,7 @@ void LoadRow(SubtitleRows& rows, QString&& start, QString&& end, QString&& text)
     QString values[] = {std::move(start), std::move(end), std::move(text), QString(),
                         marks.threeLines ? kMarkSet : QString(), marks.longLine ? kMarkSet : QString()};
     static_assert(kKezdes == 0 && kBefejezes == 1 && kSzoveg == 2 && kSzoveg2 == 3 && kSor3 == 4 && kBetu38 == 5);
-    ShareOneBlock(std::span(values, 3));
+    ShareBlocks(rows, std::span(values, 3));
     rows.counters.threeLineRows += marks.threeLines;
     rows.counters.longLineRows += marks.longLine;
     rows.table.loadRow(values);

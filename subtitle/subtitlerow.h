@@ -51,6 +51,10 @@ struct SubtitleRows {
     bool dropLeadingBreaks = false;
     /// Rows, from the first, that hold a second subtitle's text.
     int secondTextRows = 0;
+    /// The block of memory that LoadRow copies rows' texts into, and how
+    /// much of it is taken.
+    QString loadBlock;
+    qsizetype loadBlockUsed = 0;
 
     SubtitleRows() { table.create(SubtitleRowFields()); }
 };

@@ -492,6 +492,33 @@ TEST(Reader, ReadsLeaveNoChangeLog)
     }
 }
 
+// The texts read share blocks of memory; each still changes alone, also
+// after the table that held them is gone.
+TEST(Reader, TextsReadChangeAlone)
+{
+    SubtitleRows rows;
+    ReadText("1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n", rows);
+    ASSERT_EQ(rows.table.totalRowCount(), 2);
+    QString start = rows.table.valueAt(0, kKezdes);
+    QString end = rows.table.valueAt(0, kBefejezes);
+    QString text = rows.table.valueAt(0, kSzoveg);
+    text.append(QStringLiteral(" és még"));
+    start[0] = u'9';
+    EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Egy"}, {k3, k4, "Kettő"}}));
+    rows.table.moveTo(1);
+    rows.table.setValue(kSzoveg, QStringLiteral("Első"));
+    rows.table.post();
+    EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Első"}, {k3, k4, "Kettő"}}));
+    rows.table.emptyTable();
+    rows.loadBlock = QString();
+    end.append(QStringLiteral("|x"));
+    end.prepend(u'<');
+    EXPECT_EQ(start, QStringLiteral("90:00:01,000"));
+    EXPECT_EQ(end, QStringLiteral("<00:00:02,000|x"));
+    EXPECT_EQ(text, QStringLiteral("Egy és még"));
+    EXPECT_EQ(QStringView(end.utf16()).size(), end.size()); // ends with a zero
+}
+
 // --- 2 CD join ---------------------------------------------------------------
 
 TEST(Reader, JoinMovesTheSecondFileToTheTypedStart)
