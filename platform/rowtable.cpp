@@ -54,9 +54,10 @@ void RowTable::emptyTable()
 void RowTable::dropRows()
 {
     // Swapping with empty containers gives the memory of a large table back.
-    std::deque<QString>().swap(cells_);
+    std::vector<std::deque<QString>>(fields_.size()).swap(columns_);
     std::vector<int>().swap(slots_);
     std::vector<int>().swap(freeSlots_);
+    slotCount_ = 0;
     std::vector<QString>().swap(buffer_);
     std::deque<Change>().swap(log_);
     rowCount_ = 0;
@@ -200,7 +201,7 @@ const QString& RowTable::value(int field) const
         return buffer_[size_t(field)];
     if (state_ == State::Inactive || current_ < 0)
         return noValue();
-    return cells_[cellOf(current_) + size_t(field)];
+    return cell(current_, field);
 }
 
 const QString& RowTable::value(QStringView name) const
@@ -212,7 +213,34 @@ const QString& RowTable::valueAt(int row, int field) const
 {
     if (row < 0 || row >= rowCount_ || field < 0 || field >= fieldCount())
         return noValue();
-    return cells_[cellOf(row) + size_t(field)];
+    return cell(row, field);
+}
+
+const QString& RowTable::cell(int row, int field) const
+{
+    const std::deque<QString>& column = columns_[size_t(field)];
+    const size_t slot = size_t(slots_[size_t(row)]);
+    return slot < column.size() ? column[slot] : noValue();
+}
+
+// Stores a value into a slot whose cells are all empty (a new or a freed one).
+void RowTable::storeCell(int slot, int field, QString&& v)
+{
+    if (v.isNull())
+        return; // an empty cell holds the null value already
+    std::deque<QString>& column = columns_[size_t(field)];
+    if (size_t(slot) >= column.size())
+        column.resize(size_t(slot) + 1);
+    column[size_t(slot)] = std::move(v);
+}
+
+int RowTable::takeSlot()
+{
+    if (freeSlots_.empty())
+        return slotCount_++;
+    const int slot = freeSlots_.back();
+    freeSlots_.pop_back();
+    return slot;
 }
 
 void RowTable::setValue(int field, const QString& v)
@@ -286,8 +314,9 @@ void RowTable::edit()
 
 void RowTable::beginEdit()
 {
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(current_));
-    buffer_.assign(from, from + std::ptrdiff_t(fields_.size()));
+    buffer_.resize(fields_.size());
+    for (size_t f = 0; f < fields_.size(); ++f)
+        buffer_[f] = cell(current_, int(f));
     state_ = State::Edit;
 }
 
@@ -346,16 +375,10 @@ void RowTable::appendRow(const QStringList& values)
     const int row = rowCount_;
     const size_t fields = fields_.size();
     const size_t given = std::min(fields, size_t(values.size()));
-    if (freeSlots_.empty()) {
-        slots_.push_back(int(cells_.size() / std::max<size_t>(fields, 1)));
-        for (size_t f = 0; f < given; ++f)
-            cells_.push_back(cut(int(f), values[qsizetype(f)]));
-        cells_.resize(cells_.size() + (fields - given));
-    } else {
-        slots_.push_back(takeSlot());
-        for (size_t f = 0; f < given; ++f)
-            cells_[cellOf(row) + f] = cut(int(f), values[qsizetype(f)]);
-    }
+    const int slot = takeSlot();
+    slots_.push_back(slot);
+    for (size_t f = 0; f < given; ++f)
+        storeCell(slot, int(f), cut(int(f), values[qsizetype(f)]));
     ++rowCount_;
     if (filter_ && visibleValid_ && passes(row))
         visible_.push_back(row);
@@ -363,6 +386,47 @@ void RowTable::appendRow(const QStringList& values)
     setCurrentVisible(row);
     noteRows(&RowTable::rowInserted, row);
     noteCurrent();
+}
+
+void RowTable::loadRow(std::span<QString> values)
+{
+    if (state_ == State::Inactive)
+        return;
+    postPending();
+    const int row = rowCount_;
+    const size_t fields = fields_.size();
+    const size_t given = std::min(fields, values.size());
+    const int slot = takeSlot();
+    slots_.push_back(slot);
+    for (size_t f = 0; f < given; ++f) {
+        QString& v = values[f];
+        const int size = fields_[f].size;
+        storeCell(slot, int(f), size > 0 && v.size() > size ? cut(int(f), v) : std::move(v));
+    }
+    ++rowCount_;
+    if (filter_ && visibleValid_ && passes(row))
+        visible_.push_back(row);
+    setCurrentVisible(row);
+    noteRows(&RowTable::rowInserted, row);
+    noteCurrent();
+}
+
+void RowTable::loadValue(int row, int field, const QString& v)
+{
+    if (state_ == State::Inactive || field < 0 || field >= fieldCount())
+        return;
+    postPending();
+    if (row < 0 || row >= rowCount_)
+        return;
+    std::vector<QString> values(fields_.size());
+    for (size_t f = 0; f < values.size(); ++f)
+        values[f] = cell(row, int(f));
+    values[size_t(field)] = cut(field, v);
+    const bool reset = replaceCells(row, values);
+    if (reset)
+        noteReset();
+    else
+        noteRows(&RowTable::rowChanged, row);
 }
 
 void RowTable::deleteRow()
@@ -391,8 +455,12 @@ void RowTable::deleteRow()
 void RowTable::insertCells(int row, std::vector<QString>&& values)
 {
     values.resize(fields_.size());
-    slots_.insert(slots_.begin() + row, takeSlot());
-    std::move(values.begin(), values.end(), cells_.begin() + std::ptrdiff_t(cellOf(row)));
+    // The row names a slot of its own: a row inserted anywhere moves only
+    // the slot numbers after it.
+    const int slot = takeSlot();
+    slots_.insert(slots_.begin() + row, slot);
+    for (size_t f = 0; f < values.size(); ++f)
+        storeCell(slot, int(f), std::move(values[f]));
     ++rowCount_;
     if (filter_ && visibleValid_) {
         const auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -403,27 +471,17 @@ void RowTable::insertCells(int row, std::vector<QString>&& values)
     }
 }
 
-int RowTable::takeSlot()
-{
-    if (!freeSlots_.empty()) {
-        const int slot = freeSlots_.back();
-        freeSlots_.pop_back();
-        return slot;
-    }
-    const size_t fields = fields_.size();
-    const int slot = int(cells_.size() / std::max<size_t>(fields, 1));
-    cells_.resize(cells_.size() + fields);
-    return slot;
-}
-
 std::vector<QString> RowTable::removeCells(int row)
 {
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
-    const auto to = from + std::ptrdiff_t(fields_.size());
-    std::vector<QString> values(std::make_move_iterator(from), std::make_move_iterator(to));
-    // A moved-from value is empty: the slot is ready for the next row.
-    freeSlots_.push_back(slots_[size_t(row)]);
+    std::vector<QString> values(fields_.size());
+    const int slot = slots_[size_t(row)];
+    for (size_t f = 0; f < values.size(); ++f) {
+        std::deque<QString>& column = columns_[f];
+        if (size_t(slot) < column.size())
+            std::swap(values[f], column[size_t(slot)]); // leaves the cell null
+    }
     slots_.erase(slots_.begin() + row);
+    freeSlots_.push_back(slot);
     --rowCount_;
     if (filter_ && visibleValid_) {
         auto at = std::lower_bound(visible_.begin(), visible_.end(), row);
@@ -438,8 +496,17 @@ std::vector<QString> RowTable::removeCells(int row)
 bool RowTable::replaceCells(int row, std::vector<QString>& values)
 {
     values.resize(fields_.size());
-    const auto from = cells_.begin() + std::ptrdiff_t(cellOf(row));
-    std::swap_ranges(values.begin(), values.end(), from);
+    const size_t slot = size_t(slots_[size_t(row)]);
+    for (size_t f = 0; f < values.size(); ++f) {
+        std::deque<QString>& column = columns_[f];
+        if (slot < column.size()) {
+            std::swap(values[f], column[slot]);
+        } else if (!values[f].isNull()) {
+            column.resize(slot + 1);
+            column[slot] = std::move(values[f]);
+            values[f] = QString(); // the old value was empty
+        }
+    }
     if (!filter_)
         return false;
     if (!visibleValid_)
@@ -653,20 +720,6 @@ bool RowTable::undoLastChange()
     }
     noteCurrent();
     return true;
-}
-
-std::optional<RowTable::ChangeInfo> RowTable::lastChange() const
-{
-    if (log_.empty())
-        return std::nullopt;
-    const Change& change = log_.back();
-    const auto kind = change.kind == Change::Modified ? ChangeInfo::Kind::Modified
-        : change.kind == Change::Inserted             ? ChangeInfo::Kind::Inserted
-                                                      : ChangeInfo::Kind::Deleted;
-    const bool same = change.kind == Change::Modified
-        && std::equal(change.before.begin(), change.before.end(),
-                      cells_.begin() + std::ptrdiff_t(cellOf(change.row)));
-    return ChangeInfo{kind, change.row, same};
 }
 
 void RowTable::mergeChangeLog()

@@ -7,7 +7,7 @@
 
 #include <deque>
 #include <functional>
-#include <optional>
+#include <span>
 #include <vector>
 
 namespace sarvo {
@@ -101,6 +101,13 @@ public:
     /// Appends a whole row in one step (values in field order, missing ones
     /// empty) and makes it current: one change-log entry.
     void appendRow(const QStringList& values);
+    /// Appends a whole row as a load does: the values are moved in (missing
+    /// ones empty, cut to their field's size) and the row becomes current,
+    /// but no change-log entry is made (a load is not undoable).
+    void loadRow(std::span<QString> values);
+    /// Sets one stored value as a load does, without a change-log entry and
+    /// without moving the cursor. A pending edit or insert is posted first.
+    void loadValue(int row, int field, const QString& v);
     /// Deletes the current row: one change-log entry. The following row
     /// becomes current, or the new last row when the deleted one was last.
     void deleteRow();
@@ -113,8 +120,6 @@ public:
     void setFilter(Filter filter);
     void clearFilter();
     bool filtered() const { return bool(filter_); }
-    /// The predicate in force; empty without a filter.
-    const Filter& filter() const { return filter_; }
     /// Whether a stored row passes the filter.
     bool isVisible(int row) const;
     /// Index among all rows of the visible row with the given 1-based number.
@@ -132,15 +137,6 @@ public:
 
     // --- change log -------------------------------------------------------
     int changeCount() const { return int(log_.size()); }
-    /// What the last logged change did and to which row (index among all
-    /// rows at the time of the change); nullopt when the log is empty.
-    struct ChangeInfo {
-        enum class Kind { Modified, Inserted, Deleted } kind;
-        int row;
-        /// A post that stored the values the row already had.
-        bool changedNothing = false;
-    };
-    std::optional<ChangeInfo> lastChange() const;
     /// Takes back the last logged change; the row it concerned becomes
     /// current (for an undone insert, the row now at its place, or the last
     /// row). Returns false when the log is empty.
@@ -172,7 +168,8 @@ private:
         std::vector<QString> before; // Modified, Deleted: the row's values
     };
 
-    size_t cellOf(int row) const { return size_t(slots_[size_t(row)]) * fields_.size(); }
+    const QString& cell(int row, int field) const;
+    void storeCell(int slot, int field, QString&& v);
     int takeSlot();
     bool passes(int row) const { return filter_(*this, row); }
     void postPending();
@@ -193,11 +190,17 @@ private:
     QString cut(int field, const QString& v) const;
 
     std::vector<FieldDef> fields_;
-    // Values live in slots of fieldCount() cells; rows name their slot, so a
-    // row inserted or removed anywhere moves only the slot numbers after it.
-    std::deque<QString> cells_;
+    // One column per field, indexed by slot. A column holds the cells of its
+    // first slots only: the slots after its end hold the empty value, so a
+    // field that stays empty in most rows (a second text, a mark) costs next
+    // to nothing.
+    std::vector<std::deque<QString>> columns_;
+    // Rows name their slot in the columns, so a row inserted or removed
+    // anywhere moves only the slot numbers after it. A freed slot is left
+    // empty for the next row.
     std::vector<int> slots_;     // the slot of each row, in row order
-    std::vector<int> freeSlots_; // slots of removed rows, emptied, for reuse
+    std::vector<int> freeSlots_;
+    int slotCount_ = 0;
     int rowCount_ = 0;
     std::vector<QString> buffer_;
     std::deque<Change> log_;

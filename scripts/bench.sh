@@ -2,6 +2,7 @@
 # Builds the benchmarks (Release) into build-bench/ and runs them: the reader
 # and writer, the editor's save, then the row, grid and timing commands;
 # arguments go to each benchmark program (e.g. --benchmark_filter=BM_Read).
+# The memory driver is built beside them: build-bench/tests/bench/read_memory.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,7 +12,7 @@ bash scripts/setup.sh
 
 build_dir="${SARVO_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DSARVO_BENCH=ON -DSARVO_TESTS=OFF
-cmake --build "$build_dir" --target reader_bench editor_bench rowcommands_bench grid_bench -j"$(nproc)"
+cmake --build "$build_dir" --target reader_bench read_memory editor_bench rowcommands_bench grid_bench -j"$(nproc)"
 "$build_dir/tests/bench/reader_bench" "$@"
 "$build_dir/tests/bench/editor_bench" "$@"
 "$build_dir/tests/bench/rowcommands_bench" "$@"

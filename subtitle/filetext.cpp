@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace sarvo {
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr const char* kCodePage = "windows-1250";
 constexpr qsizetype kChunk = 1 << 20;
+// Reading goes through a smaller buffer: it is held for the whole read, and
+// a quarter megabyte already makes the system calls negligible.
+constexpr qsizetype kReadChunk = 256 << 10;
 
 // The code page as two tables, built once with Qt's converter: a file of
 // millions of lines is then converted at memory speed.
@@ -49,24 +53,70 @@ const CodePage& Table()
 
 void DecodeInto(QString& out, QByteArrayView bytes)
 {
-    const CodePage& page = Table();
+    // One table look-up per byte: ASCII stands for itself in the table too.
+    const char16_t* table = Table().toUnicode.data();
     out.resize(bytes.size());
     char16_t* to = reinterpret_cast<char16_t*>(out.data());
     const auto* from = reinterpret_cast<const std::uint8_t*>(bytes.data());
     const qsizetype n = bytes.size();
-    // Most bytes are ASCII and stand for themselves: widen them all in one
-    // quick pass, then look up the few others.
-    std::uint8_t high = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        to[i] = from[i];
-        high |= from[i];
-    }
-    if (high & 0x80) {
-        for (qsizetype i = 0; i < n; ++i) {
-            if (from[i] & 0x80)
-                to[i] = page.toUnicode[from[i]];
+    for (qsizetype i = 0; i < n; ++i)
+        to[i] = table[from[i]];
+}
+
+// Checks UTF-8 piece by piece, a sequence may be cut between two pieces:
+// shortest forms only, no surrogates, nothing above U+10FFFF.
+class Utf8Check {
+public:
+    void feed(QByteArrayView bytes)
+    {
+        const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
+        const qsizetype n = bytes.size();
+        for (qsizetype i = 0; i < n && !bad_; ++i) {
+            const std::uint8_t b = p[i];
+            if (need_ > 0) {
+                if (b < lo_ || b > hi_)
+                    bad_ = true;
+                lo_ = 0x80;
+                hi_ = 0xBF;
+                --need_;
+            } else if (b >= 0x80) {
+                start(b);
+            }
         }
     }
+    bool valid() const { return !bad_ && need_ == 0; }
+
+private:
+    void start(std::uint8_t b)
+    {
+        if (b >= 0xC2 && b <= 0xDF) {
+            need_ = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            need_ = 2;
+            if (b == 0xE0)
+                lo_ = 0xA0; // shorter forms
+            else if (b == 0xED)
+                hi_ = 0x9F; // surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            need_ = 3;
+            if (b == 0xF0)
+                lo_ = 0x90;
+            else if (b == 0xF4)
+                hi_ = 0x8F; // above U+10FFFF
+        } else {
+            bad_ = true;
+        }
+    }
+
+    int need_ = 0;
+    std::uint8_t lo_ = 0x80;
+    std::uint8_t hi_ = 0xBF;
+    bool bad_ = false;
+};
+
+bool IsMark(QByteArrayView bytes)
+{
+    return bytes.startsWith("\xEF\xBB\xBF");
 }
 
 } // namespace
@@ -233,6 +283,30 @@ qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& 
                      : Encode<false>(out, text, 0, unencodable);
 }
 
+bool IsCodePageText(QStringView text)
+{
+    const CodePage& page = Table();
+    for (const QChar c : text) {
+        if (!page.encodable[c.unicode()])
+            return false;
+    }
+    return true;
+}
+
+QString KeepCodePageChars(QString text)
+{
+    if (IsCodePageText(text))
+        return text;
+    const CodePage& page = Table();
+    qsizetype kept = 0;
+    for (const QChar c : std::as_const(text)) {
+        if (page.encodable[c.unicode()])
+            text[kept++] = c;
+    }
+    text.truncate(kept);
+    return text;
+}
+
 void AppendEncoded(QByteArray& out, QStringView text)
 {
     const qsizetype start = out.size();
@@ -253,7 +327,7 @@ QByteArray EncodeFileText(QStringView text)
 LineReader::LineReader(QIODevice& device)
     : device_(device),
       // Small files need no megabyte of buffer.
-      chunkSize_(std::clamp<qsizetype>(device.isSequential() ? kChunk : device.size() + 1, 4096, kChunk))
+      chunkSize_(std::clamp<qsizetype>(device.isSequential() ? kReadChunk : device.size() + 1, 4096, kReadChunk))
 {
 }
 
@@ -263,6 +337,7 @@ FileResult LineReader::countLines()
     qsizetype lines = 0;
     qint64 total = 0;
     bool mark = false;
+    Utf8Check body;
     char last = '\n';
     for (;;) {
         const qint64 got = device_.read(buffer.data(), chunkSize_);
@@ -270,8 +345,14 @@ FileResult LineReader::countLines()
             return {false, device_.errorString()};
         if (got == 0)
             break;
-        if (total == 0)
-            mark = QByteArrayView(buffer.constData(), got).startsWith("\xEF\xBB\xBF");
+        const QByteArrayView piece(buffer.constData(), got);
+        if (total == 0) {
+            mark = IsMark(piece);
+            if (mark)
+                body.feed(piece.sliced(3));
+        } else if (mark) {
+            body.feed(piece);
+        }
         total += got;
         lines += std::count(buffer.cbegin(), buffer.cbegin() + got, '\n');
         last = buffer[got - 1];
@@ -279,6 +360,10 @@ FileResult LineReader::countLines()
     if (last != '\n' && total > (mark ? 3 : 0))
         ++lines; // a last line without a line end
     lineCount_ = lines;
+    // A marked file whose body is not UTF-8 was written in the code page
+    // after all: reading it as UTF-8 would lose its letters.
+    utf8_ = mark && body.valid();
+    bodyChecked_ = true;
     if (!device_.seek(0))
         return {false, device_.errorString()};
     return {true, {}};
@@ -300,10 +385,11 @@ bool LineReader::fill()
     pos_ = 0;
     if (!started_) {
         started_ = true;
-        if (chunk_.startsWith("\xEF\xBB\xBF")) {
-            // Only a UTF-8 file starts with this mark: its text is read as
-            // such, and written back in the code page.
-            utf8_ = true;
+        if (IsMark(chunk_)) {
+            // A UTF-8 file starts with this mark: its text is read as such,
+            // and written back in the code page.
+            if (!bodyChecked_)
+                utf8_ = true;
             pos_ = 3;
         }
     }
@@ -316,9 +402,10 @@ void LineReader::decode(QByteArrayView bytes)
     const auto* cr = static_cast<const char*>(std::memchr(bytes.data(), '\r', size_t(bytes.size())));
     if (cr)
         bytes = bytes.first(cr - bytes.data());
-    if (utf8_)
+    if (utf8_) {
         line_ = QString::fromUtf8(bytes);
-    else
+        foreignChars_ = foreignChars_ || !IsCodePageText(line_);
+    } else
         DecodeInto(line_, bytes);
 }
 

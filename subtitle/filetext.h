@@ -22,6 +22,12 @@ void AppendEncoded(QByteArray& out, QStringView text);
 /// invisible format characters (zero-width space, byte-order mark and the
 /// like) are left out. Returns the number of bytes written.
 qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& unencodable);
+/// Whether every character of a text has a place in the code page, so that
+/// it is saved as it is.
+bool IsCodePageText(QStringView text);
+/// The text without the characters the code page has no place for (a
+/// surrogate pair goes whole).
+QString KeepCodePageChars(QString text);
 
 /// Result of reading or writing a file: an error text from the platform
 /// when it failed.
@@ -33,8 +39,9 @@ struct FileResult {
 /// The lines of a subtitle file, one at a time, without holding the file in
 /// memory. A line ends at LF; a CR directly before it is dropped, and a CR
 /// elsewhere ends the line's text, the rest up to the LF being skipped. A
-/// file that starts with a UTF-8 byte-order mark is read as UTF-8 without the
-/// mark; any other as Windows-1250.
+/// file that starts with a UTF-8 byte-order mark and whose body is valid
+/// UTF-8 (countLines() checks it) is read as UTF-8 without the mark; any
+/// other as Windows-1250, a mark being skipped.
 class LineReader {
 public:
     /// The device must be open for reading and positioned at its start.
@@ -50,6 +57,9 @@ public:
     bool next(QStringView& line);
     /// A read error met by next(); empty when the device read cleanly.
     const QString& error() const { return error_; }
+    /// A line read so far held a character outside the code page (only a
+    /// UTF-8 file can).
+    bool metForeignChars() const { return foreignChars_; }
 
 private:
     bool fill();
@@ -63,6 +73,8 @@ private:
     QString line_;
     qsizetype lineCount_ = 0;
     bool utf8_ = false;
+    bool bodyChecked_ = false;
+    bool foreignChars_ = false;
     bool started_ = false;
     bool atEnd_ = false;
     QString error_;

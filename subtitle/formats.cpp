@@ -2,6 +2,7 @@
 
 #include "subtitle/values.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace sarvo {
@@ -139,7 +140,67 @@ FrameLine SplitFrameLine(QStringView line)
 
 QString ReplaceBrTags(QStringView text)
 {
-    return text.toString().replace(QStringLiteral("[br]"), QStringLiteral("|"));
+    qsizetype at = text.indexOf(u"[br]");
+    if (at < 0)
+        return text.toString();
+    // One pass: text before the first tag is copied whole, then character by
+    // character into a buffer that only shrinks.
+    QString out(text.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* from = text.utf16();
+    const qsizetype n = text.size();
+    std::copy(from, from + at, to);
+    qsizetype written = at;
+    while (at < n) {
+        if (from[at] == u'[' && at + 3 < n && from[at + 1] == u'b' && from[at + 2] == u'r'
+            && from[at + 3] == u']') {
+            to[written++] = u'|';
+            at += 4;
+        } else {
+            to[written++] = from[at++];
+        }
+    }
+    out.truncate(written);
+    out.squeeze(); // a row keeps the text: no room for the removed characters
+    return out;
+}
+
+void NormalizeSpaces(QString& text)
+{
+    const qsizetype n = text.size();
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    // Each run of blanks is looked at once, with the characters on its two
+    // sides: it keeps one blank unless it follows a line break or comes
+    // before a comma or a line break.
+    qsizetype i = 0;
+    qsizetype out = 0;
+    char16_t* to = nullptr; // set at the first change
+    while (i < n) {
+        const char16_t c = from[i];
+        if (c != u' ') {
+            if (to)
+                to[out] = c;
+            ++out;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (end < n && from[end] == u' ')
+            ++end;
+        const bool afterBreak = i > 0 && from[i - 1] == u'|';
+        const bool beforeMark = end < n && (from[end] == u',' || from[end] == u'|');
+        const qsizetype keep = afterBreak || beforeMark ? 0 : 1;
+        if (!to && keep != end - i) {
+            to = reinterpret_cast<char16_t*>(text.data()); // detaches once
+            from = to;
+        }
+        if (to && keep)
+            to[out] = u' ';
+        out += keep;
+        i = end;
+    }
+    if (to)
+        text.truncate(out);
 }
 
 QString ShortenWithEllipsis(QStringView text)

@@ -55,8 +55,16 @@ struct FrameLine {
 };
 FrameLine SplitFrameLine(QStringView line);
 
-/// Turns every lower-case "[br]" into the row-text line break "|".
+/// Turns every lower-case "[br]" into the row-text line break "|", from the
+/// start to the end; a "|" put in is not looked at again.
 QString ReplaceBrTags(QStringView text);
+
+/// The blank clean-up of a text read from a file: a run of blanks becomes one
+/// blank, and none is left before a comma or a line break "|" or after a
+/// line break. Blanks at the very start and end stay as one. The same as
+/// removing the first blank of "  ", " ," and " |" and the blank of "| " in
+/// turn until nothing changes, in one pass.
+void NormalizeSpaces(QString& text);
 
 /// The first 9 characters followed by "...".
 QString ShortenWithEllipsis(QStringView text);

@@ -4,8 +4,10 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <span>
 
 namespace sarvo {
 
@@ -50,9 +52,7 @@ void ReadRun::stopEarly(const QString& fatalText)
 
 bool ReadRun::storeSecondText(const QString& text)
 {
-    table.edit();
-    table.setValue(kSzoveg2, text);
-    table.post();
+    table.loadValue(table.currentRow(), kSzoveg2, text);
     ++rows.secondTextRows;
     return table.next();
 }
@@ -82,7 +82,6 @@ QString OffsetFrame(const QString& value, std::int64_t offset)
 
 void ReadFrameBased(ReadRun& run, const QString& firstLine)
 {
-    RowTable& table = run.table;
     std::int64_t offset = 0;
     if (!run.second() && run.options.join2cd) {
         // The second CD's frames are raised so that it begins at the typed value.
@@ -100,19 +99,14 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
             run.stopEarly();
             break;
         }
-        const FrameLine parts = SplitFrameLine(line);
+        FrameLine parts = SplitFrameLine(line);
         if (run.second()) {
             if (parts.hasEnd && !run.storeSecondText(parts.text))
                 break;
         } else if (parts.hasStart) {
-            table.append();
-            table.setValue(kKezdes, OffsetFrame(parts.start, offset));
-            if (parts.hasEnd) {
-                table.setValue(kBefejezes, OffsetFrame(parts.end, offset));
-                SetRowText(run.rows, parts.text, false);
-            } else {
-                table.post();
-            }
+            QString end = parts.hasEnd ? OffsetFrame(parts.end, offset) : QString();
+            LoadRow(run.rows, OffsetFrame(parts.start, offset), std::move(end),
+                    parts.hasEnd ? StoredRowText(run.rows, std::move(parts.text)) : QString());
         }
     } while (run.nextLine(line));
 }
@@ -120,7 +114,6 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
 // One cue: a timing line, a text line and one line that is skipped.
 void ReadSubViewer(ReadRun& run, const QString& firstLine)
 {
-    RowTable& table = run.table;
     QString timing = firstLine;
     for (;;) {
         if (timing.isEmpty()) {
@@ -143,11 +136,8 @@ void ReadSubViewer(ReadRun& run, const QString& firstLine)
             if (!run.storeSecondText(text))
                 return;
         } else {
-            const auto [start, end] = SubViewerTimes(timing);
-            table.append();
-            table.setValue(kKezdes, start);
-            table.setValue(kBefejezes, end);
-            SetRowText(run.rows, text, false);
+            auto [start, end] = SubViewerTimes(timing);
+            LoadRow(run.rows, std::move(start), std::move(end), StoredRowText(run.rows, text));
         }
         if (!more || !run.nextLine(line) || !run.nextLine(line))
             return;
@@ -166,13 +156,53 @@ void ClearRemainingSecondTexts(ReadRun& run)
     int done = 0;
     for (int recNo = run.rows.secondTextRows + 1; recNo <= table.totalRowCount(); ++recNo) {
         table.moveTo(recNo);
-        if (!table.value(kSzoveg2).isEmpty()) {
-            table.edit();
-            table.setValue(kSzoveg2, QString());
-            table.post();
-        }
+        if (!table.value(kSzoveg2).isEmpty())
+            table.loadValue(table.currentRow(), kSzoveg2, QString());
         if (step > 0 && run.sinks.progress)
             run.sinks.progress->setProgress(std::min(++done / step, 100));
+    }
+}
+
+// The characters of a text that the code page has no place for, each once,
+// in the order met.
+QString ForeignChars(QStringView text)
+{
+    QStringList found;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype n = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            n = 2;
+        const QStringView c = text.sliced(i, n);
+        if (!IsCodePageText(c) && !found.contains(c))
+            found << c.toString();
+        i += n - 1;
+    }
+    return found.join(u' ');
+}
+
+// A UTF-8 file can hold characters the code page has not, which a save could
+// not keep: the rows read that hold them are listed.
+void ListForeignRows(ReadRun& run, int firstRow)
+{
+    const RowTable& table = run.table;
+    const bool second = run.second();
+    const int end = second ? std::min(run.rows.secondTextRows, table.totalRowCount()) : table.totalRowCount();
+    static const int mainFields[] = {kKezdes, kBefejezes, kSzoveg};
+    static const int secondFields[] = {kSzoveg2};
+    const std::span<const int> fields = second ? std::span<const int>(secondFields) : std::span<const int>(mainFields);
+    for (int row = second ? 0 : firstRow; row < end; ++row) {
+        QString foreign;
+        for (int field : fields) {
+            const QString& value = table.valueAt(row, field);
+            if (!IsCodePageText(value))
+                foreign += value;
+        }
+        if (!foreign.isEmpty()) {
+            const QString chars = ForeignChars(foreign);
+            run.report({QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                        QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(row + 1),
+                        QStringLiteral("A kódlapban nem szereplő karakterek: ") + chars});
+        }
     }
 }
 
@@ -191,6 +221,7 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
     }
     ReadRun run(rows, options, sinks, lines);
     run.result.file.ok = true;
+    const int firstRow = run.table.totalRowCount();
     rows.secondTextRows = 0;
     if (!run.second())
         rows.counters = {};
@@ -234,6 +265,8 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
     }
     if (run.second())
         ClearRemainingSecondTexts(run);
+    if (lines.metForeignChars())
+        ListForeignRows(run, firstRow);
     run.table.enableControls();
     if (!lines.error().isEmpty())
         run.result.file = {false, lines.error()};
@@ -254,6 +287,14 @@ ReadResult ReadSubtitleData(const QByteArray& bytes, SubtitleRows& rows, const R
 ReadResult ReadSubtitleFile(const QString& path, SubtitleRows& rows, const ReadOptions& options,
                             const ReadSinks& sinks)
 {
+    // A device or a pipe would be read for ever or block the open itself; a
+    // link counts as what it leads to.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        ReadResult failed;
+        failed.file = {false, QStringLiteral("Ez nem közönséges file, hanem mappa, eszköz vagy csővezeték.")};
+        return failed;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ReadResult failed;

@@ -1,20 +1,11 @@
 #include "subtitle/subtitlerow.h"
 
+#include <algorithm>
+#include <span>
+
 namespace sarvo {
 
 namespace {
-
-// Characters of a line; a surrogate pair is one character.
-int characterCount(QStringView line)
-{
-    int count = 0;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
-            ++i;
-        ++count;
-    }
-    return count;
-}
 
 bool isEditing(const RowTable& table)
 {
@@ -55,34 +46,56 @@ std::vector<FieldDef> SubtitleRowFields()
 
 LineLengths ComputeLineLengths(QStringView text)
 {
+    // One pass: a '|' closes a line, a surrogate pair counts once.
     LineLengths lengths{};
-    if (text.isEmpty())
-        return lengths;
+    const char16_t* c = text.utf16();
+    const qsizetype n = text.size();
     size_t line = 0;
-    qsizetype from = 0;
-    while (line < lengths.size()) {
-        const qsizetype bar = text.indexOf(u'|', from);
-        const qsizetype to = bar < 0 ? text.size() : bar;
-        lengths[line++] = characterCount(text.sliced(from, to - from));
-        if (bar < 0)
-            break;
-        from = bar + 1;
+    int count = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i];
+        if (u == u'|') {
+            lengths[line] = count;
+            if (++line == lengths.size())
+                return lengths;
+            count = 0;
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1]))
+            ++i;
+        ++count;
     }
+    lengths[line] = count;
     return lengths;
 }
+
+namespace {
+
+struct TextMarks {
+    bool longLine = false;
+    bool threeLines = false;
+};
+
+TextMarks MarksOf(QStringView text, int threshold)
+{
+    const LineLengths lengths = ComputeLineLengths(text);
+    TextMarks marks;
+    for (int length : lengths)
+        marks.longLine = marks.longLine || length > threshold;
+    marks.threeLines = lengths[2] > 0 || lengths[3] > 0 || lengths[4] > 0;
+    return marks;
+}
+
+} // namespace
 
 void UpdateRowMarks(SubtitleRows& rows)
 {
     RowTable& table = rows.table;
     if (!isEditing(table))
         return;
-    const LineLengths lengths = ComputeLineLengths(table.value(kSzoveg));
-    bool longLine = false;
-    for (int length : lengths)
-        longLine = longLine || length > rows.letterThreshold;
-    const bool threeLines = lengths[2] > 0 || lengths[3] > 0 || lengths[4] > 0;
-    applyMark(table, kBetu38, longLine, rows.counters.longLineRows);
-    applyMark(table, kSor3, threeLines, rows.counters.threeLineRows);
+    const TextMarks marks = MarksOf(table.value(kSzoveg), rows.letterThreshold);
+    applyMark(table, kBetu38, marks.longLine, rows.counters.longLineRows);
+    applyMark(table, kSor3, marks.threeLines, rows.counters.threeLineRows);
 }
 
 void SetRowText(SubtitleRows& rows, const QString& text, bool doEdit)
@@ -92,14 +105,76 @@ void SetRowText(SubtitleRows& rows, const QString& text, bool doEdit)
         table.edit();
     if (!isEditing(table) && (!table.isActive() || table.currentRow() < 0))
         return;
-    QString stored = text;
-    if (rows.dropLeadingBreaks) {
-        for (int i = 0; i < 2 && stored.startsWith(u'|'); ++i)
-            stored.remove(0, 1);
-    }
-    table.setValue(kSzoveg, stored);
+    table.setValue(kSzoveg, StoredRowText(rows, text));
     UpdateRowMarks(rows);
     table.post();
+}
+
+QString StoredRowText(const SubtitleRows& rows, QString text)
+{
+    if (rows.dropLeadingBreaks) {
+        for (int i = 0; i < 2 && text.startsWith(u'|'); ++i)
+            text.remove(0, 1);
+    }
+    return text;
+}
+
+namespace {
+
+// The texts of the rows read from a file are copied into blocks of memory
+// that many rows share, each text still a text of its own: a million rows
+// then cost some thousand allocations instead of three million, and much
+// less memory. The rows hold a reference each and the reader one more to the
+// block it fills, so a text is never alone in its block while the reader
+// writes there; a text copies itself out at its first change and never
+// writes into another's part (each part ends with a terminating zero). A
+// block goes when its last text does.
+constexpr qsizetype kBlockChars = 4096;
+
+void ShareBlocks(SubtitleRows& rows, std::span<QString> texts)
+{
+    qsizetype need = 0;
+    for (const QString& t : texts) {
+        if (!t.isEmpty())
+            need += t.size() + 1;
+    }
+    if (need == 0 || need > kBlockChars / 4)
+        return; // a long text keeps its own memory
+    QString::DataPointer& block = rows.loadBlock.data_ptr();
+    if (!block.d_ptr() || rows.loadBlockUsed + need > block.constAllocatedCapacity()) {
+        auto [header, data] = QTypedArrayData<char16_t>::allocate(kBlockChars);
+        if (!header)
+            return;
+        rows.loadBlock = QString(QString::DataPointer(header, data, 0)); // the block's first reference
+        rows.loadBlockUsed = 0;
+    }
+    QArrayData* header = block.d_ptr();
+    char16_t* at = block.data() + rows.loadBlockUsed;
+    for (QString& t : texts) {
+        if (t.isEmpty())
+            continue;
+        const qsizetype n = t.size();
+        std::copy_n(reinterpret_cast<const char16_t*>(t.constData()), n, at);
+        at[n] = u'\0';
+        header->ref();
+        t = QString(QString::DataPointer(static_cast<QTypedArrayData<char16_t>*>(header), at, n));
+        at += n + 1;
+    }
+    rows.loadBlockUsed += need;
+}
+
+} // namespace
+
+void LoadRow(SubtitleRows& rows, QString&& start, QString&& end, QString&& text)
+{
+    const TextMarks marks = MarksOf(text, rows.letterThreshold);
+    QString values[] = {std::move(start), std::move(end), std::move(text), QString(),
+                        marks.threeLines ? kMarkSet : QString(), marks.longLine ? kMarkSet : QString()};
+    static_assert(kKezdes == 0 && kBefejezes == 1 && kSzoveg == 2 && kSzoveg2 == 3 && kSor3 == 4 && kBetu38 == 5);
+    ShareBlocks(rows, std::span(values, 3));
+    rows.counters.threeLineRows += marks.threeLines;
+    rows.counters.longLineRows += marks.longLine;
+    rows.table.loadRow(values);
 }
 
 MarkCounters CountMarks(const RowTable& table)

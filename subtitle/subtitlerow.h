@@ -51,6 +51,10 @@ struct SubtitleRows {
     bool dropLeadingBreaks = false;
     /// Rows, from the first, that hold a second subtitle's text.
     int secondTextRows = 0;
+    /// The block of memory that LoadRow copies rows' texts into, and how
+    /// much of it is taken.
+    QString loadBlock;
+    qsizetype loadBlockUsed = 0;
 
     SubtitleRows() { table.create(SubtitleRowFields()); }
 };
@@ -64,6 +68,14 @@ void UpdateRowMarks(SubtitleRows& rows);
 /// the row. With doEdit the row is put into edit state first. With
 /// dropLeadingBreaks at most two leading '|' are removed.
 void SetRowText(SubtitleRows& rows, const QString& text, bool doEdit);
+
+/// The text a row stores for a text read or typed: with dropLeadingBreaks at
+/// most two leading '|' are removed.
+QString StoredRowText(const SubtitleRows& rows, QString text);
+
+/// Appends a row read from a file (the text as StoredRowText gives it), its
+/// marks computed from the text and counted, without a change-log entry.
+void LoadRow(SubtitleRows& rows, QString&& start, QString&& end, QString&& text);
 
 /// Recounts both counters from the stored marks of every row.
 MarkCounters CountMarks(const RowTable& table);

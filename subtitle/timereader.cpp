@@ -29,19 +29,6 @@ bool IsNormalTime(QStringView t)
     return t[3] < u'6' && t[6] < u'6';
 }
 
-// Whether a text holds two blanks, a blank before a comma or a line break, or
-// a blank after a line break.
-bool NeedsSpaceNormalizing(QStringView t)
-{
-    for (qsizetype i = t.indexOf(u' '); i >= 0; i = t.indexOf(u' ', i + 1)) {
-        if (i > 0 && t[i - 1] == u'|')
-            return true;
-        if (i + 1 < t.size() && (t[i + 1] == u' ' || t[i + 1] == u',' || t[i + 1] == u'|'))
-            return true;
-    }
-    return false;
-}
-
 class TimeParser {
 public:
     explicit TimeParser(ReadRun& run) : run_(run), table_(run.table) {}
@@ -54,12 +41,17 @@ private:
     void secondLine(QStringView line, bool timing);
     void finish();
 
-    // Main subtitle.
+    // Main subtitle. The row being read is held here and goes to the table
+    // when the next one starts or the read ends.
+    int rowNo() const { return run_.second() ? run_.rowNo() : table_.totalRowCount() + (rowOpen_ ? 1 : 0); }
     void takePrevEnd();
     void appendRow();
-    void setTimes(QStringView timingLine);
+    void flushRow();
+    void setTimes(std::pair<QString, QString> times);
     QString checkedTime(const QString& read, bool reportChange = true);
-    void storeText(const QString& text);
+    /// Stores the text in the row awaiting it; false when it needed a row of
+    /// its own (no checks of times then).
+    bool storeText(const QString& text);
     bool textDue() const { return pendingUnstored_ || rowAwaitingText_; }
     void checkRowTimes();
     void applyJoinShift();
@@ -77,6 +69,10 @@ private:
 
     ReadRun& run_;
     RowTable& table_;
+    QString start_; // the open row's values
+    QString end_;
+    QString text_;
+    bool rowOpen_ = false;
     State state_ = State::AfterNumber;
     State prev_ = State::AfterNumber;
     QString pending_;
@@ -137,22 +133,23 @@ void TimeParser::mainLine(QStringView l, bool timing)
         if (timing) {
             takePrevEnd();
             appendRow();
-            lastEndText_ = TimingLineTimes(l).second;
+            auto times = TimingLineTimes(l);
+            lastEndText_ = times.second;
             afterTimingBlank_ = false;
-            setTimes(l);
+            setTimes(std::move(times));
             state_ = State::AfterTiming;
         } else {
             takePrevEnd();
             appendRow();
             const QString repaired = checkedTime(lastEndText_, false);
             run_.report({QStringLiteral("Hiba oka: számformátumhiba"),
-                         kRowLine + QString::number(run_.rowNo()),
+                         kRowLine + QString::number(rowNo()),
                          QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ")
                              + l.toString(),
                          QStringLiteral("Javítás utáni sor így néz ki: ") + repaired
                              + QStringLiteral(" --> ") + repaired});
-            table_.setValue(kKezdes, repaired);
-            table_.setValue(kBefejezes, repaired);
+            start_ = repaired;
+            end_ = repaired;
             rowAwaitingText_ = true;
             collect(l);
             state_ = State::InText;
@@ -171,7 +168,7 @@ void TimeParser::mainLine(QStringView l, bool timing)
             afterTimingBlank_ = false;
             takePrevEnd();
             appendRow();
-            setTimes(l);
+            setTimes(TimingLineTimes(l));
             checkRowTimes();
             state_ = State::AfterTiming;
         } else {
@@ -192,17 +189,15 @@ void TimeParser::mainLine(QStringView l, bool timing)
             pending_.truncate(0);
             afterTimingBlank_ = false;
             appendRow();
-            setTimes(l);
+            setTimes(TimingLineTimes(l));
             run_.report({QStringLiteral("Hiba oka: sorszámprobléma"),
-                         kRowLine + QString::number(run_.rowNo()),
+                         kRowLine + QString::number(rowNo()),
                          QStringLiteral("Ezelőtt a sor előtt nem volt sorszám: ") + l.toString()});
             checkRowTimes();
             state_ = State::AfterTiming;
         } else if (IsEntryNumberLine(l)) {
-            if (textDue()) {
-                storeText(pendingCopy());
+            if (textDue() && storeText(pendingCopy()))
                 checkRowTimes();
-            }
             pending_.truncate(0);
             state_ = State::AfterNumber;
         } else {
@@ -271,20 +266,17 @@ void TimeParser::finish()
     }
     // The last entry needs no blank line after it. Text already stored at an
     // entry number is not stored again: that would empty the previous row.
-    if (textDue()) {
-        storeText(pendingCopy());
+    if (textDue() && storeText(pendingCopy()))
         checkRowTimes();
-    }
-    if (table_.state() != RowTable::State::Browse)
-        table_.post();
+    flushRow();
 }
 
 // The end of the row before the one about to be read: the last row read, or
 // for a join's second file the last row of the first.
 void TimeParser::takePrevEnd()
 {
-    if (ownRow_ && table_.currentRow() >= 0)
-        prevEndText_ = table_.value(kBefejezes);
+    if (ownRow_)
+        prevEndText_ = end_;
     else if (table_.totalRowCount() > 0)
         prevEndText_ = table_.valueAt(table_.totalRowCount() - 1, kBefejezes);
     else
@@ -294,20 +286,32 @@ void TimeParser::takePrevEnd()
 
 void TimeParser::appendRow()
 {
-    table_.append();
+    flushRow();
+    rowOpen_ = true;
     ownRow_ = true;
     rowAwaitingText_ = true;
 }
 
-void TimeParser::setTimes(QStringView timingLine)
+// The row read so far goes to the table, its values moved there.
+void TimeParser::flushRow()
 {
-    const auto [start, end] = TimingLineTimes(timingLine);
-    table_.setValue(kKezdes, checkedTime(start));
-    table_.setValue(kBefejezes, checkedTime(end));
+    if (!rowOpen_)
+        return;
+    rowOpen_ = false;
+    LoadRow(run_.rows, std::move(start_), std::move(end_), std::move(text_));
+    start_ = QString();
+    end_ = QString();
+    text_ = QString();
+}
+
+void TimeParser::setTimes(std::pair<QString, QString> times)
+{
+    start_ = checkedTime(times.first);
+    end_ = checkedTime(times.second);
     if (offsetApplied_ && offsetMs_ != 0) {
-        if (auto shifted = ShiftRowTimes(table_.value(kKezdes), table_.value(kBefejezes), offsetMs_)) {
-            table_.setValue(kKezdes, shifted->first);
-            table_.setValue(kBefejezes, shifted->second);
+        if (auto shifted = ShiftRowTimes(start_, end_, offsetMs_)) {
+            start_ = shifted->first;
+            end_ = shifted->second;
         }
     }
 }
@@ -325,30 +329,39 @@ QString TimeParser::checkedTime(const QString& read, bool reportChange)
     if (normal.size() > 12)
         normal = QStringLiteral("99:59:59,999");
     if (reportChange && normal != read) {
-        run_.report({QStringLiteral("Hiba oka: időeltérés"), kRowLine + QString::number(run_.rowNo()),
+        run_.report({QStringLiteral("Hiba oka: időeltérés"), kRowLine + QString::number(rowNo()),
                      QStringLiteral("Beolvasott idő: ") + read,
                      QStringLiteral("Javított idő:      ") + normal});
     }
     return normal;
 }
 
-void TimeParser::storeText(const QString& text)
+bool TimeParser::storeText(const QString& text)
 {
-    if (table_.currentRow() < 0 || !ownRow_) {
-        // Text before any timing line of this read gets a row of its own
-        // rather than landing in a row read earlier.
+    // Text that belongs to no timing line (before the first one, or after an
+    // entry whose text was already stored) gets a row of its own without
+    // times rather than landing in a row read earlier.
+    const bool stray = !ownRow_ || !rowAwaitingText_;
+    if (stray) {
         appendRow();
+        start_.clear();
+        end_.clear();
     }
-    SetRowText(run_.rows, text, true);
+    text_ = StoredRowText(run_.rows, text);
     pendingUnstored_ = false;
     rowAwaitingText_ = false;
+    if (stray) {
+        run_.report({QStringLiteral("Hiba oka: időzítés nélküli szöveg"), kRowLine + QString::number(rowNo()),
+                     QStringLiteral("A szöveg idők nélkül, külön sorba került: ") + text_});
+    }
+    return !stray;
 }
 
 void TimeParser::checkRowTimes()
 {
-    const int n = run_.rowNo();
-    const QString& start = table_.value(kKezdes);
-    const QString& end = table_.value(kBefejezes);
+    const int n = rowNo();
+    const QString& start = start_;
+    const QString& end = end_;
     const std::int64_t s = Ms(start);
     const std::int64_t e = Ms(end);
     if (s > e && n != lastReportedRow_) {
@@ -363,7 +376,7 @@ void TimeParser::checkRowTimes()
                      QStringLiteral("A/Az %1. sor Kezdő ideje:     ").arg(n) + start});
         lastReportedRow_ = n;
     }
-    const QString& text = table_.value(kSzoveg);
+    const QString& text = text_;
     if (text.startsWith(u'|')) {
         run_.report({QStringLiteral("Hiba oka: sorelválasztó probléma"), kRowLine + QString::number(n),
                      QStringLiteral("A sor: ") + text});
@@ -375,14 +388,14 @@ void TimeParser::checkRowTimes()
 void TimeParser::applyJoinShift()
 {
     offsetApplied_ = true;
-    const auto start = TimeTextToMs(table_.value(kKezdes));
+    const auto start = TimeTextToMs(start_);
     const auto target = TimeTextToMs(run_.options.cd2Start);
     if (!start || !target || run_.options.cd2Start.isEmpty())
         return;
     offsetMs_ = *start - *target;
-    if (auto shifted = ShiftRowTimes(table_.value(kKezdes), table_.value(kBefejezes), offsetMs_)) {
-        table_.setValue(kKezdes, shifted->first);
-        table_.setValue(kBefejezes, shifted->second);
+    if (auto shifted = ShiftRowTimes(start_, end_, offsetMs_)) {
+        start_ = shifted->first;
+        end_ = shifted->second;
     }
 }
 
@@ -397,30 +410,9 @@ bool TimeParser::storeSecond()
     return true;
 }
 
-// Collapses blank runs and removes blanks before commas and around line
-// breaks, one blank of each kind per pass, until nothing changes.
 void TimeParser::normalizeSpaces()
 {
-    if (!NeedsSpaceNormalizing(pending_))
-        return;
-    static const QString patterns[] = {QStringLiteral("  "), QStringLiteral(" ,"),
-                                       QStringLiteral(" |")};
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        for (const QString& p : patterns) {
-            const qsizetype at = pending_.indexOf(p);
-            if (at >= 0) {
-                pending_.remove(at, 1);
-                changed = true;
-            }
-        }
-        const qsizetype bar = pending_.indexOf(QStringLiteral("| "));
-        if (bar >= 0) {
-            pending_.remove(bar + 1, 1);
-            changed = true;
-        }
-    }
+    NormalizeSpaces(pending_);
 }
 
 // The first text line of an entry loses one leading blank, with a report.
@@ -430,7 +422,7 @@ void TimeParser::collectFirstLine(QStringView line)
         line = line.sliced(1);
         const QString text = line.toString();
         run_.report({QStringLiteral("Hiba oka: sor elején space van->törölve a space"),
-                     kRowLine + QString::number(run_.rowNo()), QStringLiteral("A hibás sor:"),
+                     kRowLine + QString::number(rowNo()), QStringLiteral("A hibás sor:"),
                      QStringLiteral(" ") + text, QStringLiteral("Új sor:"), text});
     }
     collect(line);

@@ -94,6 +94,9 @@ TEST(FileText, LinesEndAtLineFeeds)
         {"code page", "\xF5\xFB\n\x84\x94", {"őű", "„”"}},
         {"UTF-8 with its mark", "\xEF\xBB\xBF" "1\r\n\xC3\xA1", {"1", "á"}},
         {"mark alone", "\xEF\xBB\xBF", {}},
+        {"mark before a code-page body", "\xEF\xBB\xBF" "1\r\nKett\xF5", {"1", "Kettő"}},
+        {"mark before a cut-off UTF-8 sequence", "\xEF\xBB\xBF" "a\n\xC3", {"a", "Ă"}},
+        {"mark before an overlong sequence", "\xEF\xBB\xBF" "\xC0\xAF", {"ŔŻ"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,6 +111,43 @@ TEST(FileText, LinesLongerThanTheReadBuffer)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1].size(), longLine.size());
     EXPECT_EQ(lines[2], QStringLiteral("b"));
+}
+
+// The body's check sees the whole file: a sequence cut by the end of a read
+// buffer is still UTF-8, a bad byte far into the file still makes it code page.
+TEST(FileText, MarkedFileIsUtf8OnlyWhenItsWholeBodyIs)
+{
+    QByteArray body;
+    for (int i = 0; i < 700 * 1024; ++i)
+        body += "\xC3\xA1"; // á
+    const QStringList utf8 = Lines("\xEF\xBB\xBF" + body + "\n");
+    ASSERT_EQ(utf8.size(), 1);
+    EXPECT_EQ(utf8[0], QString(700 * 1024, QChar(u'á')));
+    const QStringList codePage = Lines("\xEF\xBB\xBF" + body + "\nKett\xF5");
+    ASSERT_EQ(codePage.size(), 2);
+    EXPECT_EQ(codePage[0].left(2), QStringLiteral("Ăˇ"));
+    EXPECT_EQ(codePage[1], QStringLiteral("Kettő"));
+}
+
+TEST(FileText, CodePageTextIsTold)
+{
+    struct Case {
+        QString text;
+        bool codePage;
+        QString kept;
+    } cases[] = {
+        {"", true, ""},
+        {"árvíztűrő tükörfúrógép „”–…", true, "árvíztűrő tükörfúrógép „”–…"},
+        {QStringLiteral("a ő 漢 € ✓"), false, QStringLiteral("a ő  € ")},
+        {QString::fromUtf8("x\xF0\x9F\x98\x80y"), false, "xy"}, // a surrogate pair goes whole
+        {QStringLiteral("ô õ"), false, QStringLiteral("ô ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(IsCodePageText(c.text), c.codePage);
+        EXPECT_EQ(KeepCodePageChars(c.text), c.kept);
+        EXPECT_TRUE(IsCodePageText(c.kept));
+    }
 }
 
 TEST(FileText, AtomicWriteReplacesTheTarget)

@@ -115,4 +115,103 @@ TEST(Formats, TextHelpers)
     EXPECT_EQ(ShortenWithEllipsis(u"rövid"), QStringLiteral("rövid..."));
 }
 
+// The blank clean-up as the file readers always described it: one blank of
+// each pattern removed per pass, passes repeated until nothing changes.
+QString NormalizeSpacesByPasses(QString t)
+{
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (const QString& p : {QStringLiteral("  "), QStringLiteral(" ,"), QStringLiteral(" |")}) {
+            const qsizetype at = t.indexOf(p);
+            if (at >= 0) {
+                t.remove(at, 1);
+                changed = true;
+            }
+        }
+        const qsizetype bar = t.indexOf(QStringLiteral("| "));
+        if (bar >= 0) {
+            t.remove(bar + 1, 1);
+            changed = true;
+        }
+    }
+    return t;
+}
+
+TEST(Formats, NormalizeSpaces)
+{
+    struct Case {
+        QString text;
+        QString normal;
+    } cases[] = {
+        {"", ""},
+        {"a", "a"},
+        {" a  b   c ", " a b c "},
+        {"a ,b  ,c", "a,b,c"},
+        {"a | b  |  c", "a|b|c"},
+        {"|  a", "|a"},
+        {"   ", " "},
+        {" | ", "|"},
+        {"a  ,  |  , b", "a,|, b"},
+        {"x\t y", "x\t y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QString text = c.text;
+        NormalizeSpaces(text);
+        EXPECT_EQ(text, c.normal);
+        EXPECT_EQ(NormalizeSpacesByPasses(c.text), c.normal);
+    }
+}
+
+// Every text over a small alphabet, up to seven characters, and long runs:
+// one pass gives what the repeated passes give.
+TEST(Formats, NormalizeSpacesMatchesRepeatedPasses)
+{
+    const char16_t alphabet[] = {u' ', u',', u'|', u'a'};
+    for (int length = 0; length <= 7; ++length) {
+        int total = 1;
+        for (int i = 0; i < length; ++i)
+            total *= 4;
+        for (int n = 0; n < total; ++n) {
+            QString text;
+            for (int i = 0, k = n; i < length; ++i, k /= 4)
+                text += QChar(alphabet[k % 4]);
+            QString normal = text;
+            NormalizeSpaces(normal);
+            ASSERT_EQ(normal, NormalizeSpacesByPasses(text)) << text.toStdString();
+        }
+    }
+    QString blanks = QString(300, u' ') + u'|' + QString(300, u' ') + u'a' + QString(300, u' ');
+    QString normal = blanks;
+    NormalizeSpaces(normal);
+    EXPECT_EQ(normal, QStringLiteral("|a "));
+}
+
+TEST(Formats, ReplaceBrTagsOnLongTexts)
+{
+    struct Case {
+        QString text;
+        QString replaced;
+    } cases[] = {
+        {"", ""},
+        {"[br]", "|"},
+        {"[br][br]", "||"},
+        {"[[br]br]]", "[|br]]"},
+        {"[br", "[br"},
+        {"a[br]b[Br]c[br", "a|b[Br]c[br"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(ReplaceBrTags(c.text), c.replaced);
+    }
+    QString many;
+    QString expected;
+    for (int i = 0; i < 20000; ++i) {
+        many += QStringLiteral("x[br]");
+        expected += QStringLiteral("x|");
+    }
+    EXPECT_EQ(ReplaceBrTags(many), expected);
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace sarvo;
 using namespace sarvo::test;
 
@@ -182,6 +184,30 @@ TEST(Reader, MissingFileIsAnErrorAndLeavesTheTable)
     EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Marad"}}));
 }
 
+// Only a regular file is read: a device or a pipe would never end (or never
+// start), a folder holds no lines.
+TEST(Reader, OnlyARegularFileIsRead)
+{
+    QTemporaryDir dir;
+    const QString zero = dir.filePath("zero.srt");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString fifo = dir.filePath("pipe.srt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath("mappa.srt");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString& path : {zero, fifo, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        SubtitleRows rows;
+        Fill(rows, {{k1, k2, "Marad"}});
+        RecordingSinks sinks;
+        const ReadResult result = ReadSubtitleFile(path, rows, {}, sinks.all());
+        EXPECT_FALSE(result.file.ok);
+        EXPECT_EQ(result.file.error, QStringLiteral("Ez nem közönséges file, hanem mappa, eszköz vagy csővezeték."));
+        EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Marad"}}));
+        EXPECT_EQ(sinks.clears, 0);
+    }
+}
+
 ReadResult ReadText(const QString& text, SubtitleRows& rows, const ReadOptions& options = {},
                     RecordingSinks* sinks = nullptr)
 {
@@ -262,6 +288,111 @@ TEST(Reader, StrayNumbersKeepEveryText)
     }
 }
 
+QStringList StrayTextProblem(int row, const QString& text)
+{
+    return {QStringLiteral("Hiba oka: időzítés nélküli szöveg"), kRowLine + QString::number(row),
+            QStringLiteral("A szöveg idők nélkül, külön sorba került: ") + text};
+}
+
+// Text that belongs to no timing line gets a row of its own, without times,
+// and is listed; the rows read before it keep their texts.
+TEST(Reader, StrayTextGetsItsOwnRowAndIsListed)
+{
+    struct Case {
+        const char* name;
+        QString file;
+        std::vector<Row> rows;
+        std::vector<QStringList> problems;
+    } cases[] = {
+        {"stray text between two numbered entries",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n\n3\n00:00:03,000 --> 00:00:04,000\nHarom\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}, {k3, k4, "Harom"}},
+         {StrayTextProblem(2, "||stray")}},
+        {"stray text followed directly by a timing line",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n00:00:03,000 --> 00:00:04,000\nHarom\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}, {k3, k4, "Harom"}},
+         {StrayTextProblem(2, "||stray")}},
+        {"stray text at the end of the file",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}},
+         {StrayTextProblem(2, "||stray")}},
+        {"stray text before a timing line after a blank",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n\n00:00:03,000 --> 00:00:04,000\nHarom\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}, {k3, k4, "Harom"}},
+         {StrayTextProblem(2, "||stray"), NumberProblem(3, "00:00:03,000 --> 00:00:04,000")}},
+        {"text before any timing line", "1\n\nárva\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n",
+         {{"", "", "||árva"}, {k3, k4, "Kettő"}},
+         {StrayTextProblem(1, "||árva")}},
+        // The row without times is the previous row of the next one: its
+        // start is not compared with an end.
+        {"the row after stray text follows a row without times",
+         "1\n00:00:01,000 --> 00:00:05,000\nEgy\n\n2\n\nstray\n\n3\n00:00:03,000 --> 00:00:06,000\nHarom\n",
+         {{k1, "00:00:05,000", "Egy"}, {"", "", "||stray"}, {k3, "00:00:06,000", "Harom"}},
+         {StrayTextProblem(2, "||stray")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        ReadText(c.file, rows, {}, &sinks);
+        EXPECT_EQ(Rows(rows.table), c.rows);
+        EXPECT_EQ(sinks.problems, c.problems);
+    }
+}
+
+// A UTF-8 file may hold characters the code page has not: the rows that hold
+// them are listed, and the characters stay for the user to see.
+TEST(Reader, CharactersOutsideTheCodePageAreListed)
+{
+    const auto problem = [](int row, const QString& chars) {
+        return QStringList{QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                           kRowLine + QString::number(row),
+                           QStringLiteral("A kódlapban nem szereplő karakterek: ") + chars};
+    };
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        std::vector<Row> rows;
+        std::vector<QStringList> problems;
+    } cases[] = {
+        {"time-based",
+         "\xEF\xBB\xBF" "1\n00:00:01,000 --> 00:00:02,000\na \xC5\x91 \xE6\xBC\xA2 \xE2\x82\xAC \xE2\x9C\x93\n\n"
+         "2\n00:00:03,000 --> 00:00:04,000\nKett\xC5\x91\n\n"
+         "3\n00:00:05,000 --> 00:00:06,000\n\xF0\x9F\x98\x80\n",
+         {{k1, k2, QStringLiteral("a ő 漢 € ✓")}, {k3, k4, QStringLiteral("Kettő")},
+          {"00:00:05,000", "00:00:06,000", QString::fromUtf8("\xF0\x9F\x98\x80")}},
+         {problem(1, QStringLiteral("漢 ✓")), problem(3, QString::fromUtf8("\xF0\x9F\x98\x80"))}},
+        {"frame-based values", "\xEF\xBB\xBF{1}{2\xE2\x9C\x93}a\n",
+         {{"1", QStringLiteral("2✓"), "a"}}, {problem(1, QStringLiteral("✓"))}},
+        {"a code-page file has none", "1\n00:00:01,000 --> 00:00:02,000\nKett\xF5\n",
+         {{k1, k2, QStringLiteral("Kettő")}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        const ReadResult result = ReadSubtitleData(c.bytes, rows, {}, sinks.all());
+        EXPECT_EQ(Rows(rows.table), c.rows);
+        EXPECT_EQ(sinks.problems, c.problems);
+        EXPECT_EQ(result.problemsFound, !c.problems.empty());
+    }
+}
+
+TEST(Reader, CharactersOutsideTheCodePageInASecondSubtitleAreListed)
+{
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "A"}, {k3, k4, "B"}});
+    ReadOptions options;
+    options.target = SubtitleTarget::Second;
+    RecordingSinks sinks;
+    ReadSubtitleData("\xEF\xBB\xBF" "1\nx\nj\xC3\xB3\n\n2\nx\n\xE6\xBC\xA2\n", rows, options, sinks.all());
+    EXPECT_EQ(rows.table.valueAt(1, kSzoveg2), QStringLiteral("漢"));
+    EXPECT_EQ(sinks.problems,
+              (std::vector<QStringList>{{QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                                         kRowLine + "2",
+                                         QStringLiteral("A kódlapban nem szereplő karakterek: 漢")}}));
+}
+
 TEST(Reader, RepairedTimesAreAlwaysTimeTexts)
 {
     SubtitleRows rows;
@@ -320,6 +451,72 @@ TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
         EXPECT_EQ(rows.secondTextRows, c.secondTextRows);
         EXPECT_TRUE(sinks.notations.empty());
     }
+}
+
+// A read is not an undoable change: it leaves no change-log entry, in any of
+// its kinds.
+TEST(Reader, ReadsLeaveNoChangeLog)
+{
+    const QString time = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n";
+    struct Case {
+        const char* name;
+        QString file;
+        SubtitleTarget target;
+        bool join;
+    } cases[] = {
+        {"time", time, SubtitleTarget::Main, false},
+        {"frame", "{1}{2}A\n{3}{4}B\n", SubtitleTarget::Main, false},
+        {"subviewer", "00:00:01.00,00:00:02.00\nA\n\n00:00:03.00,00:00:04.00\nB\n", SubtitleTarget::Main, false},
+        {"second subtitle", time, SubtitleTarget::Second, false},
+        {"second subtitle, fewer texts", "1\nx\nA\n", SubtitleTarget::Second, false},
+        {"join", time, SubtitleTarget::Main, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        Fill(rows, {{k1, k2, "A"}, {k3, k4, "B"}, {k3, k4, "C"}});
+        for (int i = 1; i <= 3; ++i) {
+            rows.table.moveTo(i);
+            rows.table.setValue(kSzoveg2, QStringLiteral("régi"));
+        }
+        rows.table.post();
+        rows.table.mergeChangeLog();
+        rows.table.first();
+        ReadOptions options;
+        options.target = c.target;
+        options.join2cd = c.join;
+        options.cd2Start = QStringLiteral("00:00:10,000");
+        ReadText(c.file, rows, options);
+        EXPECT_GT(rows.table.totalRowCount(), 2);
+        EXPECT_EQ(rows.table.changeCount(), 0);
+    }
+}
+
+// The texts read share blocks of memory; each still changes alone, also
+// after the table that held them is gone.
+TEST(Reader, TextsReadChangeAlone)
+{
+    SubtitleRows rows;
+    ReadText("1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n", rows);
+    ASSERT_EQ(rows.table.totalRowCount(), 2);
+    QString start = rows.table.valueAt(0, kKezdes);
+    QString end = rows.table.valueAt(0, kBefejezes);
+    QString text = rows.table.valueAt(0, kSzoveg);
+    text.append(QStringLiteral(" és még"));
+    start[0] = u'9';
+    EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Egy"}, {k3, k4, "Kettő"}}));
+    rows.table.moveTo(1);
+    rows.table.setValue(kSzoveg, QStringLiteral("Első"));
+    rows.table.post();
+    EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Első"}, {k3, k4, "Kettő"}}));
+    rows.table.emptyTable();
+    rows.loadBlock = QString();
+    end.append(QStringLiteral("|x"));
+    end.prepend(u'<');
+    EXPECT_EQ(start, QStringLiteral("90:00:01,000"));
+    EXPECT_EQ(end, QStringLiteral("<00:00:02,000|x"));
+    EXPECT_EQ(text, QStringLiteral("Egy és még"));
+    EXPECT_EQ(QStringView(end.utf16()).size(), end.size()); // ends with a zero
 }
 
 // --- 2 CD join ---------------------------------------------------------------

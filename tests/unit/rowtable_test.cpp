@@ -992,6 +992,59 @@ TEST(RowTableValues, RowsRemovedAndAddedAnywhereKeepTheirValues)
         t.undoLastChange();
     EXPECT_EQ(allValues(t), (std::vector<QStringList>{
                                 {"0", "1", "a"}, {"1", "2", "b"}, {"2", "3", "c"}, {"3", "4", "d"}}));
+// A load adds and sets values without change-log entries; the values of
+// fields left empty in most rows stay where they belong through inserts,
+// deletes, edits and undo.
+TEST(RowTableLoad, LoadedValuesAreStoredWithoutLog)
+{
+    RowTable t;
+    openTable(t, {"a"});
+    QString values[] = {QStringLiteral("0123456789abcdef"), QStringLiteral("2"), QStringLiteral("b")};
+    t.loadRow(values);
+    QString shortRow[] = {QStringLiteral("3")};
+    t.loadRow(shortRow);
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_EQ(t.currentRow(), 2);
+    EXPECT_EQ(t.valueAt(1, Kezdes), QStringLiteral("0123456789ab"));
+    EXPECT_EQ(texts(t), (QStringList{"a", "b", ""}));
+    EXPECT_TRUE(t.valueAt(2, Szoveg).isNull());
+
+    t.loadValue(2, Szoveg, QStringLiteral("c"));
+    t.loadValue(0, Vege, QString());
+    EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_EQ(texts(t), (QStringList{"a", "b", "c"}));
+    EXPECT_TRUE(t.valueAt(0, Vege).isEmpty());
+    EXPECT_EQ(t.currentRow(), 2);
+
+    // A value far down a field that is empty above it, then rows moved
+    // around it.
+    RowTable u;
+    u.create({{"Kezdes", 12}, {"Vege", 12}, {"Szoveg", 0}});
+    for (int i = 0; i < 5; ++i)
+        u.appendRow({QString::number(i)});
+    u.moveTo(4); // the fourth row
+    u.setValue(Szoveg, QStringLiteral("x"));
+    u.post();
+    u.moveTo(2);
+    u.insert();
+    u.setValue(Szoveg, QStringLiteral("új"));
+    u.post();
+    EXPECT_EQ(texts(u), (QStringList{"", "új", "", "", "x", ""}));
+    u.moveTo(1);
+    u.deleteRow();
+    EXPECT_EQ(texts(u), (QStringList{"új", "", "", "x", ""}));
+    u.moveTo(4);
+    u.setValue(Szoveg, QStringLiteral("y"));
+    u.post();
+    EXPECT_EQ(texts(u), (QStringList{"új", "", "", "y", ""}));
+    u.last();
+    u.setValue(Szoveg, QStringLiteral("z"));
+    u.post();
+    EXPECT_EQ(texts(u), (QStringList{"új", "", "", "y", "z"}));
+    while (u.undoLastChange()) {
+    }
+    EXPECT_EQ(texts(u), (QStringList{}));
+    EXPECT_EQ(u.totalRowCount(), 0);
 }
 
 } // namespace
