@@ -722,6 +722,20 @@ bool RowTable::undoLastChange()
     return true;
 }
 
+std::optional<RowTable::ChangeInfo> RowTable::lastChange() const
+{
+    if (log_.empty())
+        return std::nullopt;
+    const Change& change = log_.back();
+    const auto kind = change.kind == Change::Modified ? ChangeInfo::Kind::Modified
+        : change.kind == Change::Inserted             ? ChangeInfo::Kind::Inserted
+                                                      : ChangeInfo::Kind::Deleted;
+    bool same = change.kind == Change::Modified && change.row < rowCount_;
+    for (size_t f = 0; same && f < change.before.size(); ++f)
+        same = change.before[f] == cell(change.row, int(f));
+    return ChangeInfo{kind, change.row, same};
+}
+
 void RowTable::mergeChangeLog()
 {
     std::deque<Change>().swap(log_);

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -120,6 +121,8 @@ public:
     void setFilter(Filter filter);
     void clearFilter();
     bool filtered() const { return bool(filter_); }
+    /// The predicate in force; empty without a filter.
+    const Filter& filter() const { return filter_; }
     /// Whether a stored row passes the filter.
     bool isVisible(int row) const;
     /// Index among all rows of the visible row with the given 1-based number.
@@ -137,6 +140,15 @@ public:
 
     // --- change log -------------------------------------------------------
     int changeCount() const { return int(log_.size()); }
+    /// What the last logged change did and to which row (index among all
+    /// rows at the time of the change); nullopt when the log is empty.
+    struct ChangeInfo {
+        enum class Kind { Modified, Inserted, Deleted } kind;
+        int row;
+        /// A post that stored the values the row already had.
+        bool changedNothing = false;
+    };
+    std::optional<ChangeInfo> lastChange() const;
     /// Takes back the last logged change; the row it concerned becomes
     /// current (for an undone insert, the row now at its place, or the last
     /// row). Returns false when the log is empty.

@@ -992,6 +992,8 @@ TEST(RowTableValues, RowsRemovedAndAddedAnywhereKeepTheirValues)
         t.undoLastChange();
     EXPECT_EQ(allValues(t), (std::vector<QStringList>{
                                 {"0", "1", "a"}, {"1", "2", "b"}, {"2", "3", "c"}, {"3", "4", "d"}}));
+}
+
 // A load adds and sets values without change-log entries; the values of
 // fields left empty in most rows stay where they belong through inserts,
 // deletes, edits and undo.
