@@ -2,6 +2,7 @@
 
 #include "editor/gridfilter.h"
 #include "editor/panellogic.h"
+#include "subtitle/filetext.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
 #include "resources/pictures.h"
@@ -488,7 +489,7 @@ bool TFelirat::ValueEditMouse(QLineEdit* edit, QEvent* event)
 
 void TFelirat::PasteIntoMemo()
 {
-    const CodePageSplit split = DropOutsideCodePage(QGuiApplication::clipboard()->text());
+    const CodePageSplit split = SplitByCodePage(QGuiApplication::clipboard()->text());
     QTextCursor cursor = szoveg->textCursor();
     cursor.insertText(split.kept);
     szoveg->setTextCursor(cursor);
@@ -532,7 +533,7 @@ bool TFelirat::TextMemoKey(QKeyEvent* event)
     }
     // A character the subtitle file cannot hold is refused like any other
     // key the memo does not take.
-    return !event->text().isEmpty() && !FitsCodePage(event->text());
+    return !event->text().isEmpty() && !IsCodePageText(event->text());
 }
 
 void TFelirat::TextMemoReleased()
@@ -569,8 +570,8 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::InputMethod) {
             // What an input method commits is held to the code page as typed keys are.
             auto* input = static_cast<QInputMethodEvent*>(event);
-            if (!FitsCodePage(input->commitString()))
-                input->setCommitString(DropOutsideCodePage(input->commitString()).kept,
+            if (!IsCodePageText(input->commitString()))
+                input->setCommitString(SplitByCodePage(input->commitString()).kept,
                                        input->replacementStart(), input->replacementLength());
         }
     } else if (watched == szoveg->viewport()) {

@@ -40,58 +40,7 @@ std::optional<std::int64_t> ComparableEnd(QStringView end)
     return TimeTextToMs(end);
 }
 
-// The characters of the code page, sorted: every byte decoded once. The
-// bytes the code page leaves undefined decode to control characters that
-// encode back to the same byte, so they count as held.
-const std::array<char16_t, 256>& CodePageCharacters()
-{
-    static const std::array<char16_t, 256> characters = [] {
-        QByteArray bytes(256, Qt::Uninitialized);
-        for (int i = 0; i < 256; ++i)
-            bytes[i] = char(i);
-        QStringDecoder decoder("windows-1250");
-        const QString decoded = decoder(bytes);
-        std::array<char16_t, 256> sorted{};
-        for (int i = 0; i < 256 && i < decoded.size(); ++i)
-            sorted[size_t(i)] = decoded[i].unicode();
-        std::sort(sorted.begin(), sorted.end());
-        return sorted;
-    }();
-    return characters;
-}
-
-bool InCodePage(QChar c)
-{
-    const auto& characters = CodePageCharacters();
-    return std::binary_search(characters.begin(), characters.end(), c.unicode());
-}
-
 } // namespace
-
-bool FitsCodePage(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), InCodePage);
-}
-
-CodePageSplit DropOutsideCodePage(QStringView text)
-{
-    CodePageSplit split;
-    split.kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (InCodePage(text[i])) {
-            split.kept += text[i];
-            continue;
-        }
-        // A surrogate pair is one character, left out whole.
-        const qsizetype length =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const QStringView character = text.sliced(i, length);
-        if (!split.dropped.contains(character))
-            split.dropped += character;
-        i += length - 1;
-    }
-    return split;
-}
 
 Message DroppedCharactersMessage(QStringView dropped)
 {

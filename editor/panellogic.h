@@ -37,21 +37,6 @@ QString RecountLabel(QStringView storedText);
 /// A memo's text as a row text: every CR dropped, every LF turned into "|".
 QString MemoTextToBar(QStringView memoText);
 
-/// Whether every character of a text has a place in the Windows-1250 code
-/// page the subtitle files are written in (a surrogate pair never has).
-bool FitsCodePage(QStringView text);
-
-/// A pasted text split into what the row can hold and what it cannot.
-struct CodePageSplit {
-    /// The text without the characters outside the code page.
-    QString kept;
-    /// The characters left out, each once, in the order first met.
-    QString dropped;
-};
-
-/// Leaves out of a pasted text the characters outside the code page.
-CodePageSplit DropOutsideCodePage(QStringView text);
-
 /// The box that tells which pasted characters were left out.
 Message DroppedCharactersMessage(QStringView dropped);
 

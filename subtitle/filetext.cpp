@@ -293,18 +293,28 @@ bool IsCodePageText(QStringView text)
     return true;
 }
 
-QString KeepCodePageChars(QString text)
+CodePageSplit SplitByCodePage(QStringView text)
 {
-    if (IsCodePageText(text))
-        return text;
-    const CodePage& page = Table();
-    qsizetype kept = 0;
-    for (const QChar c : std::as_const(text)) {
-        if (page.encodable[c.unicode()])
-            text[kept++] = c;
+    CodePageSplit split;
+    if (IsCodePageText(text)) {
+        split.kept = text.toString();
+        return split;
     }
-    text.truncate(kept);
-    return text;
+    const CodePage& page = Table();
+    split.kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (page.encodable[text[i].unicode()]) {
+            split.kept += text[i];
+            continue;
+        }
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QStringView character = text.sliced(i, length);
+        if (!split.dropped.contains(character))
+            split.dropped += character;
+        i += length - 1;
+    }
+    return split;
 }
 
 void AppendEncoded(QByteArray& out, QStringView text)

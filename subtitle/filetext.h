@@ -25,9 +25,15 @@ qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& 
 /// Whether every character of a text has a place in the code page, so that
 /// it is saved as it is.
 bool IsCodePageText(QStringView text);
-/// The text without the characters the code page has no place for (a
-/// surrogate pair goes whole).
-QString KeepCodePageChars(QString text);
+/// A text split into what the code page holds and what it has no place for.
+struct CodePageSplit {
+    /// The text without the characters outside the code page.
+    QString kept;
+    /// The characters left out, each once, in the order first met (a
+    /// surrogate pair goes whole).
+    QString dropped;
+};
+CodePageSplit SplitByCodePage(QStringView text);
 
 /// Result of reading or writing a file: an error text from the platform
 /// when it failed.

@@ -145,7 +145,7 @@ TEST(FileText, CodePageTextIsTold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         EXPECT_EQ(IsCodePageText(c.text), c.codePage);
-        EXPECT_EQ(KeepCodePageChars(c.text), c.kept);
+        EXPECT_EQ(SplitByCodePage(c.text).kept, c.kept);
         EXPECT_TRUE(IsCodePageText(c.kept));
     }
 }

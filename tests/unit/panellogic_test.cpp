@@ -1,4 +1,5 @@
 #include "editor/panellogic.h"
+#include "subtitle/filetext.h"
 
 #include <gtest/gtest.h>
 
@@ -320,13 +321,13 @@ TEST(PanelLogic, CodePageSplitKeepsWhatTheFileCanHold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const QString text = u8(c.text);
-        const CodePageSplit split = DropOutsideCodePage(text);
+        const CodePageSplit split = SplitByCodePage(text);
         EXPECT_EQ(split.kept, u8(c.kept));
         EXPECT_EQ(split.dropped, u8(c.dropped));
-        EXPECT_EQ(FitsCodePage(text), split.dropped.isEmpty());
+        EXPECT_EQ(IsCodePageText(text), split.dropped.isEmpty());
     }
     // The bytes the code page leaves undefined still round-trip.
-    EXPECT_TRUE(FitsCodePage(QString(QChar(0x81))));
+    EXPECT_TRUE(IsCodePageText(QString(QChar(0x81))));
 }
 
 TEST(PanelLogic, DroppedCharactersAreListedUpToTwenty)
