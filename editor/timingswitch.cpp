@@ -58,12 +58,15 @@ QString DayTimeText(std::int64_t ms)
 std::optional<std::int64_t> ReadTime(QStringView value) { return TimeTextToMs(value); }
 std::optional<std::int64_t> ReadFrame(QStringView value) { return FrameTextToNumber(value); }
 
+// Further values a rewrite stores into a row beside its start and end.
+using ExtraValues = std::function<void(const RowTable&, int row, std::vector<RowTable::FieldValue>&)>;
+
 // Checks every row first; only when each value can be read are the rows
 // rewritten, so a pass never stops half-way. Empty values stay empty.
-// `after` runs on each row being rewritten, in edit state, before it is
-// posted, and tells whether it changed the row.
+// `extra` adds the other values of a row that change with it. Each changed
+// row is one change-log entry when `logged`.
 TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink* progress,
-                         const std::function<bool(RowTable&)>& after, bool toFirst)
+                         const ExtraValues& extra, bool logged, bool toFirst)
 {
     RowTable& table = rows.table;
     const int count = table.isActive() ? table.totalRowCount() : 0;
@@ -92,24 +95,24 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink
     const int step = ProgressStep(count);
     if (progress)
         progress->showProgress();
+    std::vector<RowTable::FieldValue> values;
     for (int row = 0; row < count; ++row) {
         const QString& oldStart = table.valueAt(row, kKezdes);
         const QString& oldEnd = table.valueAt(row, kBefejezes);
         const std::int64_t startNumber = numbers[size_t(row) * 2];
         const std::int64_t endNumber = numbers[size_t(row) * 2 + 1];
-        const QString start = startNumber == kEmpty ? QString() : rule.write(startNumber);
-        const QString end = endNumber == kEmpty ? QString() : rule.write(endNumber);
+        QString start = startNumber == kEmpty ? QString() : rule.write(startNumber);
+        QString end = endNumber == kEmpty ? QString() : rule.write(endNumber);
         const bool moved = start != oldStart || end != oldEnd;
-        if (moved || after) {
-            walk.edit(row);
-            table.setValue(kKezdes, start);
-            table.setValue(kBefejezes, end);
-            const bool marked = after && after(table);
-            if (moved || marked)
-                table.post();
-            else
-                table.cancel(); // nothing to store: no empty change in the log
+        values.clear();
+        if (moved) {
+            values.push_back({kKezdes, std::move(start)});
+            values.push_back({kBefejezes, std::move(end)});
         }
+        if (extra)
+            extra(table, row, values);
+        if (!values.empty()) // nothing to store: no empty change in the log
+            table.storeAt(row, values, logged);
         outcome.changedRows += moved ? 1 : 0;
         if (step > 0 && progress)
             progress->setProgress(std::min(row / step, 100));
@@ -119,14 +122,12 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink
     return outcome;
 }
 
-// Sets a mark in the edit buffer; true when it changed.
-bool SetMark(RowTable& table, int field, bool marked)
+// Adds a row's mark to the values to store when it changes.
+void SetMark(const RowTable& table, int row, int field, bool marked, std::vector<RowTable::FieldValue>& values)
 {
     const QString wanted = marked ? kMarkSet : QString();
-    if (table.value(field) == wanted)
-        return false;
-    table.setValue(field, wanted);
-    return true;
+    if (table.valueAt(row, field) != wanted)
+        values.push_back({field, wanted});
 }
 
 } // namespace
@@ -161,22 +162,23 @@ TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps
         return {};
     const ValueRule rule = ConversionFrom(from, fps);
     MarkCounters counters;
-    std::function<bool(RowTable&)> marks;
+    ExtraValues marks;
     if (to == TimeMode::Time) {
         const int threshold = rows.letterThreshold;
-        marks = [threshold, &counters](RowTable& table) {
-            const LineLengths lengths = ComputeLineLengths(table.value(kSzoveg));
+        marks = [threshold, &counters](const RowTable& table, int row, std::vector<RowTable::FieldValue>& values) {
+            const LineLengths lengths = ComputeLineLengths(table.valueAt(row, kSzoveg));
             const bool longLine =
                 std::any_of(lengths.begin(), lengths.end(), [threshold](int n) { return n > threshold; });
             const bool threeLines = lengths[2] > 0 || lengths[3] > 0 || lengths[4] > 0;
             counters.longLineRows += longLine ? 1 : 0;
             counters.threeLineRows += threeLines ? 1 : 0;
-            const bool a = SetMark(table, kBetu38, longLine);
-            const bool b = SetMark(table, kSor3, threeLines);
-            return a || b;
+            SetMark(table, row, kBetu38, longLine, values);
+            SetMark(table, row, kSor3, threeLines, values);
         };
     }
-    TimingOutcome outcome = RewriteAll(rows, rule, progress, marks, true);
+    // The change log is dropped afterwards (below): the rows are stored
+    // without it.
+    TimingOutcome outcome = RewriteAll(rows, rule, progress, marks, false, true);
     if (outcome.status != Status::Done)
         return outcome;
     if (to == TimeMode::Time)
@@ -225,7 +227,7 @@ TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value
                     return QString::number(std::clamp<std::int64_t>(frame + d, 0, kMaxFrame));
                 }};
     }
-    return RewriteAll(rows, rule, progress, {}, false);
+    return RewriteAll(rows, rule, progress, {}, true, false);
 }
 
 QString ShiftValueZero(TimeMode mode)

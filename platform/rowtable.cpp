@@ -429,6 +429,40 @@ void RowTable::loadValue(int row, int field, const QString& v)
         noteRows(&RowTable::rowChanged, row);
 }
 
+void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
+{
+    if (state_ == State::Inactive)
+        return;
+    postPending();
+    if (row < 0 || row >= rowCount_)
+        return;
+    if (logged) {
+        std::vector<QString> before(fields_.size());
+        for (size_t f = 0; f < before.size(); ++f)
+            before[f] = cell(row, int(f));
+        log_.push_back(Change{Change::Modified, row, std::move(before)});
+    }
+    const size_t slot = size_t(slots_[size_t(row)]);
+    for (FieldValue& v : values) {
+        if (v.field < 0 || v.field >= fieldCount())
+            continue;
+        std::deque<QString>& column = columns_[size_t(v.field)];
+        if (slot >= column.size()) {
+            if (v.value.isNull())
+                continue;
+            column.resize(slot + 1);
+        }
+        const int size = fields_[size_t(v.field)].size;
+        column[slot] = size > 0 && v.value.size() > size ? cut(v.field, v.value) : std::move(v.value);
+    }
+    if (filter_) {
+        invalidateVisible(); // the row may have come into or gone out of view
+        noteReset();
+    } else {
+        noteRows(&RowTable::rowChanged, row);
+    }
+}
+
 void RowTable::deleteRow()
 {
     if (state_ == State::Inactive)

@@ -109,6 +109,17 @@ public:
     /// Sets one stored value as a load does, without a change-log entry and
     /// without moving the cursor. A pending edit or insert is posted first.
     void loadValue(int row, int field, const QString& v);
+    /// A value for storeAt().
+    struct FieldValue {
+        int field;
+        QString value;
+    };
+    /// Stores values into a stored row (index among all rows) in one step,
+    /// without the edit buffer and without moving the cursor. With `logged`
+    /// the row's old values become one change-log entry, as a post of the
+    /// row would make; without, nothing is logged. A pending edit or insert
+    /// is posted first.
+    void storeAt(int row, std::span<FieldValue> values, bool logged);
     /// Deletes the current row: one change-log entry. The following row
     /// becomes current, or the new last row when the deleted one was last.
     void deleteRow();

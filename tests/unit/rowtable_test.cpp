@@ -1049,4 +1049,25 @@ TEST(RowTableLoad, LoadedValuesAreStoredWithoutLog)
     EXPECT_EQ(u.totalRowCount(), 0);
 }
 
+// A whole-table rewrite stores values straight into a row: logged, it is one
+// change that an undo takes back; unlogged, it leaves no change behind.
+TEST(RowTableValues, StoreAtWritesARowInOneStep)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    t.mergeChangeLog();
+    t.moveTo(1);
+    std::vector<RowTable::FieldValue> values{{Kezdes, "9"}, {Szoveg, "új"}};
+    t.storeAt(1, values, true);
+    EXPECT_EQ(allValues(t), (std::vector<QStringList>{{"0", "1", "a"}, {"9", "2", "új"}}));
+    EXPECT_EQ(t.changeCount(), 1);
+    EXPECT_EQ(t.recNo(), 1);
+    t.undoLastChange();
+    EXPECT_EQ(allValues(t), (std::vector<QStringList>{{"0", "1", "a"}, {"1", "2", "b"}}));
+    std::vector<RowTable::FieldValue> unlogged{{Vege, "7"}};
+    t.storeAt(0, unlogged, false);
+    EXPECT_EQ(t.valueAt(0, Vege), "7");
+    EXPECT_EQ(t.changeCount(), 0);
+}
+
 } // namespace
