@@ -84,6 +84,20 @@ RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isL
     return {currentEnd.toString(), MsToTimeText(std::min<std::int64_t>(*ms + 1000, kMsPerDay))};
 }
 
+namespace {
+
+// A row inserted at the current row moves the second texts from there on one
+// row down with their rows: the count of rows holding them follows.
+void InsertAtCurrent(SubtitleRows& rows)
+{
+    RowTable& table = rows.table;
+    if (table.currentRow() >= 0 && table.currentRow() < rows.secondTextRows)
+        ++rows.secondTextRows;
+    table.insert();
+}
+
+} // namespace
+
 void InsertRowAtEnd(SubtitleRows& rows, QStringView notation, bool emptyRow)
 {
     RowTable& table = rows.table;
@@ -105,7 +119,7 @@ void InsertRowBefore(SubtitleRows& rows, QStringView notation, bool emptyRow)
     RowTimes times;
     if (!emptyRow)
         times = NewRowTimesBefore(notation, table.value(kKezdes));
-    table.insert();
+    InsertAtCurrent(rows);
     PostNewRow(table, times);
 }
 
@@ -122,7 +136,7 @@ void InsertRowAfter(SubtitleRows& rows, QStringView notation, bool emptyRow)
         table.append();
     } else {
         table.next();
-        table.insert();
+        InsertAtCurrent(rows);
     }
     PostNewRow(table, times);
 }

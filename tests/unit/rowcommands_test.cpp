@@ -366,5 +366,32 @@ TEST(JumpTarget, NumbersOnly)
     }
 }
 
+// An inserted row carries the second texts from its place on down with their
+// rows; the count of rows holding them follows, and a row inserted past
+// them leaves it alone.
+TEST(RowCommands, InsertKeepsTheSecondTextCountInStep)
+{
+    const std::vector<Row> given = {{"1", "2", "a", "A"}, {"3", "4", "b", "B"}, {"5", "6", "c"}};
+    struct Case {
+        int current;
+        bool before;
+        int wantSecondRows;
+    };
+    const Case cases[] = {
+        {1, true, 3}, {2, true, 3}, {1, false, 3}, {2, false, 2}, {3, true, 2}, {3, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.current) + (c.before ? " before" : " after"));
+        SubtitleRows rows;
+        Fill(rows, given, 2);
+        rows.table.moveTo(c.current);
+        if (c.before)
+            InsertRowBefore(rows, u"Frame", true);
+        else
+            InsertRowAfter(rows, u"Frame", true);
+        EXPECT_EQ(rows.secondTextRows, c.wantSecondRows);
+    }
+}
+
 } // namespace
 } // namespace sarvo
