@@ -15,7 +15,6 @@ namespace sarvo {
 namespace {
 
 constexpr const char* kCodePage = "windows-1250";
-constexpr qsizetype kChunk = 1 << 20;
 // Reading goes through a smaller buffer: it is held for the whole read, and
 // a quarter megabyte already makes the system calls negligible.
 constexpr qsizetype kReadChunk = 256 << 10;
