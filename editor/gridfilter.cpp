@@ -17,19 +17,7 @@ bool IsMarked(const RowTable& table, int row, int field)
     return table.valueAt(row, field) == kMarkSet;
 }
 
-struct RowMarks {
-    bool longLine = false;
-    bool threeLines = false;
-};
-
-RowMarks MarksOfText(QStringView text, int threshold)
-{
-    const LineLengths lengths = ComputeLineLengths(text);
-    RowMarks marks;
-    marks.longLine = std::any_of(lengths.begin(), lengths.end(), [threshold](int n) { return n > threshold; });
-    marks.threeLines = lengths[2] > 0 || lengths[3] > 0 || lengths[4] > 0;
-    return marks;
-}
+using RowMarks = TextMarks;
 
 // What the counters hold for one row: its marks as stored (or as being
 // edited, for the current row in edit or insert state).

@@ -166,14 +166,11 @@ TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps
     if (to == TimeMode::Time) {
         const int threshold = rows.letterThreshold;
         marks = [threshold, &counters](const RowTable& table, int row, std::vector<RowTable::FieldValue>& values) {
-            const LineLengths lengths = ComputeLineLengths(table.valueAt(row, kSzoveg));
-            const bool longLine =
-                std::any_of(lengths.begin(), lengths.end(), [threshold](int n) { return n > threshold; });
-            const bool threeLines = lengths[2] > 0 || lengths[3] > 0 || lengths[4] > 0;
-            counters.longLineRows += longLine ? 1 : 0;
-            counters.threeLineRows += threeLines ? 1 : 0;
-            SetMark(table, row, kBetu38, longLine, values);
-            SetMark(table, row, kSor3, threeLines, values);
+            const TextMarks wanted = MarksOfText(table.valueAt(row, kSzoveg), threshold);
+            counters.longLineRows += wanted.longLine ? 1 : 0;
+            counters.threeLineRows += wanted.threeLines ? 1 : 0;
+            SetMark(table, row, kBetu38, wanted.longLine, values);
+            SetMark(table, row, kSor3, wanted.threeLines, values);
         };
     }
     // The change log is dropped afterwards (below): the rows are stored

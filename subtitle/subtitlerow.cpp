@@ -69,14 +69,7 @@ LineLengths ComputeLineLengths(QStringView text)
     return lengths;
 }
 
-namespace {
-
-struct TextMarks {
-    bool longLine = false;
-    bool threeLines = false;
-};
-
-TextMarks MarksOf(QStringView text, int threshold)
+TextMarks MarksOfText(QStringView text, int threshold)
 {
     const LineLengths lengths = ComputeLineLengths(text);
     TextMarks marks;
@@ -86,14 +79,12 @@ TextMarks MarksOf(QStringView text, int threshold)
     return marks;
 }
 
-} // namespace
-
 void UpdateRowMarks(SubtitleRows& rows)
 {
     RowTable& table = rows.table;
     if (!isEditing(table))
         return;
-    const TextMarks marks = MarksOf(table.value(kSzoveg), rows.letterThreshold);
+    const TextMarks marks = MarksOfText(table.value(kSzoveg), rows.letterThreshold);
     applyMark(table, kBetu38, marks.longLine, rows.counters.longLineRows);
     applyMark(table, kSor3, marks.threeLines, rows.counters.threeLineRows);
 }
@@ -167,7 +158,7 @@ void ShareBlocks(SubtitleRows& rows, std::span<QString> texts)
 
 void LoadRow(SubtitleRows& rows, QString&& start, QString&& end, QString&& text)
 {
-    const TextMarks marks = MarksOf(text, rows.letterThreshold);
+    const TextMarks marks = MarksOfText(text, rows.letterThreshold);
     QString values[] = {std::move(start), std::move(end), std::move(text), QString(),
                         marks.threeLines ? kMarkSet : QString(), marks.longLine ? kMarkSet : QString()};
     static_assert(kKezdes == 0 && kBefejezes == 1 && kSzoveg == 2 && kSzoveg2 == 3 && kSor3 == 4 && kBetu38 == 5);

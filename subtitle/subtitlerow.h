@@ -34,6 +34,14 @@ inline const QString kMarkSet = QStringLiteral("t");
 using LineLengths = std::array<int, 5>;
 LineLengths ComputeLineLengths(QStringView text);
 
+/// The marks a row text calls for: a line longer than the letter threshold,
+/// and text in the third, fourth or fifth line.
+struct TextMarks {
+    bool longLine = false;
+    bool threeLines = false;
+};
+TextMarks MarksOfText(QStringView text, int threshold);
+
 /// How many rows carry each mark; kept equal to the marks by UpdateRowMarks.
 struct MarkCounters {
     int longLineRows = 0;
