@@ -413,20 +413,10 @@ void RowTable::loadRow(std::span<QString> values)
 
 void RowTable::loadValue(int row, int field, const QString& v)
 {
-    if (state_ == State::Inactive || field < 0 || field >= fieldCount())
+    if (field < 0 || field >= fieldCount())
         return;
-    postPending();
-    if (row < 0 || row >= rowCount_)
-        return;
-    std::vector<QString> values(fields_.size());
-    for (size_t f = 0; f < values.size(); ++f)
-        values[f] = cell(row, int(f));
-    values[size_t(field)] = cut(field, v);
-    const bool reset = replaceCells(row, values);
-    if (reset)
-        noteReset();
-    else
-        noteRows(&RowTable::rowChanged, row);
+    FieldValue value{field, v};
+    storeAt(row, std::span<FieldValue>(&value, 1), false);
 }
 
 void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
@@ -455,12 +445,10 @@ void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
         const int size = fields_[size_t(v.field)].size;
         column[slot] = size > 0 && v.value.size() > size ? cut(v.field, v.value) : std::move(v.value);
     }
-    if (filter_) {
-        invalidateVisible(); // the row may have come into or gone out of view
+    if (refreshVisible(row))
         noteReset();
-    } else {
+    else
         noteRows(&RowTable::rowChanged, row);
-    }
 }
 
 void RowTable::deleteRow()
@@ -541,6 +529,12 @@ bool RowTable::replaceCells(int row, std::vector<QString>& values)
             values[f] = QString(); // the old value was empty
         }
     }
+    return refreshVisible(row);
+}
+
+// After a stored row changed: whether it came into or went out of view.
+bool RowTable::refreshVisible(int row)
+{
     if (!filter_)
         return false;
     if (!visibleValid_)

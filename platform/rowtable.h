@@ -194,6 +194,7 @@ private:
     const QString& cell(int row, int field) const;
     void storeCell(int slot, int field, QString&& v);
     int takeSlot();
+    bool refreshVisible(int row);
     bool passes(int row) const { return filter_(*this, row); }
     void postPending();
     void beginEdit();
