@@ -90,6 +90,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireRowCommands();
     WireFormatTags();
     WireGridView();
+    WireSecondColumn();
 }
 
 void TFelirat::BuildMenu()

@@ -12,6 +12,7 @@
 class QAction;
 class QCheckBox;
 class QKeyEvent;
+class QMouseEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -224,6 +225,40 @@ public:
     /// name yet. Returns false when nothing was saved (failure or cancel).
     std::function<bool(bool askName)> saveForClose;
 
+    // Second-subtitle column: the cell menu, the merge buttons, the drop
+    // menu of a dragged second text and the drag state.
+    QPushButton *Mov = nullptr, *movm = nullptr;
+    QMenu* BeTorlesPM = nullptr;
+    QAction *doltSz2, *BeszurPMB, *TorlesPMB;
+    QMenu* Athuzas = nullptr;
+    QAction *Beszrsasorel1, *Beszrsasorutn1, *Mgsem1;
+    QMenu* PMSz2 = nullptr;
+    QAction* Kivgs1;
+    QLabel* Label3 = nullptr;  ///< invisible: the field under the mouse pointer
+    QString DragSource;        ///< "Sz2" while a second text is dragged
+    QString DragText;
+    bool MouseReleased = false;
+    int DragRow = -1;          ///< grid row under the pointer, -1 outside the cells
+    void resmsikfelirat1Click();
+    void szoveg2KeyUp();
+    void BeTorlesPMPopup();
+    void UpdateFormatChecks2();
+    void doltSz2Click(bool wasChecked);
+    void BeszurPMBClick();
+    void TorlesPMBClick();
+    void Kivgs1Click();
+    void MovClick();
+    void movmClick();
+    /// Mouse movement over the grid's cells; true when the grid must not see it.
+    bool racsMouseMove(QMouseEvent* event);
+    void racsMouseUp(QMouseEvent* event);
+    void Beszrsasorel1Click();
+    void Beszrsasorutn1Click();
+    void CBnClick(bool ticked);
+    /// The second column's cell menu at a right-click in that column.
+    void SecondColumnMenu(const QPoint& at);
+    void ShowMergeCellButtons(bool shown);
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -276,6 +311,12 @@ private:
     bool WriteSubtitle(SubtitleTarget target);
     void BeginSave(const QString& target);
     void ShowTextBoxes(bool dual);
+
+    // Second-subtitle column
+    void WireSecondColumn();
+    bool SecondColumnShown() const;
+    void MergeSecondCell(int style);
+    void InsertDragged(bool after);
 
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};

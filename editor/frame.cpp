@@ -117,8 +117,10 @@ void TFelirat::WireFrame()
             });
     connect(racs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const int column = racs->currentIndex().isValid() ? racs->currentIndex().column() : 0;
-        if (column == 4)
-            return;  // the second column's cell menu arrives with the second subtitle
+        if (column == 4) {
+            SecondColumnMenu(at);
+            return;
+        }
         UpdateFormatChecks();
         RacsPM->popup(racs->viewport()->mapToGlobal(at));
     });

@@ -174,6 +174,13 @@ bool UndoLastChange(SubtitleRows& rows)
     if (!change)
         return false;
     using Kind = RowTable::ChangeInfo::Kind;
+    if (change->kind == Kind::Shifted) {
+        // A second-text cell command: the texts move back and the count
+        // of rows holding them is the one before the command.
+        table.undoLastChange();
+        rows.secondTextRows = change->note;
+        return true;
+    }
     const int row = change->row;
     if (change->kind != Kind::Deleted)
         Count(rows.counters, CountedMarks(table, row, false), -1);

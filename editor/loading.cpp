@@ -185,6 +185,7 @@ void TFelirat::LoadSubtitleIntoEditor()
             SetGridRowSelect(false);
             cds.table.first();
         }
+        ShowMergeCellButtons(!main);
 
         EditorReadSinks sinks(this);
         Gauge gauge(Fszazalek);

@@ -472,7 +472,65 @@ void RowTable::deleteRow()
     noteCurrent();
 }
 
+QString RowTable::shiftField(int field, int first, int last, Shift direction, int note)
+{
+    if (state_ == State::Inactive)
+        return {};
+    postPending();
+    if (field < 0 || field >= fieldCount() || first < 0 || last >= rowCount_ || first > last)
+        return {};
+    const bool down = direction == Shift::Down;
+    QString left = moveCells(field, first, last, down, QString());
+    Change change{Change::Shifted, first, {left}};
+    change.field = field;
+    change.lastRow = last;
+    change.down = down;
+    change.note = note;
+    log_.push_back(std::move(change));
+    noteRange(first, last);
+    return left;
+}
+
 // --- storage -----------------------------------------------------------------
+
+// Moves one field's cells of the rows first..last by one row; `entering`
+// takes the place left free. Returns the cell that left the range.
+QString RowTable::moveCells(int field, int first, int last, bool down, QString&& entering)
+{
+    std::deque<QString>& column = columns_[size_t(field)];
+    if (column.empty() && entering.isNull())
+        return {}; // every cell is empty: nothing moves
+    if (column.size() < size_t(slotCount_))
+        column.resize(size_t(slotCount_));
+    const int* slot = slots_.data();
+    QString left;
+    if (down) {
+        std::swap(left, column[size_t(slot[last])]);
+        for (int row = last; row > first; --row)
+            column[size_t(slot[row])] = std::move(column[size_t(slot[row - 1])]);
+        column[size_t(slot[first])] = std::move(entering);
+    } else {
+        std::swap(left, column[size_t(slot[first])]);
+        for (int row = first; row < last; ++row)
+            column[size_t(slot[row])] = std::move(column[size_t(slot[row + 1])]);
+        column[size_t(slot[last])] = std::move(entering);
+    }
+    if (filter_)
+        invalidateVisible(); // the moved values may show or hide rows
+    return left;
+}
+
+void RowTable::noteRange(int first, int last)
+{
+    if (filter_)
+        setCurrentVisible(std::max(current_, 0));
+    if (disabled_ > 0)
+        changedWhileDisabled_ = true;
+    else if (filter_)
+        emit tableReset();
+    else
+        emit rowsChanged(first, last);
+}
 
 void RowTable::insertCells(int row, std::vector<QString>&& values)
 {
@@ -745,6 +803,11 @@ bool RowTable::undoLastChange()
         setCurrentVisible(row);
         noteRows(&RowTable::rowInserted, row);
         break;
+    case Change::Shifted:
+        moveCells(change.field, row, change.lastRow, !change.down, std::move(change.before[0]));
+        setCurrentVisible(row);
+        noteRange(row, change.lastRow);
+        break;
     }
     noteCurrent();
     return true;
@@ -757,11 +820,12 @@ std::optional<RowTable::ChangeInfo> RowTable::lastChange() const
     const Change& change = log_.back();
     const auto kind = change.kind == Change::Modified ? ChangeInfo::Kind::Modified
         : change.kind == Change::Inserted             ? ChangeInfo::Kind::Inserted
-                                                      : ChangeInfo::Kind::Deleted;
+        : change.kind == Change::Deleted              ? ChangeInfo::Kind::Deleted
+                                                      : ChangeInfo::Kind::Shifted;
     bool same = change.kind == Change::Modified && change.row < rowCount_;
     for (size_t f = 0; same && f < change.before.size(); ++f)
         same = change.before[f] == cell(change.row, int(f));
-    return ChangeInfo{kind, change.row, same};
+    return ChangeInfo{kind, change.row, same, change.lastRow, change.note};
 }
 
 void RowTable::mergeChangeLog()

@@ -123,6 +123,17 @@ public:
     /// Deletes the current row: one change-log entry. The following row
     /// becomes current, or the new last row when the deleted one was last.
     void deleteRow();
+    /// Moves the stored values of one field in the rows first..last (indices
+    /// among all rows) by one row, in one step: down, each value goes to the
+    /// next row, first becomes empty and the value of last leaves the table;
+    /// up, each goes to the previous row, last becomes empty and the value
+    /// of first leaves. The other fields and the cursor stay. One change-log
+    /// entry, which keeps the value that left and `note` (a number of the
+    /// caller's, reported back by lastChange()); taking it back moves the
+    /// values back. Returns the value that left. Costs one move per row of
+    /// the range. A pending edit or insert is posted first.
+    enum class Shift { Down, Up };
+    QString shiftField(int field, int first, int last, Shift direction, int note = 0);
     State state() const { return state_; }
 
     // --- filter -----------------------------------------------------------
@@ -154,10 +165,13 @@ public:
     /// What the last logged change did and to which row (index among all
     /// rows at the time of the change); nullopt when the log is empty.
     struct ChangeInfo {
-        enum class Kind { Modified, Inserted, Deleted } kind;
+        enum class Kind { Modified, Inserted, Deleted, Shifted } kind;
         int row;
         /// A post that stored the values the row already had.
         bool changedNothing = false;
+        /// Shifted: the last row of the range and the caller's number.
+        int lastRow = -1;
+        int note = 0;
     };
     std::optional<ChangeInfo> lastChange() const;
     /// Takes back the last logged change; the row it concerned becomes
@@ -176,6 +190,9 @@ signals:
     void rowChanged(int row);
     /// A row was stored at an index among all rows.
     void rowInserted(int row);
+    /// The stored values of the rows first..last changed (a field shift and
+    /// its undo). Indices among all rows.
+    void rowsChanged(int first, int last);
     /// The row at an index among all rows was removed.
     void rowRemoved(int row);
     /// The cursor moved or the state changed.
@@ -186,9 +203,15 @@ signals:
 
 private:
     struct Change {
-        enum Kind { Modified, Inserted, Deleted } kind;
+        enum Kind { Modified, Inserted, Deleted, Shifted } kind;
         int row;
-        std::vector<QString> before; // Modified, Deleted: the row's values
+        std::vector<QString> before; // Modified, Deleted: the row's values;
+                                     // Shifted: the value that left
+        // Shifted: the field, the range's last row, the direction and the note.
+        int field = -1;
+        int lastRow = -1;
+        bool down = false;
+        int note = 0;
     };
 
     const QString& cell(int row, int field) const;
@@ -202,6 +225,8 @@ private:
     void insertCells(int row, std::vector<QString>&& values);
     std::vector<QString> removeCells(int row);
     bool replaceCells(int row, std::vector<QString>& values);
+    QString moveCells(int field, int first, int last, bool down, QString&& entering);
+    void noteRange(int first, int last);
     void setCurrentVisible(int row);
     int firstVisibleFrom(int row) const;
     int lastVisibleBefore(int row) const;

@@ -22,6 +22,7 @@ RowTableModel::RowTableModel(RowTable* table, std::vector<Column> columns, QObje
 
     connect(table_, &RowTable::tableReset, this, &RowTableModel::onTableReset);
     connect(table_, &RowTable::rowChanged, this, &RowTableModel::onRowChanged);
+    connect(table_, &RowTable::rowsChanged, this, &RowTableModel::onRowsChanged);
     connect(table_, &RowTable::rowInserted, this, &RowTableModel::onRowInserted);
     connect(table_, &RowTable::rowRemoved, this, &RowTableModel::onRowRemoved);
     connect(table_, &RowTable::currentChanged, this, &RowTableModel::onCurrentChanged);
@@ -238,6 +239,18 @@ void RowTableModel::onRowChanged(int row)
     if (editRow_ == row)
         editRow_ = -1;
     refreshTableRow(row);
+}
+
+void RowTableModel::onRowsChanged(int first, int last)
+{
+    // Announced only without a filter: table rows are model rows.
+    if (liveRowCount() != rows_ || table_->filtered() || first < 0 || last >= rows_ || first > last) {
+        onTableReset();
+        return;
+    }
+    if (editRow_ >= first && editRow_ <= last)
+        editRow_ = -1;
+    emit dataChanged(index(first, 0), index(last, columnCount() - 1));
 }
 
 void RowTableModel::onRowInserted(int row)

@@ -97,6 +97,7 @@ signals:
 private:
     void onTableReset();
     void onRowChanged(int row);
+    void onRowsChanged(int first, int last);
     void onRowInserted(int row);
     void onRowRemoved(int row);
     void onCurrentChanged();

@@ -1071,3 +1071,104 @@ TEST(RowTableValues, StoreAtWritesARowInOneStep)
 }
 
 } // namespace
+
+// One field's values move by one row in one step; the rows' other values,
+// the cursor and the rows' slots (after inserts and deletes) stay; undo
+// brings the values back, also the one that left the range.
+TEST(RowTableShift, MovesOneFieldByOneRowAndUndoesInOneStep)
+{
+    struct Case {
+        const char* name;
+        int first, last;
+        RowTable::Shift direction;
+        QStringList want;
+        QString left;
+    };
+    const Case cases[] = {
+        {"down through the end", 1, 4, RowTable::Shift::Down, {"a", "", "b", "c", "d"}, "e"},
+        {"down inside", 0, 2, RowTable::Shift::Down, {"", "a", "b", "d", "e"}, "c"},
+        {"up to the end", 1, 4, RowTable::Shift::Up, {"a", "c", "d", "e", ""}, "b"},
+        {"up one row", 3, 3, RowTable::Shift::Up, {"a", "b", "c", "", "e"}, "d"},
+        {"down one row", 4, 4, RowTable::Shift::Down, {"a", "b", "c", "d", ""}, "e"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool shuffled : {false, true}) {
+            SCOPED_TRACE(shuffled ? "rows moved around first" : "rows as loaded");
+            RowTable t;
+            if (shuffled) {
+                // Rows inserted and deleted in the middle name slots out of order.
+                openTable(t, {"x", "c", "d", "e"});
+                t.first();
+                t.insert();
+                t.setValue(Szoveg, "b");
+                t.post();
+                t.next();
+                t.deleteRow();
+                t.first();
+                t.insert();
+                t.setValue(Szoveg, "a");
+                t.post();
+                t.setValue(Kezdes, "0");
+                t.post();
+                t.mergeChangeLog();
+            } else {
+                openTable(t, {"a", "b", "c", "d", "e"});
+            }
+            ASSERT_EQ(texts(t), (QStringList{"a", "b", "c", "d", "e"}));
+            const auto before = allValues(t);
+            t.moveTo(3);
+            QList<std::pair<int, int>> announced;
+            QObject::connect(&t, &RowTable::rowsChanged, [&](int first, int last) { announced.append({first, last}); });
+
+            EXPECT_EQ(t.shiftField(Szoveg, c.first, c.last, c.direction, 7), c.left);
+            EXPECT_EQ(texts(t), c.want);
+            EXPECT_EQ(t.recNo(), 3);
+            EXPECT_EQ(t.changeCount(), 1);
+            for (int row = 0; row < t.totalRowCount(); ++row)
+                EXPECT_EQ(t.valueAt(row, Kezdes), before[size_t(row)][Kezdes]);
+            const auto change = t.lastChange();
+            ASSERT_TRUE(change);
+            EXPECT_EQ(change->kind, RowTable::ChangeInfo::Kind::Shifted);
+            EXPECT_EQ(change->row, c.first);
+            EXPECT_EQ(change->lastRow, c.last);
+            EXPECT_EQ(change->note, 7);
+            EXPECT_FALSE(change->changedNothing);
+
+            EXPECT_TRUE(t.undoLastChange());
+            EXPECT_EQ(allValues(t), before);
+            EXPECT_EQ(t.changeCount(), 0);
+            EXPECT_EQ(t.currentRow(), c.first);
+            EXPECT_EQ(announced, (QList<std::pair<int, int>>{{c.first, c.last}, {c.first, c.last}}));
+        }
+    }
+}
+
+TEST(RowTableShift, EmptyColumnPendingEditAndBadRangesAreSafe)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    // A field that does not exist and ranges outside the rows change nothing.
+    EXPECT_EQ(t.shiftField(Vege + 100, 0, 1, RowTable::Shift::Down), QString());
+    EXPECT_EQ(t.changeCount(), 0);
+    for (auto [first, last] : {std::pair{-1, 1}, {0, 2}, {1, 0}})
+        EXPECT_EQ(t.shiftField(Szoveg, first, last, RowTable::Shift::Down), QString());
+    EXPECT_EQ(texts(t), (QStringList{"a", "b"}));
+    EXPECT_EQ(t.changeCount(), 0);
+
+    t.first();
+    t.setValue(Szoveg, "A"); // pending: posted before the shift
+    EXPECT_EQ(t.shiftField(Szoveg, 0, 1, RowTable::Shift::Down), "b");
+    EXPECT_EQ(texts(t), (QStringList{"", "A"}));
+    EXPECT_EQ(t.changeCount(), 2);
+    t.undoLastChange();
+    t.undoLastChange();
+    EXPECT_EQ(texts(t), (QStringList{"a", "b"}));
+
+    // Under a filter on the shifted field the shown rows follow the values.
+    t.setFilter([](const RowTable& table, int row) { return !table.valueAt(row, Szoveg).isEmpty(); });
+    t.shiftField(Szoveg, 0, 1, RowTable::Shift::Up);
+    EXPECT_EQ(shownTexts(t), (QStringList{"b"}));
+    t.undoLastChange();
+    EXPECT_EQ(shownTexts(t), (QStringList{"a", "b"}));
+}
