@@ -90,6 +90,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireRowCommands();
     WireFormatTags();
     WireGridView();
+    WireSearchTools();
 }
 
 void TFelirat::BuildMenu()

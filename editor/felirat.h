@@ -224,6 +224,11 @@ public:
     /// name yet. Returns false when nothing was saved (failure or cancel).
     std::function<bool(bool askName)> saveForClose;
 
+    // Aggressive line break, detailed search, search and replace
+    void agresszivClick();
+    void BKreszletesClick();
+    void MkercsereClick();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -276,6 +281,7 @@ private:
     bool WriteSubtitle(SubtitleTarget target);
     void BeginSave(const QString& target);
     void ShowTextBoxes(bool dual);
+    void WireSearchTools();
 
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
