@@ -4,6 +4,7 @@
 
 #include "editor/gauge.h"
 #include "editor/tablewalk.h"
+#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
 #include "tools/linebreak.h"
@@ -61,6 +62,7 @@ void TFelirat::agresszivClick()
 {
     TakeRowOptions();
     App().Busy = true;
+    const int before = cds.table.totalRowCount();
     LineBreakRun run;
     {
         Gauge gauge(Fszazalek);
@@ -68,6 +70,9 @@ void TFelirat::agresszivClick()
         run = AggressiveLineBreak(cds, SEbetu->value(), &gauge);
     }
     SetToolList(run.entries);
+    // Divided rows move every row after them: the film's times follow.
+    if (cds.table.totalRowCount() != before && FilmCacheKept())
+        film->RecacheTimesFrom(1, true);
     App().Busy = false;
     ds->refreshRowRoles();
     UpdateCountLabels();

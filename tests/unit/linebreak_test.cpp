@@ -134,6 +134,15 @@ TEST(BreakRowText, Cases)
           {u8("aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd "), u8("eeeeeeeee fffffffff|ggggggggg hhhhhhhhh")},
           {50}}},
         {"one long line without a place to cut stays", 37, Chars('x', 80), {}},
+        {"italics of three rows closed in each row; the ratios pass the whole", 37,
+         u8("<i>Rövid|") + Chars('x', 21) + u8(" ") + Chars('y', 23) + u8("|vége</i>"),
+         {K::Divided,
+          3,
+          {u8("<i>Rövid</i>"), u8("<i>") + Chars('x', 21) + u8("|") + Chars('y', 23) + u8("</i>"),
+           u8("<i>vége</i>")},
+          {19, 82}}},
+        {"two lines whose long line cannot be broken are still divided", 37, u8("Rövid|") + Chars('x', 45),
+         {K::Divided, 2, {u8("Rövid"), Chars('x', 45)}, {9}}},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
