@@ -91,6 +91,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireFormatTags();
     WireGridView();
     WireSecondColumn();
+    WireSearchTools();
 }
 
 void TFelirat::BuildMenu()

@@ -258,6 +258,10 @@ public:
     /// The second column's cell menu at a right-click in that column.
     void SecondColumnMenu(const QPoint& at);
     void ShowMergeCellButtons(bool shown);
+    // Aggressive line break, detailed search, search and replace
+    void agresszivClick();
+    void BKreszletesClick();
+    void MkercsereClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -311,6 +315,7 @@ private:
     bool WriteSubtitle(SubtitleTarget target);
     void BeginSave(const QString& target);
     void ShowTextBoxes(bool dual);
+    void WireSearchTools();
 
     // Second-subtitle column
     void WireSecondColumn();

@@ -451,6 +451,44 @@ void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
         noteRows(&RowTable::rowChanged, row);
 }
 
+void RowTable::insertRows(std::vector<NewRow> rows)
+{
+    if (state_ == State::Inactive)
+        return;
+    postPending();
+    if (rows.empty())
+        return;
+    std::vector<int> order;
+    order.reserve(slots_.size() + rows.size());
+    int current = -1;
+    size_t next = 0;
+    for (int row = -1; row < rowCount_; ++row) {
+        if (row >= 0) {
+            if (row == current_)
+                current = int(order.size());
+            order.push_back(slots_[size_t(row)]);
+        }
+        for (; next < rows.size() && (rows[next].after <= row || row == rowCount_ - 1); ++next) {
+            std::vector<QString>& values = rows[next].values;
+            values.resize(fields_.size());
+            const int slot = takeSlot();
+            for (size_t f = 0; f < values.size(); ++f) {
+                const int size = fields_[f].size;
+                storeCell(slot, int(f), size > 0 && values[f].size() > size ? cut(int(f), values[f])
+                                                                             : std::move(values[f]));
+            }
+            log_.push_back(Change{Change::Inserted, int(order.size()), {}});
+            order.push_back(slot);
+        }
+    }
+    slots_.swap(order);
+    rowCount_ = int(slots_.size());
+    invalidateVisible();
+    setCurrentVisible(current);
+    noteReset();
+    noteCurrent();
+}
+
 void RowTable::deleteRow()
 {
     if (state_ == State::Inactive)

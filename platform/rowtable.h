@@ -120,6 +120,20 @@ public:
     /// row would make; without, nothing is logged. A pending edit or insert
     /// is posted first.
     void storeAt(int row, std::span<FieldValue> values, bool logged);
+    /// A row for insertRows(): the stored row it goes after (index among all
+    /// rows before the call; -1 puts it at the top) and its values in field
+    /// order (missing ones empty, each cut to its field's size).
+    struct NewRow {
+        int after;
+        std::vector<QString> values;
+    };
+    /// Inserts rows in one pass over the table, whatever their number: each
+    /// goes after the row it names, rows naming the same row in their given
+    /// order (the rows must come sorted by `after`). Each new row gets the
+    /// change-log entry that inserting the rows one by one from the top
+    /// would make. A pending edit or insert is posted first; the current row
+    /// stays current.
+    void insertRows(std::vector<NewRow> rows);
     /// Deletes the current row: one change-log entry. The following row
     /// becomes current, or the new last row when the deleted one was last.
     void deleteRow();

@@ -1172,3 +1172,33 @@ TEST(RowTableShift, EmptyColumnPendingEditAndBadRangesAreSafe)
     t.undoLastChange();
     EXPECT_EQ(shownTexts(t), (QStringList{"a", "b"}));
 }
+
+TEST(RowTableValues, InsertRowsInOnePass)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    t.moveTo(2);
+    int resets = 0;
+    QObject::connect(&t, &RowTable::tableReset, [&resets] { ++resets; });
+    t.insertRows({{-1, {"0", "0", "top"}},
+                  {0, {"1", "1", "a1"}},
+                  {0, {"2", "2", "a2"}},
+                  {2, {"9", "9", "end", "ignored"}}});
+    EXPECT_EQ(texts(t), (QStringList{"top", "a", "a1", "a2", "b", "c", "end"}));
+    EXPECT_EQ(t.value(Szoveg), "b") << "the current row stays current";
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(t.changeCount(), 4);
+    // Taken back one by one, the last first, as row-by-row inserts would be.
+    while (t.undoLastChange()) {
+    }
+    EXPECT_EQ(texts(t), (QStringList{"a", "b", "c"}));
+
+    // Into an empty table, and under a filter.
+    openTable(t);
+    t.insertRows({{5, {"1", "2", "x"}}});
+    EXPECT_EQ(texts(t), (QStringList{"x"}));
+    openTable(t, {"a", "bb", "c"});
+    t.setFilter([](const RowTable& table, int row) { return table.valueAt(row, Szoveg).size() == 1; });
+    t.insertRows({{1, {"", "", "dd"}}, {1, {"", "", "e"}}});
+    EXPECT_EQ(shownTexts(t), (QStringList{"a", "e", "c"}));
+}

@@ -1,0 +1,103 @@
+// The editor's handlers of the aggressive line break and of the two search
+// windows, and their wiring.
+#include "editor/felirat.h"
+
+#include "editor/gauge.h"
+#include "editor/tablewalk.h"
+#include "film/filmview.h"
+#include "platform/rowtablemodel.h"
+#include "shell/appstate.h"
+#include "tools/linebreak.h"
+#include "tools/search_ui.h"
+#include "tools/toollist.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+
+namespace sarvo {
+
+namespace {
+
+// Closes the detailed search when the editor itself is activated, unless
+// the activation comes back from the search's own message box.
+class CloseDetailedSearchOnActivation : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && ReszletesK && ReszletesK->isVisible()
+            && !ReszletesK->Searching())
+            ReszletesK->close();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void TFelirat::WireSearchTools()
+{
+    ReszletesK = new TReszletesK(this);
+    KeresesCsere = new TKeresesCsere(this);
+    installEventFilter(new CloseDetailedSearchOnActivation(this));
+    connect(agressziv, &QAction::triggered, this, &TFelirat::agresszivClick);
+    connect(BKreszletes, &QPushButton::clicked, this, &TFelirat::BKreszletesClick);
+    connect(BMReszker, &QAction::triggered, this, &TFelirat::BKreszletesClick);
+    connect(Mkercsere, &QAction::triggered, this, &TFelirat::MkercsereClick);
+    connect(this, &QObject::destroyed, [] {
+        ReszletesK = nullptr;
+        KeresesCsere = nullptr;
+    });
+}
+
+void TFelirat::agresszivClick()
+{
+    TakeRowOptions();
+    App().Busy = true;
+    const int before = cds.table.totalRowCount();
+    LineBreakRun run;
+    {
+        Gauge gauge(Fszazalek);
+        WholeTableWalk walk(cds.table);
+        run = AggressiveLineBreak(cds, SEbetu->value(), &gauge);
+    }
+    SetToolList(run.entries);
+    // Divided rows move every row after them: the film's times follow.
+    if (cds.table.totalRowCount() != before && FilmCacheKept())
+        film->RecacheTimesFrom(1, true);
+    App().Busy = false;
+    ds->refreshRowRoles();
+    UpdateCountLabels();
+    ShowCurrentRow();
+    if (run.counts.total() > 0)
+        SetEnabled({"Bmentes", "Mentes1"}, true);
+    QMessageBox::information(this, QCoreApplication::applicationName(), LineBreakSummary(run.counts));
+    racs->setFocus();
+}
+
+void TFelirat::BKreszletesClick()
+{
+    ReszletesK->show();
+    ReszletesK->raise();
+    ReszletesK->activateWindow();
+}
+
+void TFelirat::MkercsereClick()
+{
+    KeresesCsere->Bcsere->setEnabled(false);
+    KeresesCsere->Emit->clear();
+    KeresesCsere->Emire->clear();
+    TakeRowOptions();
+    KeresesCsere->exec();
+    RequestActivation();
+}
+
+} // namespace sarvo
