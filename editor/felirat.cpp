@@ -92,6 +92,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireGridView();
     WireSecondColumn();
     WireSearchTools();
+    WireTimingTools();
 }
 
 void TFelirat::BuildMenu()

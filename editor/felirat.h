@@ -262,6 +262,13 @@ public:
     void agresszivClick();
     void BKreszletesClick();
     void MkercsereClick();
+    // Timing tools: the detailed shift, the FPS conversion, the frame rate of
+    // an AVI file and the overlap check (their windows live in tools/).
+    void BreszletesClick();
+    void BatvaltasClick();
+    void BFPSClick();
+    void BAtfedesClick();
+    void WireTimingTools();
 
 protected:
     void showEvent(QShowEvent* event) override;
