@@ -90,6 +90,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireRowCommands();
     WireFormatTags();
     WireGridView();
+    WireCdPanel();
 }
 
 void TFelirat::BuildMenu()
