@@ -93,6 +93,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireSecondColumn();
     WireSearchTools();
     WireTimingTools();
+    WireCdPanel();
 }
 
 void TFelirat::BuildMenu()

@@ -215,6 +215,25 @@ public:
     void BmodokClick();
     void ShiftAllTimes();
 
+    // The CD panel: "1 CD -> 2 CD" and "2 CD -> 1 CD" (tools/cdsplit_ui.cpp,
+    // tools/cdjoin_ui.cpp)
+    QGroupBox *GroupBox1 = nullptr, *GroupBox2 = nullptr;
+    QLabel *Label9 = nullptr, *Label13 = nullptr, *Label11 = nullptr;
+    QLineEdit *E4kezdo = nullptr, *E4kezdouj = nullptr;
+    QPushButton *Bvegrehajt = nullptr, *Bfileki = nullptr, *Bvegre21 = nullptr;
+    QProgressBar* szazalek12 = nullptr;
+    void WireCdPanel();
+    void RB1Click();
+    void RB12Click();
+    void RB12cd1Click();
+    void RB12cd2Click();
+    void DBEdit1Change();
+    /// The grid's choice of the first row of the second disc.
+    void ChooseCdRow();
+    void BvegrehajtClick();
+    void BfilekiClick();
+    void Bvegre21Click();
+
     /// Enables or disables components and menu items by name.
     void SetEnabled(std::initializer_list<const char*> names, bool enabled);
     /// A component or menu item by name; a name that does not exist is a

@@ -1,0 +1,244 @@
+// "1 CD -> 2 CD" and "2 CD -> 1 CD" through the editor's CD panel and the
+// join's dialogs, as a user does it.
+#include "filewindows.h"
+
+#include "editor/fileneve.h"
+#include "editor/filebrowser.h"
+#include "platform/rowtablemodel.h"
+#include "subtitle/filetext.h"
+#include "tools/cdjoin_ui.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace sarvo::test {
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteOld(const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("old");
+}
+
+class CdPanel : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(films_.isValid());
+        for (const char* name : {"cd.srt", "cd.sub"}) {
+            QFile::remove(Film(name));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/") + name, Film(name)));
+        }
+        App().SubtitleDir = films_.path();
+    }
+
+    QString Film(const char* name) const { return films_.filePath(QString::fromUtf8(name)); }
+
+    /// Opens the editor on a file, as its command line does.
+    void StartWith(const char* name) { App().StartFile = Film(name); }
+
+    static void ClickRow(TFelirat* editor, int row)
+    {
+        QTest::mouseClick(editor->racs->viewport(), Qt::LeftButton, {},
+                          editor->racs->visualRect(editor->ds->index(row, 3)).center());
+    }
+
+    /// The join's two dialogs: the two files, the start and the name.
+    static void ChooseFiles(UiScript& script, QString first, QString second, bool sub)
+    {
+        script.OnModal<TCd2cd1>([=](TCd2cd1* dialog) {
+            if (sub) {  // "Sub (*.sub)" chosen in the filter box
+                dialog->FilterComboBox1->setCurrentIndex(1);
+                emit dialog->FilterComboBox1->activated(1);
+            }
+            DoubleClickLine(dialog->filelistbox, first);
+            DoubleClickLine(dialog->filelistbox, second);
+            EXPECT_TRUE(dialog->Bervenyesit->isEnabled());
+            Click(dialog->Bervenyesit);
+        });
+    }
+    static void StartAndName(UiScript& script, const QString& preset, const QString& start, const char* name)
+    {
+        script
+            .OnModal<TErtek2cd>([=](TErtek2cd* dialog) {
+                EXPECT_EQ(dialog->Edit2->text(), preset);
+                EXPECT_FALSE(dialog->B2ervenyesit->isEnabled());
+                dialog->Edit2->clear();
+                QTest::keyClicks(dialog->Edit2, start + QStringLiteral("x"));  // the letter is refused
+                EXPECT_EQ(dialog->Edit2->text(), start);
+                Click(dialog->Btalloz);
+            })
+            .OnModal<TFileneve>([=](TFileneve* dialog) {
+                QTest::keyClicks(dialog->e1, QString::fromUtf8(name));
+                Click(dialog->Bok);
+            })
+            .OnModal<TErtek2cd>([](TErtek2cd* dialog) {
+                EXPECT_TRUE(dialog->E2cdfilenev->text().endsWith(dialog->Edit4->text() == "Time" ? ".srt" : ".sub"));
+                Click(dialog->B2ervenyesit);
+            });
+    }
+
+    QTemporaryDir films_;
+};
+
+// Split at the fourth row with the second disc starting at zero, then join
+// the halves back with the fourth row's start: the original file, byte for byte.
+TEST_F(CdPanel, SplitAndJoinBackGiveTheOriginalFile)
+{
+    struct Case {
+        const char* file;
+        const char* zero;
+        const char* cd2Start;
+        const char* joined;
+        QByteArray cd1;
+        QByteArray cd2;
+    };
+    const Case cases[] = {
+        {"cd.srt", "00:00:00,000", "00:20:00,000", "egyben.srt",
+         EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,500\r\nElső sor\r\nkét sorban\r\n\r\n"
+                        u"2\r\n00:00:03,000 --> 00:00:04,000\r\nMásodik\r\n\r\n"
+                        u"3\r\n00:19:58,000 --> 00:19:59,000\r\nHarmadik\r\n\r\n"),
+         EncodeFileText(u"1\r\n00:00:00,000 --> 00:00:02,000\r\nMásodik lemez eleje\r\n\r\n"
+                        u"2\r\n00:00:03,000 --> 00:00:04,500\r\nÖtödik\r\nárvíztűrő\r\n\r\n"
+                        u"3\r\n00:01:00,000 --> 00:01:01,000\r\nHatodik\r\n\r\n")},
+        {"cd.sub", "0", "30000", "egyben.sub",
+         EncodeFileText(u"{25}{62}Első sor|két sorban\r\n{75}{100}Második\r\n{29950}{29975}Harmadik\r\n"),
+         EncodeFileText(u"{0}{50}Második lemez eleje\r\n{75}{112}Ötödik|árvíztűrő\r\n{1500}{1525}Hatodik\r\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        StartWith(c.file);
+        const bool sub = QString::fromUtf8(c.file).endsWith(".sub");
+        const QString stem = QStringLiteral("cd");
+        const QString ext = sub ? QStringLiteral(".sub") : QStringLiteral(".srt");
+        BoxSeen splitBox;
+        BoxSeen savedBox;
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.recordCount(), 6);
+            Click(editor->RB12);
+            EXPECT_TRUE(editor->GB12->isVisible());
+            EXPECT_FALSE(editor->GB1->isVisible());
+            EXPECT_TRUE(editor->RB12cd1->isChecked());
+            EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
+            ClickRow(editor, 3);
+            EXPECT_EQ(editor->E4kezdo->text(), editor->cds.table.valueAt(3, kKezdes));
+            EXPECT_EQ(editor->E4kezdouj->text(), c.zero);
+            EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
+            Click(editor->Bvegrehajt);
+            EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
+            EXPECT_EQ(editor->cds.table.recNo(), 1);
+            EXPECT_EQ(App().SubtitlePath, Film(c.file));  // the subtitle's own file stays its target
+
+            Click(editor->RB12cd2);
+            Click(editor->Bfileki);
+            EXPECT_TRUE(editor->GB12->isVisible());
+            EXPECT_TRUE(editor->RB12cd2->isChecked());
+            ASSERT_TRUE(editor->Bvegre21->isEnabled());
+            Click(editor->Bvegre21);
+            EXPECT_EQ(editor->Efilenev->text(), QString::fromUtf8(c.joined));
+            EXPECT_EQ(editor->cds.table.recordCount(), 6);
+            EXPECT_FALSE(editor->Bmentes->isEnabled());
+            EXPECT_FALSE(editor->Bvegre21->isEnabled());
+            EXPECT_TRUE(editor->GB1->isVisible());
+            Click(editor->Bki);
+        });
+        script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &splitBox));
+        ChooseFiles(script, stem + " cd1" + ext, stem + " cd2" + ext, sub);
+        StartAndName(script, c.zero, QString::fromUtf8(c.cd2Start), "egyben");
+        script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &savedBox));
+        script.Run([this] { ShowMainMenu(); });
+
+        EXPECT_EQ(splitBox.caption, "Sikeres szétválasztás!");
+        EXPECT_EQ(splitBox.line2, stem + " cd1" + ext + ", " + stem + " cd2" + ext);
+        EXPECT_EQ(Bytes(films_.filePath(stem + " cd1" + ext)), c.cd1);
+        EXPECT_EQ(Bytes(films_.filePath(stem + " cd2" + ext)), c.cd2);
+        EXPECT_EQ(savedBox.line1, "A file-t elmentettem!");
+        EXPECT_EQ(Bytes(Film(c.joined)), Bytes(Film(c.file)));
+        EXPECT_TRUE(FoForm->ended());
+    }
+}
+
+// The join replaces unsaved changes only after the close question: "Igen"
+// saves them to their own file first.
+TEST_F(CdPanel, JoinAsksBeforeReplacingUnsavedChanges)
+{
+    QFile::copy(Film("cd.srt"), Film("x cd1.srt"));
+    QFile::copy(Film("cd.srt"), Film("x cd2.srt"));
+    StartWith("cd.srt");
+    BoxSeen question;
+    BoxSeen saved;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        ClickRow(editor, 1);
+        QTest::keyClick(editor->szoveg, Qt::Key_End);
+        QTest::keyClicks(editor->szoveg, "!");
+        ASSERT_TRUE(editor->Bmentes->isEnabled());
+        Click(editor->RB12);
+        Click(editor->RB12cd2);
+        Click(editor->Bfileki);
+        Click(editor->Bvegre21);
+        EXPECT_EQ(editor->cds.table.recordCount(), 12);
+        EXPECT_EQ(editor->cds.table.valueAt(6, kKezdes), "01:00:01,000");
+        EXPECT_FALSE(editor->Bmentes->isEnabled());
+        Click(editor->Bki);
+    });
+    ChooseFiles(script, "x cd1.srt", "x cd2.srt", false);
+    StartAndName(script, "00:00:00,000", "01:00:01,000", "x");
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &question))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(question.line2, "Elmenti?");
+    EXPECT_EQ(saved.line1, "A file-t elmentettem!");
+    EXPECT_TRUE(Bytes(Film("cd.srt")).contains(EncodeFileText(u"Második!")));
+    EXPECT_TRUE(Bytes(Film("x.srt")).startsWith(Bytes(Film("x cd1.srt"))));
+}
+
+// Refused splits write nothing: the first row, and existing halves kept with
+// "Nem" (a hidden one counts too).
+TEST_F(CdPanel, RefusedSplitsWriteNothing)
+{
+    QFile::copy(Film("cd.srt"), Film(".h.srt"));
+    WriteOld(Film(".h cd1.srt"));
+    StartWith(".h.srt");
+    BoxSeen first;
+    BoxSeen existing;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->RB12);
+        ClickRow(editor, 0);
+        Click(editor->Bvegrehajt);
+        ClickRow(editor, 2);
+        Click(editor->Bvegrehajt);
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());  // the chosen row stays chosen
+        EXPECT_FALSE(editor->szazalek12->isVisible());
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &first))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &existing));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(first.line1, "Az első sort nem jelölheted ki!");
+    EXPECT_EQ(existing.caption, "Létező file!");
+    EXPECT_EQ(existing.line1, "Már létezik a file: .h cd1.srt");
+    EXPECT_EQ(Bytes(Film(".h cd1.srt")), "old");
+    EXPECT_FALSE(QFile::exists(Film(".h cd2.srt")));
+}
+
+} // namespace
+} // namespace sarvo::test

@@ -1,0 +1,254 @@
+#include "tools/cdjoin.h"
+
+#include "subtitle/filetext.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+
+namespace sarvo {
+
+namespace {
+
+DetectedFormat DetectDeviceFormat(QIODevice& device)
+{
+    DetectedFormat detected;
+    LineReader lines(device);
+    QStringView line;
+    while (detected.code == FormatCode::None && lines.next(line))
+        detected.code = DetectSubtitleFormat(line);
+    detected.file = {lines.error().isEmpty(), lines.error()};
+    return detected;
+}
+
+// The problems of the second read go after those of the first: its clearing
+// of the list is not passed on.
+class JoinedProblems final : public ProblemSink {
+public:
+    explicit JoinedProblems(ProblemSink* inner) : inner_(inner) {}
+    void clearProblems() override
+    {
+        if (inner_ && !keep_)
+            inner_->clearProblems();
+    }
+    void addProblem(const QStringList& lines) override
+    {
+        if (inner_)
+            inner_->addProblem(lines);
+    }
+    void keepFromNowOn() { keep_ = true; }
+
+private:
+    ProblemSink* inner_;
+    bool keep_ = false;
+};
+
+Message NothingToJoinMessage()
+{
+    return {QStringLiteral("Hiba"), MessageKind::Error,
+            QStringLiteral("Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!"),
+            QStringLiteral("Vagy a file értelmezhetetlen típust tartalmaz!")};
+}
+
+Message UnreadableMessage(const QString& path)
+{
+    const QFileInfo info(path);
+    QString reason;
+    if (!info.exists())
+        reason = QStringLiteral("A file nem létezik!");
+    else if (info.isDir())
+        reason = QStringLiteral("Ez egy mappa, nem file!");
+    else if (!info.isFile())
+        reason = QStringLiteral("Ez nem közönséges file!");
+    else if (!info.isReadable())
+        reason = QStringLiteral("Nincs jogom olvasni a file-t!");
+    else
+        reason = QStringLiteral("A file olvasása nem sikerült!");
+    return {QStringLiteral("Hiba"), MessageKind::Error,
+            QStringLiteral("Nem tudom megnyitni a file-t: ") + info.fileName(), reason};
+}
+
+// Opens a file for the join: plain files only (a pipe or a device would
+// block or never end).
+bool OpenPlain(QFile& file)
+{
+    const QFileInfo info(file.fileName());
+    return info.isFile() && file.open(QIODevice::ReadOnly);
+}
+
+// The refusals both roads share, once both files are known.
+std::optional<Message> JoinRefusal(const DetectedFormat& first, const DetectedFormat& second)
+{
+    if (first.code != second.code)
+        return StyleMismatchMessage();
+    if (first.code == FormatCode::None)
+        return NothingToJoinMessage();
+    return std::nullopt;
+}
+
+template <class Read>
+CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& rows, const ReadSinks& sinks,
+                     Read read)
+{
+    CdJoinResult joined;
+    joined.format = format;
+    joined.timing = format == FormatCode::Frame ? TimeMode::Frame : TimeMode::Time;
+
+    JoinedProblems problems(sinks.problems);
+    ReadSinks through = sinks;
+    through.problems = &problems;
+
+    if (rows.table.state() != RowTable::State::Browse)
+        rows.table.post();
+    // The rows are read with no filter in the way; the grid's filter then
+    // applies to the joined rows as to any others.
+    const RowTable::Filter filter = rows.table.filter();
+    rows.table.clearFilter();
+    rows.table.emptyTable();
+    rows.secondTextRows = 0;
+
+    ReadOptions options;
+    options.target = SubtitleTarget::Main;
+    const ReadResult first = read(0, options, through);
+    const MarkCounters firstCounts = rows.counters;
+    problems.keepFromNowOn();
+    ReadResult second;
+    if (first.file.ok) {
+        options.join2cd = true;
+        options.cd2Start = cd2Start;
+        second = read(1, options, through);
+        // Each read counts its own rows' marks: together they count both.
+        rows.counters.longLineRows += firstCounts.longLineRows;
+        rows.counters.threeLineRows += firstCounts.threeLineRows;
+    }
+    if (filter)
+        rows.table.setFilter(filter);
+    joined.problemsFound = first.problemsFound || second.problemsFound;
+    joined.stoppedEarly = first.stoppedEarly || second.stoppedEarly;
+    if (!first.file.ok) {
+        joined.file = first.file;
+        joined.failedPath = QStringLiteral("1");
+    } else if (!second.file.ok) {
+        joined.file = second.file;
+        joined.failedPath = QStringLiteral("2");
+    }
+    return joined;
+}
+
+} // namespace
+
+DetectedFormat DetectFileFormat(const QString& path)
+{
+    QFile file(path);
+    if (!OpenPlain(file)) {
+        DetectedFormat failed;
+        failed.file = {false, file.errorString()};
+        return failed;
+    }
+    return DetectDeviceFormat(file);
+}
+
+Message DuplicateFileMessage(bool forSecond)
+{
+    return {QStringLiteral("Duplikáció"), MessageKind::Info,
+            forSecond ? QStringLiteral("Ezt a feliratot már betöltötte az első file-hoz!")
+                      : QStringLiteral("Ezt a feliratot már betöltötte a második file-hoz!"),
+            {}};
+}
+
+std::optional<Message> DifferentKindMessage(const QString& first, const QString& second)
+{
+    const QChar a = first.isEmpty() ? QChar() : first.back();
+    const QChar b = second.isEmpty() ? QChar() : second.back();
+    if (a == b)
+        return std::nullopt;
+    return Message{QStringLiteral("Hiba"), MessageKind::Error,
+                   QStringLiteral("Csak azonos típusú file-t lehet kiválasztani!"), {}};
+}
+
+std::optional<TimeMode> JoinNotationOfNames(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return std::nullopt;
+    const QChar a = first.back().toLower();
+    const QChar b = second.back().toLower();
+    if (a == u't' && b == u't')
+        return TimeMode::Time;
+    if (a == u'b' && b == u'b')
+        return TimeMode::Frame;
+    return std::nullopt;
+}
+
+QString JoinStartPreset(TimeMode mode)
+{
+    return mode == TimeMode::Time ? kZeroTime : QStringLiteral("0");
+}
+
+Refusal CheckJoinStart(TimeMode mode, QStringView start)
+{
+    if (mode == TimeMode::Time)
+        return ValidateTimeText(start);
+    if (Refusal refused = ValidateFrameText(start))
+        return refused;
+    if (!FrameTextToNumber(start))
+        return Message{QStringLiteral("Hiba!"), MessageKind::Error, QStringLiteral("Hiba az értékben!"),
+                       QStringLiteral("Üss be egy számot!")};
+    return std::nullopt;
+}
+
+Message StyleMismatchMessage()
+{
+    return {QStringLiteral("Stílushiba!"), MessageKind::Error,
+            QStringLiteral("A két file eltérő stílusú/Frame,Time/!"), {}};
+}
+
+CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QString& cd2Start,
+                         SubtitleRows& rows, const ReadSinks& sinks)
+{
+    const QString paths[2] = {first, second};
+    DetectedFormat found[2];
+    for (int i = 0; i < 2; ++i) {
+        found[i] = DetectFileFormat(paths[i]);
+        if (!found[i].file.ok) {
+            CdJoinResult refused;
+            refused.refusal = UnreadableMessage(paths[i]);
+            return refused;
+        }
+    }
+    if (auto refusal = JoinRefusal(found[0], found[1])) {
+        CdJoinResult refused;
+        refused.refusal = refusal;
+        return refused;
+    }
+    CdJoinResult joined = RunJoin(found[0].code, cd2Start, rows, sinks,
+                                  [&](int which, const ReadOptions& options, const ReadSinks& through) {
+                                      return ReadSubtitleFile(paths[which], rows, options, through);
+                                  });
+    if (!joined.file.ok)
+        joined.failedPath = joined.failedPath == u"1" ? first : second;
+    return joined;
+}
+
+CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const QString& cd2Start,
+                        SubtitleRows& rows, const ReadSinks& sinks)
+{
+    const QByteArray* data[2] = {&first, &second};
+    DetectedFormat found[2];
+    for (int i = 0; i < 2; ++i) {
+        QBuffer buffer;
+        buffer.setData(*data[i]);
+        buffer.open(QIODevice::ReadOnly);
+        found[i] = DetectDeviceFormat(buffer);
+    }
+    if (auto refusal = JoinRefusal(found[0], found[1])) {
+        CdJoinResult refused;
+        refused.refusal = refusal;
+        return refused;
+    }
+    return RunJoin(found[0].code, cd2Start, rows, sinks,
+                   [&](int which, const ReadOptions& options, const ReadSinks& through) {
+                       return ReadSubtitleData(*data[which], rows, options, through);
+                   });
+}
+
+} // namespace sarvo

@@ -1,0 +1,279 @@
+// The editor's CD panel and its "1 CD -> 2 CD" side: the choice of the row
+// where the second disc begins, its new start, and the split into two files.
+
+#include "editor/felirat.h"
+#include "editor/gauge.h"
+#include "editor/widgets.h"
+#include "platform/rowtablemodel.h"
+#include "shell/appstate.h"
+#include "shell/messagebox.h"
+#include "tools/cdjoin_ui.h"
+#include "tools/cdpanel.h"
+#include "tools/cdsplit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace sarvo {
+
+namespace {
+
+// A click on a grid row chooses it even when it is current already; a click
+// that has just made it current needs no second choice (nor a second box).
+class CdRowClicks : public QObject {
+public:
+    explicit CdRowClicks(TFelirat* editor) : QObject(editor), editor_(editor)
+    {
+        editor->racs->viewport()->installEventFilter(this);
+        connect(editor->racs, &QAbstractItemView::clicked, this, [this] {
+            if (rowAtPress_ == editor_->cds.table.currentRow())
+                editor_->ChooseCdRow();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            rowAtPress_ = editor_->cds.table.currentRow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TFelirat* editor_;
+    int rowAtPress_ = -2;
+};
+
+void ShowBox(const Message& message)
+{
+    ShowMessageBox(message.caption, message.kind, message.line1, message.line2, true, false, false);
+}
+
+bool AskBox(const Message& message)
+{
+    App().QuestionPurpose = QStringLiteral("semmit");
+    ShowMessageBox(message.caption, message.kind, message.line1, message.line2, false, true, true);
+    return App().QuestionPurpose == QStringLiteral("igen");
+}
+
+Message EmptyRowMessage()
+{
+    return {QStringLiteral("Információ"), MessageKind::Info,
+            QStringLiteral("Ezt a sort nem választhatja ki, mert nincs a sorban adat!"), {}};
+}
+
+} // namespace
+
+void TFelirat::WireCdPanel()
+{
+    // The two sides of the panel, each under its radio button.
+    RB12cd1->move(16, 6);
+    RB12cd2->move(504, 6);
+    GroupBox1 = MakeGroup(GB12, "GroupBox1", {});
+    GroupBox1->setGeometry(8, 26, 480, 140);
+    GroupBox2 = MakeGroup(GB12, "GroupBox2", {});
+    GroupBox2->setGeometry(496, 26, 240, 140);
+
+    Label9 = MakeLabel(GroupBox1, "Label9", QStringLiteral("1. Válassza ki azt a sort ahol kezdődjön a 2. cd"));
+    Label9->move(12, 12);
+    Label13 = MakeLabel(GroupBox1, "Label13", QStringLiteral("2. Adja meg a 2. cd első sorának kezdőértékét:"));
+    Label13->move(12, 40);
+    E4kezdo = MakeEdit(GroupBox1, "E4kezdo", 97, 21);
+    E4kezdo->move(12, 64);
+    E4kezdo->setEnabled(false);
+    E4kezdo->setReadOnly(true);
+    Label11 = MakeLabel(GroupBox1, "Label11", QStringLiteral("---->"));
+    Label11->move(118, 66);
+    E4kezdouj = MakeEdit(GroupBox1, "E4kezdouj", 97, 21);
+    E4kezdouj->move(164, 64);
+    E4kezdouj->setMaxLength(12);
+    Bvegrehajt = MakeButton(GroupBox1, "Bvegrehajt", QStringLiteral("Végrehajtás"), 89, 25);
+    Bvegrehajt->move(12, 98);
+    szazalek12 = Named(new QProgressBar(GroupBox1), "szazalek12");
+    szazalek12->setGeometry(120, 102, 220, 16);
+    szazalek12->hide();
+
+    Bfileki = MakeButton(GroupBox2, "Bfileki", QStringLiteral("File-ok kiválasztása"), 150, 25);
+    Bfileki->move(16, 24);
+    Bvegre21 = MakeButton(GroupBox2, "Bvegre21", QStringLiteral("Végrehajtás"), 150, 25);
+    Bvegre21->move(16, 64);
+    Bvegre21->setEnabled(false);
+    for (QWidget* step : std::initializer_list<QWidget*>{Label13, E4kezdouj, Bvegrehajt})
+        step->setEnabled(false);
+
+    new StartValueKeys(
+        E4kezdouj, [this] { return TimeModeFromText(beosztas->currentText()); },
+        [this] { Bvegrehajt->setFocus(); });
+
+    connect(RB1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RB1Click();
+    });
+    connect(RB12, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RB12Click();
+    });
+    connect(RB12cd1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RB12cd1Click();
+    });
+    connect(RB12cd2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RB12cd2Click();
+    });
+    connect(Bvegrehajt, &QPushButton::clicked, this, &TFelirat::BvegrehajtClick);
+    connect(Bfileki, &QPushButton::clicked, this, &TFelirat::BfilekiClick);
+    connect(Bvegre21, &QPushButton::clicked, this, &TFelirat::Bvegre21Click);
+    // After the frame's own handling of a move (connected before this).
+    connect(&cds.table, &RowTable::currentChanged, this, [this] {
+        if (App().Busy)
+            return;
+        DBEdit1Change();
+        ChooseCdRow();
+    });
+    new CdRowClicks(this);
+
+    // The join's dialogs live as long as the editor.
+    new TCd2cd1(this);
+    new TErtek2cd(this);
+}
+
+void TFelirat::RB1Click()
+{
+    GB1->show();
+    GB12->hide();
+}
+
+void TFelirat::RB12Click()
+{
+    GB12->show();
+    GB12->setEnabled(true);
+    GB1->hide();
+    for (QWidget* step : std::initializer_list<QWidget*>{Label13, E4kezdouj, Bvegrehajt})
+        step->setEnabled(false);
+    E4kezdouj->clear();
+    E4kezdo->clear();
+    szazalek12->hide();
+    const bool rows = cds.table.isActive() && cds.table.totalRowCount() > 0;
+    if (rows) {
+        RB12cd1->setChecked(true);
+        RB12cd1->setEnabled(true);
+        Label9->setEnabled(true);
+    } else {
+        RB12cd1->setEnabled(false);
+        Label9->setEnabled(false);
+        RB12cd2->setChecked(true);
+    }
+}
+
+void TFelirat::RB12cd1Click()
+{
+    Bvegre21->setEnabled(false);
+}
+
+void TFelirat::RB12cd2Click()
+{
+    if (App().Busy)
+        return;
+    for (QWidget* off : std::initializer_list<QWidget*>{Bvegre21, Label13, Bvegrehajt})
+        off->setEnabled(false);
+    E4kezdo->clear();
+    E4kezdouj->clear();
+}
+
+void TFelirat::DBEdit1Change()
+{
+    if (!App().Busy && Label13->isEnabled())
+        E4kezdo->setText(cds.table.value(kKezdes));
+}
+
+void TFelirat::ChooseCdRow()
+{
+    if (!RB12->isChecked() || !RB12cd1->isChecked() || GB12->isHidden() || cds.table.currentRow() < 0)
+        return;
+    const QString& start = cds.table.value(kKezdes);
+    if (start.isEmpty() || cds.table.value(kBefejezes).isEmpty()) {
+        ShowBox(EmptyRowMessage());
+        return;
+    }
+    Label13->setEnabled(true);
+    E4kezdouj->setEnabled(true);
+    E4kezdo->setText(start);
+    Bvegrehajt->setEnabled(true);
+    E4kezdouj->setText(beosztas->currentText() == QStringLiteral("Time") ? kZeroTime : QStringLiteral("0"));
+}
+
+void TFelirat::BvegrehajtClick()
+{
+    AppState& app = App();
+    app.Busy = true;
+    Bvegrehajt->setEnabled(false);
+    Efilenev->hide();
+    const TimeMode mode = beosztas->currentText() == QStringLiteral("Time") ? TimeMode::Time : TimeMode::Frame;
+    bool chosenStays = true;
+
+    // Each step may stop the split; whatever stopped it, the panel is
+    // left as the user can go on from.
+    [&] {
+        const Refusal refused = CheckCdStart(mode, E4kezdouj->text());
+        if (refused)
+            ShowBox(*refused);
+        // The halves take the notation's extension; the subtitle's own name
+        // and its save target stay as they are.
+        if (const auto mismatch = CdExtensionMismatch(Efilenev->text(), mode))
+            ShowBox(*mismatch);
+        if (refused)
+            return;
+        if (Efilenev->text().isEmpty() || app.SubtitlePath.isEmpty()) {
+            ShowBox(UnnamedSubtitleMessage());
+            return;
+        }
+        const int splitRow = cds.table.currentRow();
+        if (splitRow < 0)
+            return;
+        if (splitRow == 0) {
+            ShowBox(FirstRowRefusal());
+            return;
+        }
+        const QString& chosenStart = cds.table.valueAt(splitRow, kKezdes);
+        const std::optional<std::int64_t> shift = CdShift(mode, chosenStart, E4kezdouj->text());
+        if (!shift || cds.table.valueAt(splitRow, kBefejezes).isEmpty()) {
+            ShowBox(EmptyRowMessage());
+            return;
+        }
+        app.QuestionPurpose = QStringLiteral("semmit");
+        const CdPaths paths = CdSplitPaths(app.SubtitlePath, Efilenev->text(), mode);
+        if (const auto question = ExistingCdFilesQuestion(paths); question && !AskBox(*question))
+            return;
+
+        cds.table.disableControls();
+        szazalek12->show();
+        Gauge gauge(szazalek12);
+        const CdSplitResult result = WriteCdHalves(cds.table, splitRow, paths, mode, *shift, &gauge);
+        szazalek12->hide();
+        cds.table.first();
+        cds.table.enableControls();
+        if (result.cd1Written && result.cd2Written) {
+            chosenStays = false;
+            for (QWidget* off : std::initializer_list<QWidget*>{Label13, E4kezdo, E4kezdouj, Bvegrehajt})
+                off->setEnabled(false);
+        }
+        ShowBox(CdSplitResultMessage(result, paths));
+    }();
+
+    if (chosenStays && Label13->isEnabled())
+        Bvegrehajt->setEnabled(true);
+    app.Busy = false;
+    Efilenev->show();
+    szazalek12->hide();
+}
+
+} // namespace sarvo
