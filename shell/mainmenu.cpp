@@ -10,6 +10,7 @@
 #include "shell/newsubtitle.h"
 #include "shell/startup.h"
 #include "shell/windowgeometry.h"
+#include "translation/forditas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,13 +100,11 @@ TFoForm::TFoForm()
     setTabOrder(BitBtn4, BitBtn1);
     setTabOrder(BitBtn1, Button1);
 
-    // The translation workspace arrives later; until then its button rests.
-    BitBtn4->setEnabled(false);
-
     for (QPushButton* glyph : {BitBtn3, BitBtn2, BitBtn4, BitBtn1})
         glyph->installEventFilter(this);
     connect(BitBtn3, &QPushButton::clicked, this, &TFoForm::BMegnyitasClick);
     connect(BitBtn2, &QPushButton::clicked, this, &TFoForm::BitBtn2Click);
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { OpenTranslationWindow(this); });
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(Button1, &QPushButton::clicked, this, &TFoForm::Button1Click);
 

@@ -10,6 +10,8 @@
 #include "shell/messagebox.h"
 #include "shell/newsubtitle.h"
 #include "shell/programfont.h"
+#include "translation/fordelott.h"
+#include "translation/forditas.h"
 
 #include <QApplication>
 
@@ -28,10 +30,16 @@ void CreateWindows()
     Felirat = new TFelirat();
     Hibaki = new THibaki();
     Verzioinfo = new TVerzioinfo();
+    FordElott = new TFordElott();
+    Forditas = new TForditas();
 }
 
 void DestroyWindows()
 {
+    delete Forditas;
+    Forditas = nullptr;
+    delete FordElott;
+    FordElott = nullptr;
     delete Verzioinfo;
     Verzioinfo = nullptr;
     delete Hibaki;

@@ -1,0 +1,283 @@
+// The translation workbench driven from the main menu: the project dialog,
+// the open-file window, editing in both grids and saving both sides.
+#include "programfixture.h"
+
+#include "editor/filebrowser.h"
+#include "editor/fileneve.h"
+#include "editor/kereses.h"
+#include "platform/rowtablemodel.h"
+#include "subtitle/filetext.h"
+#include "translation/fordelott.h"
+#include "translation/forditas.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace sarvo::test {
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const QByteArray kOriginal = "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\nworld\r\n\r\n"
+                             "2\r\n00:00:03,000 --> 00:00:04,000\r\nBye\r\n";
+const QByteArray kTranslated = "1\r\n00:00:01,000 --> 00:00:02,000\r\nSzia\r\nvilág\r\n\r\n"
+                               "2\r\n00:00:03,000 --> 00:00:04,000\r\nViszlát\r\n";
+
+class Translation : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(files_.isValid());
+        Write("eredeti.srt", kOriginal);
+        Write("forditas.srt", EncodeFileText(QString::fromUtf8(kTranslated)));
+        App().SubtitleDir = files_.path();
+    }
+
+    void Write(const char* name, const QByteArray& bytes)
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QString Path(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
+
+    static void Choose(TKereses* window, const QString& name)
+    {
+        const QList<QListWidgetItem*> found = window->filelistbox->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        QListWidget* list = window->filelistbox;
+        list->scrollToItem(found.front());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        Click(window->megnyitas);
+    }
+
+    static void ClickCell(TranslationPane& pane, int row, int column)
+    {
+        QTest::mouseClick(pane.grid->viewport(), Qt::LeftButton, {},
+                          pane.grid->visualRect(pane.model->index(row, column)).center());
+    }
+
+    /// Types characters one by one (keyClicks refuses accented letters).
+    static void TypeInto(QWidget* widget, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
+    }
+
+    /// Types into the grid's text column and stores it with Enter.
+    static void TypeText(TranslationPane& pane, int row, const QString& text)
+    {
+        ClickCell(pane, row, 2);
+        TypeInto(pane.grid, text.left(1));
+        TypeInto(pane.edits[2], text.mid(1));
+        QTest::keyClick(pane.edits[2], Qt::Key_Return);
+    }
+
+    QTemporaryDir files_;
+};
+
+TEST_F(Translation, ProjectWithBothFilesEditedAndSaved)
+{
+    ShowMainMenu();
+    BoxSeen refused;
+    BoxSeen savedF;
+    BoxSeen savedE;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) {
+              EXPECT_FALSE(window->F.save->isEnabled());
+              Click(window->BitBtn3);
+          })
+        .OnModal<TFordElott>([](TFordElott* dialog) {
+            EXPECT_FALSE(dialog->BFetovabb->isEnabled());
+            Click(dialog->K1);
+        })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
+        .OnModal<TFordElott>([](TFordElott* dialog) { Click(dialog->K2); })
+        // The original's file cannot be the translation too.
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refused))
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TFordElott>([](TFordElott* dialog) {
+            EXPECT_EQ(dialog->Eff->text().section(u'/', -1), "forditas.srt");
+            EXPECT_TRUE(dialog->BFetovabb->isEnabled());
+            Click(dialog->BFetovabb);
+        })
+        .OnModal<TForditas>([this](TForditas* window) {
+            ASSERT_EQ(window->E.rows.table.recordCount(), 4);
+            ASSERT_EQ(window->F.rows.table.recordCount(), 4);
+            EXPECT_EQ(window->E.notation->text(), "Time");
+            EXPECT_EQ(window->E.path->text(), Path("eredeti.srt"));
+            EXPECT_EQ(window->F.rows.table.valueAt(1, kSzoveg), "világ");
+
+            // Linked movement: the lower grid always leads the upper one.
+            window->cb1->setChecked(false);
+            ClickCell(window->E, 2, 2);
+            EXPECT_EQ(window->F.rows.table.recNo(), 1);
+            ClickCell(window->F, 3, 2);
+            EXPECT_EQ(window->E.rows.table.recNo(), 4);
+            window->cb1->setChecked(true);
+            ClickCell(window->E, 1, 2);
+            EXPECT_EQ(window->F.rows.table.recNo(), 2);
+            EXPECT_EQ(window->F.edits[2]->text(), "világ");
+
+            TypeText(window->F, 3, QStringLiteral("Viszlát!"));
+            EXPECT_EQ(window->F.rows.table.valueAt(3, kSzoveg), "Viszlát!");
+            // A letter does not start typing in a time column; a digit does.
+            ClickCell(window->E, 0, 0);
+            TypeInto(window->E.grid, "a");
+            EXPECT_EQ(window->E.edits[0]->text(), "00:00:01,000");
+            TypeInto(window->E.grid, "0");
+            EXPECT_EQ(window->E.edits[0]->text(), "0");
+            QTest::keyClick(window->E.edits[0], Qt::Key_Escape);
+            EXPECT_EQ(window->E.edits[0]->text(), "00:00:01,000");
+            TypeText(window->E, 3, QStringLiteral("Bye!"));
+
+            Click(window->F.save);
+            Click(window->E.save);
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &savedF))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &savedE));
+    script.Run([] { Click(FoForm->BitBtn4); });
+
+    EXPECT_EQ(refused.caption, "Duplikáció");
+    EXPECT_EQ(refused.line1, "Ezt a feliratot már betöltötte az \"Eredeti felirat\"-hoz!");
+    EXPECT_EQ(savedF.line1, "A Feliratot elmentettem");
+    EXPECT_EQ(savedE.line1, "A Feliratot elmentettem");
+    QByteArray translated = EncodeFileText(QString::fromUtf8(kTranslated));
+    translated.replace("Viszl\xe1t\r\n", "Viszl\xe1t!\r\n");
+    EXPECT_EQ(Bytes(Path("forditas.srt")), translated);
+    QByteArray original = kOriginal;
+    original.replace("Bye\r\n", "Bye!\r\n");
+    EXPECT_EQ(Bytes(Path("eredeti.srt")), original);
+    EXPECT_TRUE(FoForm->isVisible());
+    EXPECT_FALSE(FoForm->ended());
+}
+
+TEST_F(Translation, EmptyTranslationIsSavedUnderANewNameNeverOverTheEarlierOne)
+{
+    ShowMainMenu();
+    // An earlier project with a translated file, then a new one without.
+    FordElott->Eef->setText(Path("eredeti.srt"));
+    FordElott->Eff->setText(Path("forditas.srt"));
+    BoxSeen saved;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { window->jprojectmegnyits1->trigger(); })
+        .OnModal<TFordElott>([](TFordElott* dialog) {
+            // The paths stay, but each showing starts with "Betöltés" off
+            // until a file is chosen.
+            EXPECT_FALSE(dialog->BFetovabb->isEnabled());
+            Click(dialog->K1);
+        })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
+        .OnModal<TFordElott>([](TFordElott* dialog) { Click(dialog->BFetovabb); })
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_EQ(window->F.rows.table.recordCount(), 4);
+            Click(window->BitBtn3);
+        })
+        .OnModal<TFordElott>([](TFordElott* dialog) {
+            EXPECT_TRUE(dialog->Eff->text().isEmpty());
+            Click(dialog->Ferb2);
+            EXPECT_TRUE(dialog->BFetovabb->isEnabled());
+            Click(dialog->BFetovabb);
+        })
+        .OnModal<TForditas>([](TForditas* window) {
+            ASSERT_EQ(window->F.rows.table.recordCount(), 4);
+            EXPECT_TRUE(window->F.path->text().isEmpty());
+            EXPECT_EQ(window->F.rows.table.valueAt(3, kKezdes), "00:00:03,000");
+            EXPECT_EQ(window->F.rows.table.valueAt(3, kSzoveg), "");
+            TypeText(window->F, 0, QStringLiteral("Szia"));
+            TypeText(window->F, 3, QStringLiteral("Pa"));
+            // Leaving asks about the unsaved translation; "Igen" saves it
+            // under the name the save-as dialog gets.
+            Click(window->BfKilepes);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &saved))
+        .OnModal<TFileneve>([](TFileneve* dialog) {
+            QTest::keyClicks(dialog->e1, "uj");
+            Click(dialog->Bok);
+        });
+    script.Run([] { Click(FoForm->BitBtn4); });
+
+    EXPECT_EQ(saved.line1, "A felirat módosítva lett!");
+    EXPECT_EQ(Bytes(Path("forditas.srt")), EncodeFileText(QString::fromUtf8(kTranslated)));
+    EXPECT_EQ(Bytes(Path("uj.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nSzia\r\n\r\n\r\n"
+                                                "2\r\n00:00:03,000 --> 00:00:04,000\r\nPa\r\n"));
+    EXPECT_TRUE(FoForm->ended());
+}
+
+TEST_F(Translation, RefusedFileCannotBeSavedOverAndRowsInsertBeforeTheCurrentRow)
+{
+    Write("ures.srt", "semmi\r\n");
+    ShowMainMenu();
+    BoxSeen failure;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            ASSERT_EQ(window->E.rows.table.recordCount(), 4);
+            ClickCell(window->E, 2, 2);
+            window->E.insertBefore->trigger();
+            EXPECT_EQ(window->E.rows.table.recordCount(), 5);
+            EXPECT_EQ(window->E.rows.table.recNo(), 3);
+            EXPECT_EQ(window->E.rows.table.valueAt(4, kSzoveg), "Bye");
+            EXPECT_EQ(window->E.rows.table.valueAt(1, kSzoveg), "world");
+            window->E.rowAfter->trigger();
+            EXPECT_EQ(window->E.rows.table.recordCount(), 6);
+            Click(window->E.open);
+        })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "ures.srt"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &failure))
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_TRUE(window->E.rows.table.isEmpty());
+            EXPECT_FALSE(window->E.save->isEnabled());
+            EXPECT_FALSE(window->E.saveItem->isEnabled());
+            // Closing now asks nothing: the refused file is not the side's.
+            Click(window->Bfvissza);
+        });
+    script.Run([] { Click(FoForm->BitBtn4); });
+
+    EXPECT_EQ(failure.line1, "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!");
+    EXPECT_EQ(Bytes(Path("ures.srt")), QByteArray("semmi\r\n"));
+    EXPECT_TRUE(FoForm->isVisible());
+}
+
+TEST_F(Translation, ClosingWithAFailedSaveKeepsTheWindow)
+{
+    Write("keret.sub", "{1}{2}A\r\n{3}{4}B\r\n");
+    ShowMainMenu();
+    BoxSeen empty;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "keret.sub"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_TRUE(window->E.bar->isVisible());
+            window->E.rowBefore->trigger();  // a frame row without values fails the check
+            Click(window->Bfvissza);
+            EXPECT_TRUE(window->isVisible());
+            window->E.rows.table.moveTo(1);
+            Click(window->E.remove);
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &empty))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen));
+    script.Run([] { Click(FoForm->BitBtn4); });
+
+    EXPECT_EQ(empty.line1, "Üres mező!");
+    EXPECT_EQ(Bytes(Path("keret.sub")), QByteArray("{1}{2}A\r\n{3}{4}B\r\n"));
+    EXPECT_TRUE(FoForm->isVisible());
+}
+
+} // namespace
+} // namespace sarvo::test

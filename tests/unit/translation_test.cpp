@@ -1,0 +1,315 @@
+// The translation workbench's loaders, writers and checks.
+
+#include "translation/translationload.h"
+#include "translation/translationsave.h"
+#include "translation/translationside.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <vector>
+
+using namespace sarvo;
+
+namespace {
+
+struct Row {
+    QString start;
+    QString end;
+    QString text;
+    friend bool operator==(const Row&, const Row&) = default;
+};
+
+void PrintTo(const Row& row, std::ostream* os)
+{
+    *os << "{" << row.start.toStdString() << "|" << row.end.toStdString() << "|" << row.text.toStdString() << "}";
+}
+
+std::vector<Row> RowsOf(const SubtitleRows& rows)
+{
+    std::vector<Row> out;
+    for (int r = 0; r < rows.table.totalRowCount(); ++r)
+        out.push_back({rows.table.valueAt(r, kKezdes), rows.table.valueAt(r, kBefejezes),
+                       rows.table.valueAt(r, kSzoveg)});
+    return out;
+}
+
+QByteArray Bytes(const char* text)
+{
+    return QByteArray(text);
+}
+
+QString Long(int n)
+{
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar(u'a' + i % 26);
+    return s;
+}
+
+const QString T1 = QStringLiteral("00:00:01,000");
+const QString T2 = QStringLiteral("00:00:02,000");
+const QString T3 = QStringLiteral("00:00:03,000");
+const QString T4 = QStringLiteral("00:00:04,000");
+
+struct LoadCase {
+    const char* name;
+    QByteArray file;
+    std::vector<Row> rows;
+    bool stoppedEarly = false;
+    QString notation = QStringLiteral("Time");
+};
+
+} // namespace
+
+TEST(TranslationLoad, RowsByNotation)
+{
+    const std::vector<LoadCase> cases = {
+        {"three text lines give three rows",
+         Bytes("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\nKet\r\nHarom\r\n"),
+         {{T1, T2, "Egy"}, {"", "", "Ket"}, {"", "", "Harom"}}},
+        {"two blank lines give two empty rows; blank lines at the end none",
+         Bytes("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n\r\n\r\n"),
+         {{T1, T2, "A"}, {}, {}, {T3, T4, "B"}}},
+        {"blank lines before the first number",
+         Bytes("\n\n1\n00:00:01,000 --> 00:00:02,000\nA\n"),
+         {{T1, T2, "A"}}},
+        {"a timing line followed by a blank line",
+         Bytes("1\n00:00:01,000 --> 00:00:02,000\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n\n3\n"),
+         {{T1, T2, ""}, {"", "", "2"}, {"", "", "00:00:03,000 --> 00:00:04,000"}, {"", "", "B"}}},
+        {"a text of 300 characters is kept whole",
+         QByteArray("1\n00:00:01,000 --> 00:00:02,000\n") + Long(300).toLatin1() + "\n",
+         {{T1, T2, Long(300)}}},
+        {"frame lines", Bytes("{100}{200}\r\n{100}\r\n\r\n{100}200}Szia\r\n{1}{2}Egy|Ketto\r\n\r\n"),
+         {{"100", "200", ""}, {"100", "", ""}, {"100", "200", "Szia"}, {"1", "2", "Egy|Ketto"}}, false,
+         "Frame"},
+        {"a frame line of 300 characters", QByteArray("{1}{2}") + Long(300).toLatin1(),
+         {{"1", "2", Long(300)}}, false, "Frame"},
+        {"a frame file stops at a line without {", Bytes("{1}{2}A\nB\n{3}{4}C\n"), {{"1", "2", "A"}}, true,
+         "Frame"},
+        {"SubViewer-style cues",
+         Bytes("00:00:01.50,00:00:03.20\nEgy[br]Ketto\n\n00:00:04.00,00:00:05.00\nHarom\n\n"),
+         {{"00:00:01,500", "00:00:03,200", "Egy|Ketto"}, {}, {"00:00:04,000", "00:00:05,000", "Harom"}}},
+        {"a time-based timing line with dots stops the load",
+         Bytes("1\n00:00:01.000 --> 00:00:02.000\nA\n"), {}, true},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows side;
+        const TranslationLoadResult result = LoadTranslationData(c.file, side, TranslationSide::Original);
+        EXPECT_TRUE(result.file.ok);
+        EXPECT_EQ(RowsOf(side), c.rows);
+        EXPECT_EQ(result.stoppedEarly, c.stoppedEarly);
+        EXPECT_EQ(result.notation, c.notation);
+        EXPECT_EQ(side.table.changeCount(), 0);
+    }
+}
+
+TEST(TranslationLoad, FatalLinesNameTheCause)
+{
+    SubtitleRows side;
+    TranslationLoadResult r = LoadTranslationData(
+        Bytes("1\n00:00:01,000 --> 00:00:02,000\nA\n\n12 \n"), side, TranslationSide::Original);
+    ASSERT_TRUE(r.message);
+    EXPECT_EQ(r.message->line1, QStringLiteral("Hiba a file-ban! Csak eddig tudtam betölteni a file-t!"));
+    EXPECT_EQ(r.message->line2, QStringLiteral("A hiba oka: A következő sor sorszáma ez:'12 ', ami talán rossz!\r\n")
+                                    + QString(23, u' ') + QStringLiteral("(vagy a 2. sor üres)"));
+    EXPECT_EQ(RowsOf(side), (std::vector<Row>{{T1, T2, "A"}}));
+
+    r = LoadTranslationData(Bytes("1\n00:00:01,000 --> 00:00:02,000\nA\n\nHosszu sor itt\n"), side,
+                            TranslationSide::Original);
+    EXPECT_TRUE(r.message->line2.contains(QStringLiteral("'Hosszu so...'")));
+
+    r = LoadTranslationData(Bytes("1\nrossz\n"), side, TranslationSide::Original);
+    EXPECT_EQ(r.message->line2, QStringLiteral("A hiba oka: A következő sorban hiba van: rossz"));
+
+    r = LoadTranslationData(Bytes("00:00:01.50,00:00:03.20\nA\n\nrossz\nB\n"), side, TranslationSide::Original);
+    EXPECT_TRUE(r.stoppedEarly);
+    EXPECT_EQ(r.message->line1, QStringLiteral("Hiba a file-ban!"));
+    EXPECT_EQ(r.message->line2, QStringLiteral("Csak eddig tudtam betölteni a file-t!"));
+
+    r = LoadTranslationData(Bytes("semmi\n\n"), side, TranslationSide::Original);
+    EXPECT_EQ(r.format, FormatCode::None);
+    EXPECT_EQ(r.message, UnrecognisedTranslationMessage());
+    EXPECT_TRUE(side.table.isEmpty());
+}
+
+TEST(TranslationLoad, SubViewerCueWithoutTextKeepsOnlyTheStartOnTheTranslatedSide)
+{
+    const QByteArray file = Bytes("00:00:01.50,00:00:03.20\n\n\n");
+    SubtitleRows original;
+    SubtitleRows translated;
+    LoadTranslationData(file, original, TranslationSide::Original);
+    LoadTranslationData(file, translated, TranslationSide::Translated);
+    EXPECT_EQ(RowsOf(original), (std::vector<Row>{{"00:00:01,500", "00:00:03,200", ""}}));
+    EXPECT_EQ(RowsOf(translated), (std::vector<Row>{{"00:00:01,500", "", ""}}));
+}
+
+TEST(TranslationLoad, MirrorBuildsAnEmptyTranslationWithTheOriginalsTimes)
+{
+    const std::vector<QByteArray> files = {
+        Bytes("{100}{200}A|B\n{300}{400}C\n"),
+        Bytes("1\n00:00:01,000 --> 00:00:02,000\nA\nB\n\n2\n00:00:03,000 --> 00:00:04,000\nC\n"),
+    };
+    for (const QByteArray& file : files) {
+        SubtitleRows original;
+        SubtitleRows translated;
+        LoadRow(translated, "x", "y", "earlier translation");
+        LoadTranslationData(file, original, TranslationSide::Original, &translated);
+        const std::vector<Row> rows = RowsOf(original);
+        const std::vector<Row> mirror = RowsOf(translated);
+        ASSERT_EQ(mirror.size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(mirror[i].start, rows[i].start);
+            EXPECT_EQ(mirror[i].end, rows[i].end);
+            EXPECT_EQ(mirror[i].text, QString());
+        }
+    }
+}
+
+TEST(TranslationLoad, AFileThatCannotBeOpenedEmptiesTheSide)
+{
+    SubtitleRows side;
+    LoadRow(side, "1", "2", "A");
+    const TranslationLoadResult r =
+        LoadTranslationFile(QStringLiteral("/nonexistent/nincs.srt"), side, TranslationSide::Original);
+    EXPECT_FALSE(r.file.ok);
+    ASSERT_TRUE(r.message);
+    EXPECT_TRUE(side.table.isEmpty());
+    EXPECT_FALSE(side.table.controlsDisabled());
+}
+
+// Files loaded and written unchanged come back byte for byte (entry numbers
+// counted anew, every line ending with CR LF).
+TEST(TranslationWrite, LoadAndWriteGivesTheSameBytes)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString notation;
+    };
+    const std::vector<Case> cases = {
+        {"time-based with continuation and empty rows",
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\nKet\r\n\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\n"
+         "<i>Harom|negy</i>\r\n",
+         "Time"},
+        {"time-based with an empty text",
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n", "Time"},
+        {"frame-based", "{1}{2}Egy|Ket\r\n{3}{4}\r\n{5}{6}Hat\r\n", "Frame"},
+        {"accented text", "{1}{2}\xe1rv\xedzt\xfbr\xf5\r\n", "Frame"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows side;
+        const TranslationLoadResult r = LoadTranslationData(c.file, side, TranslationSide::Original);
+        EXPECT_EQ(r.notation, c.notation);
+        const QString path = dir.filePath(QStringLiteral("out.txt"));
+        ASSERT_TRUE(WriteTranslationFile(side.table, r.notation, path).ok);
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), c.file);
+    }
+}
+
+TEST(TranslationWrite, TimeBasedWriterNumbersAnewAndSeparatesInsertedEntries)
+{
+    SubtitleRows side;
+    LoadTranslationData("5\n00:00:01,000 --> 00:00:02,000\nA\nB\nC\n\n6\n00:00:03,000 --> 00:00:04,000\nD\n\n"
+                        "7\n00:00:05,000 --> 00:00:06,000\nE\n",
+                        side, TranslationSide::Translated);
+    EXPECT_EQ(TranslationTimeText(side.table),
+              QStringLiteral("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\nB\r\nC\r\n\r\n2\r\n00:00:03,000 --> "
+                             "00:00:04,000\r\nD\r\n\r\n3\r\n00:00:05,000 --> 00:00:06,000\r\nE\r\n"));
+
+    // An entry inserted right after another one, and one with an empty text
+    // followed by an entry: each still gets its blank line, so the file reads
+    // back as the same rows.
+    SubtitleRows built;
+    LoadRow(built, QString(T1), QString(T2), "A");
+    LoadRow(built, QString(T3), QString(T4), "");
+    LoadRow(built, "00:00:05,000", "00:00:06,000", "C");
+    const QString text = TranslationTimeText(built.table);
+    EXPECT_EQ(text, QStringLiteral("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n2\r\n00:00:03,000 --> "
+                                   "00:00:04,000\r\n\r\n\r\n3\r\n00:00:05,000 --> 00:00:06,000\r\nC\r\n"));
+    SubtitleRows back;
+    LoadTranslationData(text.toLatin1(), back, TranslationSide::Original);
+    EXPECT_EQ(RowsOf(back), (std::vector<Row>{{T1, T2, "A"}, {}, {T3, T4, ""}, {}, {"00:00:05,000", "00:00:06,000", "C"}}));
+}
+
+TEST(TranslationWrite, FrameWriterWritesEveryRow)
+{
+    SubtitleRows side;
+    LoadRow(side, "1", "2", "A");
+    LoadRow(side, "", "", "");
+    LoadRow(side, "3", "4", Long(80));
+    EXPECT_EQ(TranslationFrameText(side.table), QStringLiteral("{1}{2}A\r\n{}{}\r\n{3}{4}") + Long(80) + "\r\n");
+}
+
+TEST(TranslationWrite, FailedWriteLeavesTheFileAndSaysSo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ro.srt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("old");
+    file.close();
+    file.setPermissions(QFile::ReadOwner);
+    SubtitleRows side;
+    LoadRow(side, "1", "2", "A");
+    const WriteResult r = WriteTranslationFile(side.table, u"Frame", path);
+    EXPECT_FALSE(r.ok);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_FALSE(WriteTranslationFile(side.table, u"", dir.filePath("x")).ok);
+    EXPECT_FALSE(QFile::exists(dir.filePath("x")));
+}
+
+TEST(TranslationCheck, RowsByNotation)
+{
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+        QString notation;
+        bool passes;
+        QString line1;
+    };
+    const std::vector<Case> cases = {
+        {"time-based with continuation and empty rows", {{T1, T2, "A"}, {"", "", "B"}, {}}, "Time", true, {}},
+        {"a start without an end", {{T1, "", "A"}}, "Time", false, {}},
+        {"an empty time-based side", {}, "Time", true, {}},
+        {"a frame row without values", {{"1", "2", "A"}, {"", "", ""}}, "Frame", false,
+         QStringLiteral("Üres mező!")},
+        {"frame rows", {{"1", "2", "A"}, {"3", "4", ""}}, "Frame", true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows side;
+        for (const Row& row : c.rows)
+            LoadRow(side, QString(row.start), QString(row.end), QString(row.text));
+        const Refusal refusal = CheckTranslationSide(side.table, c.notation);
+        EXPECT_EQ(!refusal.has_value(), c.passes);
+        if (refusal && !c.line1.isEmpty()) {
+            EXPECT_EQ(refusal->line1, c.line1);
+        }
+    }
+}
+
+TEST(TranslationSideRules, LinkedMovementAndChanges)
+{
+    EXPECT_EQ(LinkedRecNo(5, 10), 5);
+    EXPECT_EQ(LinkedRecNo(120, 100), 0);
+    EXPECT_EQ(LinkedRecNo(0, 100), 0);
+
+    SubtitleRows side;
+    LoadTranslationData("{1}{2}A\n{3}{4}B\n", side, TranslationSide::Original);
+    EXPECT_FALSE(SideHasChanges(side.table));
+    side.table.setValue(kSzoveg, QStringLiteral("x"));
+    EXPECT_TRUE(SideHasChanges(side.table));
+    MarkSideSaved(side.table);
+    EXPECT_FALSE(SideHasChanges(side.table));
+    EXPECT_EQ(side.table.valueAt(0, kSzoveg), QStringLiteral("x"));
+}

@@ -1,0 +1,348 @@
+// The translation window's loads, checks, saves, opening and closing.
+#include "translation/forditas.h"
+
+#include "editor/fileneve.h"
+#include "editor/kereses.h"
+#include "editor/gauge.h"
+#include "shell/appstate.h"
+#include "shell/messagebox.h"
+#include "subtitle/paths.h"
+#include "translation/fordelott.h"
+#include "translation/translationsave.h"
+#include "translation/translationside.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+
+namespace sarvo {
+
+namespace {
+
+// The hourglass for the length of a load.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void TForditas::ResetFormatItems()
+{
+    for (TranslationPane* pane : {&E, &F}) {
+        pane->bar->hide();
+        for (QAction* item : {pane->italic, pane->bold, pane->underline, pane->plain, pane->rowBefore, pane->rowAfter})
+            item->setEnabled(false);
+        pane->gaugeBar->hide();
+    }
+    App().RowClipboard.clear();
+}
+
+void TForditas::PrepareForOpening()
+{
+    for (TranslationPane* pane : {&E, &F}) {
+        pane->save->setEnabled(false);
+        pane->path->clear();
+        pane->insert->setEnabled(false);
+        pane->remove->setEnabled(false);
+        pane->searchText->setEnabled(false);
+        pane->searchText->clear();
+        pane->search->setEnabled(false);
+        pane->saveItem->setEnabled(false);
+        pane->searchItem->setEnabled(false);
+        pane->notation->clear();
+        pane->rows.table.create(SubtitleRowFields());
+        pane->rows.counters = {};
+    }
+    for (QLineEdit* edit : F.edits)
+        edit->hide();
+    Pmm->setEnabled(false);
+    const bool mode800 = App().ScreenMode == QLatin1String("800x600");
+    felbonts11->setEnabled(!mode800);
+    felbonts22->setEnabled(mode800);
+    askedOnClose_ = false;
+}
+
+void TForditas::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        ResetFormatItems();
+}
+
+TranslationLoadResult TForditas::LoadPane(TranslationPane& pane, TranslationPane* mirror)
+{
+    AppState& app = App();
+    app.FatalText.clear();
+    app.Busy = true;
+    if (pane.which == TranslationSide::Translated)
+        for (QLineEdit* edit : F.edits)
+            edit->hide();
+    TranslationLoadResult result = LoadTranslationFile(app.SubtitlePath, pane.rows, pane.which,
+                                                       mirror ? &mirror->rows : nullptr, pane.gauge.get());
+    app.FatalText = result.fatalText;
+    pane.path->setText(app.SubtitlePath);
+    if (result.format != FormatCode::None) {
+        pane.notation->setText(result.notation);
+        if (mirror)
+            mirror->notation->setText(result.notation);
+    }
+    pane.bar->setVisible(pane.notation->text() == QLatin1String("Frame"));
+    app.Busy = false;
+    return result;
+}
+
+void TForditas::EnableLoadedPane(TranslationPane& pane)
+{
+    const bool hasRows = !pane.rows.table.isEmpty();
+    for (QAction* item : {pane.italic, pane.bold, pane.underline, pane.rowBefore, pane.rowAfter, pane.plain, pane.cut,
+                          pane.copy})
+        item->setEnabled(hasRows);
+    if (hasRows && Other(pane).paste->isEnabled())
+        pane.paste->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{pane.save, pane.insert, pane.remove, pane.check,
+                                                      pane.searchText, pane.search})
+        w->setEnabled(true);
+    pane.saveItem->setEnabled(true);
+    pane.searchItem->setEnabled(true);
+    Pmm->setEnabled(E.saveItem->isEnabled() && F.saveItem->isEnabled());
+    pane.firstRow->show();
+    pane.lastRow->show();
+    for (QLineEdit* edit : pane.edits)
+        edit->show();
+    pane.bar->setVisible(pane.notation->text() == QLatin1String("Frame"));
+    ShowRowInEdits(pane);
+}
+
+void TForditas::DisableFailedPane(TranslationPane& pane)
+{
+    // The side's table was emptied for a file that was refused: saving it
+    // would write an empty side over that file, so its saves rest until a
+    // load succeeds.
+    for (QAction* item : {pane.italic, pane.bold, pane.underline, pane.rowBefore, pane.rowAfter, pane.plain})
+        item->setEnabled(false);
+    pane.save->setEnabled(false);
+    pane.saveItem->setEnabled(false);
+    Pmm->setEnabled(false);
+    if (pane.which == TranslationSide::Original) {
+        pane.firstRow->hide();
+        pane.lastRow->hide();
+        for (QLineEdit* edit : pane.edits)
+            edit->hide();
+    }
+}
+
+void TForditas::LoadProjectOriginal()
+{
+    WaitCursor wait;
+    const bool mirror = MirrorMode == 1;
+    if (mirror) {
+        // A project without a translated file has none: the translation of
+        // an earlier project must not be saved over.
+        F.path->clear();
+    }
+    const TranslationLoadResult result = LoadPane(E, mirror ? &F : nullptr);
+    if (!result.file.ok || result.format == FormatCode::None) {
+        DisableFailedPane(E);
+        if (mirror) {
+            DisableFailedPane(F);
+            F.firstRow->hide();
+            F.lastRow->hide();
+        }
+        ShowMessage(*result.message);
+        return;
+    }
+    EnableLoadedPane(E);
+    if (mirror)
+        EnableLoadedPane(F);
+    E.grid->setFocus();
+    if (result.message)
+        ShowMessage(*result.message);
+}
+
+void TForditas::LoadOriginalSubtitle()
+{
+    WaitCursor wait;
+    const TranslationLoadResult result = LoadPane(E, nullptr);
+    if (!result.file.ok || result.format == FormatCode::None) {
+        DisableFailedPane(E);
+        ShowMessage(*result.message);
+        return;
+    }
+    EnableLoadedPane(E);
+    E.grid->setFocus();
+    if (result.message)
+        ShowMessage(*result.message);
+}
+
+void TForditas::LoadTranslatedSubtitle()
+{
+    WaitCursor wait;
+    const TranslationLoadResult result = LoadPane(F, nullptr);
+    for (QLineEdit* edit : F.edits)
+        edit->show();
+    if (!result.file.ok || result.format == FormatCode::None) {
+        DisableFailedPane(F);
+        ShowMessage(*result.message);
+        return;
+    }
+    EnableLoadedPane(F);
+    F.grid->setFocus();
+    // The original follows the translation's first row.
+    TableMoved(F);
+    if (result.message)
+        ShowMessage(*result.message);
+}
+
+bool TForditas::TakeFromOpenWindow(const QString& requester, const QString& path)
+{
+    auto refuse = [](const QString& line) {
+        ShowMessageBox(QStringLiteral("Duplikáció"), MessageKind::Info, line, {}, true, false, false);
+        return false;
+    };
+    const QString forTranslated = QStringLiteral("Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
+    if (requester == QLatin1String("Forditas1")) {
+        if (FordElott->Eff->text() == path)
+            return refuse(forTranslated);
+        FordElott->Eef->setText(path);
+        FordElott->EefChange();
+        return true;
+    }
+    if (requester == QLatin1String("Forditas2")) {
+        if (FordElott->Eef->text() == path)
+            return refuse(QStringLiteral("Ezt a feliratot már betöltötte az \"Eredeti felirat\"-hoz!"));
+        FordElott->Eff->setText(path);
+        FordElott->EefChange();
+        return true;
+    }
+    if (requester == QLatin1String("Eredeti")) {
+        if (F.path->text() == path)
+            return refuse(forTranslated);
+        MirrorMode = 0;
+        LoadOriginalSubtitle();
+        return true;
+    }
+    if (requester == QLatin1String("Forditott")) {
+        if (E.path->text() == path)
+            return refuse(QStringLiteral("Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!"));
+        MirrorMode = 0;
+        LoadTranslatedSubtitle();
+        return true;
+    }
+    return false;
+}
+
+bool TForditas::CheckSide(TranslationPane& pane, bool report)
+{
+    RowTable& table = pane.rows.table;
+    if (table.state() != RowTable::State::Browse)
+        table.post();
+    const Refusal refusal = CheckTranslationSide(table, pane.notation->text());
+    if (refusal) {
+        ShowMessage(*refusal);
+        return false;
+    }
+    if (report)
+        ShowMessage(CheckPassedMessage());
+    return true;
+}
+
+bool TForditas::SaveSide(TranslationPane& pane)
+{
+    AppState& app = App();
+    const bool confirm = !app.SuppressBox;
+    app.SuppressBox = false;
+    if (!CheckSide(pane, false)) {
+        pane.grid->setFocus();
+        return false;
+    }
+    const QString notation = pane.notation->text();
+    QString path = pane.path->text();
+    if (pane.which == TranslationSide::Translated && path.isEmpty()) {
+        // A translation built empty has no file yet: ask for one each time.
+        app.NameDialogCaller = QStringLiteral("Forditas");
+        if (Fileneve == nullptr
+            || !Fileneve->AskName(notation == QLatin1String("Time") ? QStringLiteral("Time") : QStringLiteral("Frame")))
+            return false;
+        path = app.SubtitlePath;
+    }
+    if (notation != QLatin1String("Time") && notation != QLatin1String("Frame")) {
+        QMessageBox::information(this, QApplication::applicationName(), QStringLiteral("Ismeretlen típus! Nem mentettem el!"));
+        return false;
+    }
+    app.SubtitlePath = path;
+    app.Busy = true;
+    const WriteResult written = WriteTranslationFile(pane.rows.table, notation, path, pane.gauge.get());
+    app.Busy = false;
+    pane.gaugeBar->hide();
+    if (!written.ok) {
+        app.SubtitleFileName = StripDirectory(path);
+        ShowMessage(WriteFailedMessage(written, app.SubtitleFileName));
+        pane.grid->setFocus();
+        return false;
+    }
+    MarkSideSaved(pane.rows.table);
+    if (confirm)
+        ShowMessage(SideSavedMessage());
+    pane.grid->setFocus();
+    return true;
+}
+
+bool TForditas::AskAboutUnsavedSides()
+{
+    // The editor's close question, once for each side with unsaved changes:
+    // "Igen" saves that side, and a save that fails or is cancelled keeps
+    // the window open.
+    for (TranslationPane* pane : {&E, &F}) {
+        if (!SideHasChanges(pane->rows.table))
+            continue;
+        App().QuestionPurpose = QStringLiteral("mentes2");
+        App().SuppressBox = false;
+        ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question,
+                       QStringLiteral("A felirat módosítva lett!"), QStringLiteral("Elmenti?"), false, true, true);
+        if (App().QuestionPurpose != QLatin1String("mentes3"))
+            continue;
+        App().SuppressBox = true;
+        const bool saved = SaveSide(*pane);
+        App().SuppressBox = false;
+        if (!saved)
+            return false;
+    }
+    return true;
+}
+
+void TForditas::closeEvent(QCloseEvent* event)
+{
+    AppState& app = App();
+    if (!AskAboutUnsavedSides()) {
+        event->ignore();
+        return;
+    }
+    if (Kereses && Kereses->isVisible())
+        Kereses->Button1->click();
+    if (app.NavFlag != QLatin1String("vissza"))
+        app.NavFlag = QStringLiteral("ki");
+    E.rows.table.close();
+    F.rows.table.close();
+    QDialog::closeEvent(event);
+}
+
+void OpenTranslationWindow(QWidget* mainMenu)
+{
+    AppState& app = App();
+    app.NavFlag = QStringLiteral("For");
+    mainMenu->hide();
+    Forditas->PrepareForOpening();
+    Forditas->exec();
+    if (app.NavFlag == QLatin1String("ki"))
+        mainMenu->close();
+    else
+        mainMenu->show();
+}
+
+} // namespace sarvo
