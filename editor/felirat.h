@@ -277,6 +277,10 @@ private:
     void BeginSave(const QString& target);
     void ShowTextBoxes(bool dual);
 
+    // Film view: adds its components and handlers (nothing in the text-only
+    // edition).
+    void WireFilm();
+
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
     bool syncing_ = false;

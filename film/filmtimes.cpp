@@ -53,6 +53,7 @@ void FilmTimeTables::refillFrom(int recNo)
         readRow(r);
     staleFrom_ = std::numeric_limits<int>::max();
     rebuildTree();
+    ++version_;
 }
 
 void FilmTimeTables::readRow(int recNo)
@@ -72,11 +73,13 @@ void FilmTimeTables::refreshRow(int recNo)
         return;
     readRow(recNo);
     updateLeaf(recNo);
+    ++version_;
 }
 
 void FilmTimeTables::markStaleFrom(int recNo)
 {
     staleFrom_ = std::min(staleFrom_, std::max(recNo, 1));
+    ++version_;
 }
 
 bool FilmTimeTables::stale() const

@@ -42,6 +42,10 @@ public:
     /// Refills the stale part, if any.
     void ensureFresh();
 
+    /// Goes up at every change of the cache, so a reader can tell that the
+    /// times it took are old.
+    std::uint64_t version() const { return version_; }
+
     /// Rows in the cache (the table's row count once fresh).
     int rowCount() const { return int(start_.size()); }
     /// Start and end of a row; kPastFilmEnd for a row that is not there.
@@ -74,6 +78,7 @@ private:
     std::vector<std::int64_t> tree_;
     int leaves_ = 1;
     int staleFrom_ = std::numeric_limits<int>::max();
+    std::uint64_t version_ = 0;
 };
 
 } // namespace sarvo

@@ -30,6 +30,7 @@ void FilmOverlay::reloadWindow()
 
 void FilmOverlay::loadWindow(int recNo)
 {
+    windowVersion_ = times_.version();
     s_ = times_.start(recNo);
     e_ = times_.end(recNo);
     ns_ = times_.start(recNo + 1);
@@ -73,6 +74,8 @@ void FilmOverlay::sync(bool hide, std::int64_t t, OverlaySink& sink)
 void FilmOverlay::step(std::int64_t t, OverlaySink& sink)
 {
     times_.ensureFresh();
+    if (windowVersion_ != times_.version())
+        reloadWindow();
     if (row_ > times_.rowCount() || t > times_.lastRowEnd()) {
         inGap_ = false;
         shown_ = false;

@@ -32,7 +32,7 @@ public:
     /// The row due from now on (a seek to a row); the overlay waits for it.
     void setRow(int recNo);
     /// Takes the times of the row due and the next one from the cache again
-    /// (after a row command changed them).
+    /// (a step does it by itself after the cache changed).
     void reloadWindow();
 
     /// One timer step at a film position in whole milliseconds.
@@ -55,6 +55,7 @@ private:
     std::int64_t s_ = 0, e_ = 0, ns_ = 0, ne_ = 0;
     bool shown_ = false;
     bool inGap_ = false;
+    std::uint64_t windowVersion_ = 0;
 };
 
 /// One line of a row's text as it is laid over the film.
