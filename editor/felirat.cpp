@@ -94,6 +94,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireSearchTools();
     WireTimingTools();
     WireCdPanel();
+    WireFilm();
 }
 
 void TFelirat::BuildMenu()
@@ -124,12 +125,18 @@ void TFelirat::BuildMenu()
     if constexpr (kFullEdition) {
         Film1 = menu->addMenu(QStringLiteral("Film"));
         Film1->setObjectName(QStringLiteral("Film1"));
-        MenuItem(Film1, "Filmmegnyitas", QStringLiteral("Megnyitás"));
-        MenuItem(Film1, "Filmbezaras", QStringLiteral("Bezárás"))->setEnabled(false);
+        MenuItem(Film1, "Fmegnyit", QStringLiteral("Megnyitás"));
+        MenuItem(Film1, "Fbezar", QStringLiteral("Bezárás"))->setEnabled(false);
         MenuItem(Film1, "Filminfo", QStringLiteral("Információ"))->setEnabled(false);
-        MenuItem(Film1, "Filmmutatasa", QStringLiteral("Film mutatása"))->setEnabled(false);
-        MenuItem(Film1, "Feliratshow", QStringLiteral("Felirat mutatása"))->setEnabled(false);
+        Film1->addSeparator()->setObjectName(QStringLiteral("N1"));
+        MenuItem(Film1, "Fshow", QStringLiteral("Film mutatása"))->setCheckable(true);
+        QAction* overlay = MenuItem(Film1, "Feliratshow", QStringLiteral("Felirat mutatása"));
+        overlay->setCheckable(true);
+        overlay->setEnabled(false);
+        Film1->addSeparator()->setObjectName(QStringLiteral("N2"));
         QMenu* play = Film1->addMenu(QStringLiteral("Lejátszás"));
+        play->setObjectName(QStringLiteral("Flejatszas"));
+        play->setEnabled(false);
         MenuItem(play, "Lejtszs2", QStringLiteral("Lejátszás"));
         MenuItem(play, "Sznet1", QStringLiteral("Szünet"));
         MenuItem(play, "Meglls1", QStringLiteral("Leállítás"));

@@ -349,6 +349,10 @@ private:
     void MergeSecondCell(int style);
     void InsertDragged(bool after);
 
+    // Film view: adds its components and handlers (nothing in the text-only
+    // edition).
+    void WireFilm();
+
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
     bool syncing_ = false;

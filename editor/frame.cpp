@@ -230,6 +230,8 @@ void TFelirat::StartNewSubtitle()
     MentesMF->setEnabled(false);
     GB12->hide();
     szoveg->setFocus();
+    if (film)
+        film->hideOverlayTexts();
 }
 
 void TFelirat::closeEvent(QCloseEvent* event)
@@ -296,10 +298,14 @@ void TFelirat::Felbonts1Click()
                    true, true);
     if (app.QuestionPurpose != QStringLiteral("igen"))
         return;
+    if (film)
+        film->resolutionChanging(false);
     app.ScreenMode = QStringLiteral("800x600");
     Felbonts1->setEnabled(false);
     Felbonts2->setEnabled(true);
     Layout800(QStringLiteral("igen"));
+    if (film)
+        film->resolutionChanged();
 }
 
 void TFelirat::Felbonts2Click()
@@ -318,10 +324,14 @@ void TFelirat::Felbonts2Click()
                    false, true, true);
     if (app.QuestionPurpose != QStringLiteral("igen"))
         return;
+    if (film)
+        film->resolutionChanging(true);
     app.ScreenMode = QStringLiteral("1024x768");
     Felbonts1->setEnabled(true);
     Felbonts2->setEnabled(false);
     Layout1024(QStringLiteral("igen"), film && !film->widget()->isHidden());
+    if (film)
+        film->resolutionChanged();
 }
 
 void TFelirat::Timer1Timer()
@@ -432,6 +442,8 @@ void TFelirat::EnableEditorControls()
     Belso->show();
     Butolso->show();
     beosztas->setEnabled(true);
+    if (film)
+        film->hideOverlayTexts();
 }
 
 void TFelirat::EnableEditorForFile(bool copyName)
@@ -443,6 +455,8 @@ void TFelirat::EnableEditorForFile(bool copyName)
                 "BKreszletes", "Breszletes", "RB1"},
                true);
     RB1->setChecked(true);
+    if (film)
+        film->hideOverlayTexts();
 }
 
 } // namespace sarvo

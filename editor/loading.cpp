@@ -1,4 +1,5 @@
 #include "editor/felirat.h"
+#include "film/filmview.h"
 
 #include "editor/gauge.h"
 #include "editor/kereses.h"
@@ -192,6 +193,8 @@ void TFelirat::LoadSubtitleIntoEditor()
         LoadMessages messages;
         ReadOptions options;
         options.target = main ? SubtitleTarget::Main : SubtitleTarget::Second;
+        if (film && film->widget()->isVisible())
+            film->pause();
         const ReadResult result =
             ReadSubtitleFile(app.SubtitlePath, cds, options, {&sinks, &gauge, &sinks, &messages});
         app.FatalText = result.fatalText;
@@ -282,6 +285,8 @@ void TFelirat::LoadSucceeded(bool main)
     BMMN->setEnabled(true);
     cds.table.first();
     racs->setFocus();
+    if (film)
+        film->subtitleLoaded();
 }
 
 void TFelirat::LoadFailed(bool main)

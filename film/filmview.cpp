@@ -1,12 +1,18 @@
 #include "film/filmview.h"
 
+#include "editor/felirat.h"
+
 #include <QWidget>
+
+#ifdef SARVO_FULL_EDITION
+#include "film/filmview_full.h"
+#endif
 
 namespace sarvo {
 
 namespace {
 
-// Until films can be opened the player is an empty black picture.
+// The text-only edition's player: an empty black picture.
 class NoFilm final : public FilmView {
 public:
     explicit NoFilm(QWidget* parent)
@@ -33,7 +39,17 @@ private:
 
 std::unique_ptr<FilmView> CreateFilmView(QWidget* parent)
 {
+#ifdef SARVO_FULL_EDITION
+    return CreateFullFilmView(parent);
+#else
     return std::make_unique<NoFilm>(parent);
+#endif
+}
+
+void TFelirat::WireFilm()
+{
+    if (film)
+        film->attach(*this);
 }
 
 } // namespace sarvo

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace sarvo {
 
+class TFelirat;
+
 /// What the editor asks of its film player. The full edition places the
 /// player's widget as `wmp1`; the text-only edition has no player at all.
 class FilmView {
@@ -41,6 +43,19 @@ public:
     /// Shows the film clock in a notation (position / length, in time or
     /// in frames); nothing happens without a film.
     virtual void rewriteClock(TimeMode mode) = 0;
+
+    // The editor's moments that the film follows (nothing in the text-only
+    // edition).
+    /// The editor has built its components: the film adds its own.
+    virtual void attach(TFelirat& editor) { (void)editor; }
+    /// Hides the subtitle lines laid over the film.
+    virtual void hideOverlayTexts() {}
+    /// A subtitle was loaded into the editor's table.
+    virtual void subtitleLoaded() {}
+    /// The program's resolution is about to change (to 1024x768 or not),
+    /// and has changed.
+    virtual void resolutionChanging(bool to1024) { (void)to1024; }
+    virtual void resolutionChanged() {}
 };
 
 /// The editor's film player, made on parent (full edition only).

@@ -1,0 +1,267 @@
+// The film's timer and commands: play, pause, back one second, seeking to a
+// row, start and end values taken from the film, and the overlay switch.
+#include "film/filmrows.h"
+#include "film/fullfilmview.h"
+
+#include "editor/felirat.h"
+#include "shell/appstate.h"
+#include "subtitle/subtitlerow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace sarvo {
+
+void FullFilmView::Timer2Timer()
+{
+    const bool overlayOn = !SBSub->isHidden();
+    if (const std::optional<QString> clock = session_->tick(Mode(), overlayOn, *this))
+        SetClock(*clock);
+}
+
+void FullFilmView::showRow(int recNo)
+{
+    RowTable& table = ed_->cds.table;
+    if (recNo < 1 || recNo > table.recordCount()) {
+        hideTexts();
+        return;
+    }
+    App().Busy = true;
+    if (table.recNo() != recNo)
+        table.moveTo(recNo);
+    ed_->ShowCurrentRow();
+    const QString& text = table.value(kSzoveg);
+    if (text.isEmpty())
+        hideTexts();
+    else
+        picture_->setLines(SplitOverlayText(text));
+    App().Busy = false;
+}
+
+void FullFilmView::RefreshClock()
+{
+    if (isOpen() && session_->facts().durationKnown)
+        SetClock(session_->clockText(Mode()));
+}
+
+void FullFilmView::rewriteClock(TimeMode mode)
+{
+    if (isOpen())
+        SetClock(FilmClockText(mode, session_->position(), session_->fps(), session_->facts()));
+}
+
+void FullFilmView::stopOverlay()
+{
+    if (Timer2)
+        Timer2->stop();
+}
+
+// --- the cache calls of the row commands --------------------------------------------
+
+void FullFilmView::CacheRowStart(int recNo)
+{
+    if (session_)
+        session_->times().refreshRow(recNo);
+}
+
+void FullFilmView::CacheRowEnd(int recNo)
+{
+    if (session_)
+        session_->times().refreshRow(recNo);
+}
+
+void FullFilmView::RecacheTimesFrom(int recNo, bool pauseOverlay)
+{
+    if (!session_)
+        return;
+    const bool hold = pauseOverlay && !SBSub->isHidden();
+    const bool running = Timer2->isActive();
+    if (hold) {
+        player_->pause();
+        Timer2->stop();
+    }
+    session_->times().markStaleFrom(recNo);
+    session_->times().ensureFresh();
+    session_->overlay().reloadWindow();
+    if (hold && running) {
+        Timer2->start();
+        player_->play();
+    }
+}
+
+void FullFilmView::ShowOverlayRow(int recNo, bool force)
+{
+    // Only while the overlay is on: a merged row's text stays off the film
+    // while the user has turned the subtitle off.
+    if (session_ && !SBSub->isHidden())
+        session_->overlay().showRow(recNo, force, *this);
+}
+
+// --- transport ----------------------------------------------------------------------
+
+void FullFilmView::SBplayClick()
+{
+    player_->play();
+    Timer2->start();
+}
+
+void FullFilmView::SBpauseClick()
+{
+    player_->pause();
+    Timer2->stop();
+    RefreshClock();
+}
+
+void FullFilmView::SBvissza1mpClick()
+{
+    session_->backOneSecond();
+    if (player_->durationMs() > 0)
+        RefreshClock();
+}
+
+void FullFilmView::PanelTail()
+{
+    // From the menu with the panel hidden: the player obeys, the panel
+    // stays hidden with its timer off.
+    if (Action("Fshow")->isChecked())
+        return;
+    Timer2->stop();
+    hideTexts();
+    SBSub->hide();
+    SBNonSub->hide();
+}
+
+void FullFilmView::Lejtszs2Click()
+{
+    player_->play();
+    PanelTail();
+}
+
+void FullFilmView::Sznet1Click()
+{
+    player_->pause();
+    PanelTail();
+}
+
+void FullFilmView::Meglls1Click()
+{
+    session_->setPosition(0);
+    player_->stop();
+    PanelTail();
+}
+
+// --- seeking to a row ---------------------------------------------------------------
+
+void FullFilmView::racsDblClick()
+{
+    RowTable& table = ed_->cds.table;
+    if (!isOpen() || !table.isActive() || table.isEmpty())
+        return;
+    // A start that names no moment (an empty value) leaves the film where
+    // it is.
+    const std::optional<std::int64_t> at = FilmPositionOfValue(table.value(kKezdes), session_->fps());
+    if (!at)
+        return;
+    session_->setPosition(*at);
+    SetClock(FilmClockText(Mode(), *at, session_->fps(), session_->facts()));
+    if (controlsShown()) {
+        const bool playing = Timer2->isActive();
+        const bool overlayOn = !SBSub->isHidden();
+        if (overlayOn) {
+            player_->pause();
+            if (playing)
+                Timer2->stop();
+        }
+        const int recNo = table.recNo();
+        session_->times().ensureFresh();
+        session_->overlay().setRow(recNo);
+        if (overlayOn)
+            session_->overlay().showRow(recNo, true, *this);
+        if (playing) {
+            Timer2->start();
+            player_->play();
+        }
+        App().Busy = false;
+    }
+}
+
+void FullFilmView::SBvisszaClick()
+{
+    ed_->cds.table.prior();
+    racsDblClick();
+}
+
+void FullFilmView::SBeloreClick()
+{
+    ed_->cds.table.next();
+    racsDblClick();
+}
+
+// --- start and end from the film ------------------------------------------------------
+
+void FullFilmView::EnableSaveCommands()
+{
+    ed_->SetEnabled({"Bmentes", "Mentes1", "BMMN", "MentM1"}, true);
+}
+
+void FullFilmView::BeKezdoErClick()
+{
+    if (!isOpen())
+        return;
+    const QString value =
+        FilmStartValue(Mode(), session_->position(), session_->fps(), Timer2->isActive());
+    App().Busy = false;
+    StoreFilmStart(ed_->cds.table, value);
+    EnableSaveCommands();
+}
+
+void FullFilmView::BeBefejezoErClick()
+{
+    if (!isOpen())
+        return;
+    const QString value = FilmEndValue(Mode(), session_->position(), session_->fps());
+    App().Busy = false;
+    if (StoreFilmEnd(ed_->cds.table, value) && Mode() == TimeMode::Time)
+        hideTexts();
+    ed_->cds.table.next();
+    EnableSaveCommands();
+}
+
+void FullFilmView::SBkezdbefejezClick()
+{
+    if (!isOpen())
+        return;
+    App().Busy = false;
+    StoreEndAndNextStart(ed_->cds.table, FilmEndValue(Mode(), session_->position(), session_->fps()));
+    EnableSaveCommands();
+}
+
+// --- the overlay switch -------------------------------------------------------------------
+
+void FullFilmView::FeliratshowClick(bool tick)
+{
+    if (tick)
+        SBNonSubClick();
+    else
+        SBSubClick();
+}
+
+void FullFilmView::SBSubClick()
+{
+    hideTexts();
+    SBSub->hide();
+    SBNonSub->show();
+    Action("Feliratshow")->setChecked(false);
+}
+
+void FullFilmView::SBNonSubClick()
+{
+    SBNonSub->hide();
+    SBSub->show();
+    Action("Feliratshow")->setChecked(true);
+}
+
+} // namespace sarvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "film/overlay.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+
+namespace sarvo {
+
+/// The player's picture (`wmp1`): the film's frames scaled into the widget
+/// with their proportions kept, and the overlay lines `st1` to `st3` of the
+/// current subtitle painted over them, centred on the player.
+class FilmPicture final : public QWidget {
+    Q_OBJECT
+public:
+    explicit FilmPicture(QWidget* parent);
+
+    /// The frame to show; a null picture shows black.
+    void setFrame(const QImage& frame);
+    /// Lays a row's lines over the film (an empty line hides its label).
+    void setLines(const OverlayLines& lines);
+    /// Hides the three lines.
+    void hideLines();
+
+    /// A line's text while its label is shown, else empty (0-based line).
+    QString shownLine(int line) const;
+    bool lineItalic(int line) const { return lines_[size_t(line)].italic; }
+    /// Where a line's label lies in the picture; empty while hidden.
+    QRect lineRect(int line) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont lineFont(bool italic) const;
+
+    QImage frame_;
+    OverlayLines lines_{};
+    std::array<bool, 3> shown_{};
+};
+
+} // namespace sarvo

@@ -1,0 +1,106 @@
+#include "film/filmsession.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace sarvo {
+
+FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs,
+                                  const std::function<void(int maxMs)>& processEvents)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (player.readiness() == FilmPlayer::Readiness::Loading) {
+        const qint64 left = limitMs - clock.elapsed();
+        if (left <= 0)
+            return FilmPlayer::Readiness::Failed;
+        processEvents(int(std::min<qint64>(left, 50)));
+    }
+    return player.readiness();
+}
+
+FilmSession::FilmSession(FilmPlayer& player, const RowTable& table)
+    : player_(player)
+{
+    times_.attach(&table, Fps{25, 1});
+}
+
+FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int limitMs,
+                                           const std::function<void(int maxMs)>& processEvents)
+{
+    if (!player_.url().isEmpty() && player_.url() == path)
+        return OpenOutcome::SameFilm;
+    player_.stop();
+    player_.setUrl(QString());
+    open_ = false;
+    facts_ = {};
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        fileBytes_ = 0;
+        return OpenOutcome::Failed;
+    }
+    fileBytes_ = file.size();
+    times_.setFps(fps);
+    player_.setUrl(path);
+    if (WaitForFilm(player_, limitMs, processEvents) != FilmPlayer::Readiness::Ready) {
+        player_.stop();
+        player_.setUrl(QString());
+        return OpenOutcome::Failed;
+    }
+    open_ = true;
+    player_.play();
+    return OpenOutcome::Opened;
+}
+
+void FilmSession::close()
+{
+    player_.stop();
+    player_.setUrl(QString());
+    open_ = false;
+    facts_ = {};
+}
+
+std::int64_t FilmSession::position() const
+{
+    return std::max<std::int64_t>(0, player_.positionMs());
+}
+
+void FilmSession::setPosition(std::int64_t ms)
+{
+    player_.setPositionMs(std::max<std::int64_t>(0, ms));
+}
+
+void FilmSession::backOneSecond()
+{
+    setPosition(position() - 1000);
+}
+
+bool FilmSession::seekToValue(QStringView start)
+{
+    const std::optional<std::int64_t> ms = FilmPositionOfValue(start, fps());
+    if (!ms)
+        return false;
+    setPosition(*ms);
+    return true;
+}
+
+QString FilmSession::clockText(TimeMode mode) const
+{
+    return FilmClockText(mode, position(), times_.fps(), facts_);
+}
+
+std::optional<QString> FilmSession::tick(TimeMode mode, bool overlayOn, OverlaySink& sink)
+{
+    const std::int64_t duration = player_.durationMs();
+    if (duration <= 0)
+        return std::nullopt;
+    if (!facts_.durationKnown)
+        facts_ = FilmFactsOf(duration, times_.fps());
+    const std::int64_t t = position();
+    QString clock = FilmClockText(mode, t, times_.fps(), facts_);
+    if (overlayOn)
+        overlay_.step(t, sink);
+    return clock;
+}
+
+} // namespace sarvo

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "film/filmclock.h"
+#include "film/filmplayer.h"
+#include "film/filmtimes.h"
+#include "film/overlay.h"
+
+#include <functional>
+#include <optional>
+
+namespace sarvo {
+
+/// How long opening a film waits for the player before it gives up.
+inline constexpr int kFilmOpenLimitMs = 15000;
+
+/// Waits until the player has opened its medium or failed, letting the
+/// program's events run meanwhile (processEvents gets the most milliseconds
+/// it may take). Gives up after limitMs: a medium still loading then counts
+/// as failed.
+FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs,
+                                  const std::function<void(int maxMs)>& processEvents);
+
+/// One film in the editor: the player, the film's facts, the time cache
+/// beside the editor's table and the overlay that follows the film.
+class FilmSession {
+public:
+    FilmSession(FilmPlayer& player, const RowTable& table);
+
+    enum class OpenOutcome {
+        Opened,
+        SameFilm,  ///< the film is already open: nothing changed
+        Failed,    ///< the player cannot play it; no film is open now
+    };
+    /// Opens a film at its frame rate. A film that does not open within
+    /// limitMs, or fails, leaves the player empty and no film open.
+    OpenOutcome open(const QString& path, Fps fps, int limitMs,
+                     const std::function<void(int maxMs)>& processEvents);
+    /// Stops and unloads the film.
+    void close();
+    /// True from a successful opening until close() or a failed opening.
+    bool isOpen() const { return open_; }
+
+    /// One timer step: takes the film's facts once the length is known and
+    /// moves the overlay when overlayOn. Returns the clock text, or nothing
+    /// while the player does not know the length.
+    std::optional<QString> tick(TimeMode mode, bool overlayOn, OverlaySink& sink);
+    /// The clock at the player's position now.
+    QString clockText(TimeMode mode) const;
+
+    /// The film position cut to whole milliseconds.
+    std::int64_t position() const;
+    /// Moves the film; never before its start.
+    void setPosition(std::int64_t ms);
+    /// Moves the film back one second.
+    void backOneSecond();
+    /// Moves the film to where a row's start value says; false when the
+    /// value names no moment (the film stays).
+    bool seekToValue(QStringView start);
+
+    FilmTimeTables& times() { return times_; }
+    FilmOverlay& overlay() { return overlay_; }
+    const FilmFacts& facts() const { return facts_; }
+    Fps fps() const { return times_.fps(); }
+    std::int64_t fileBytes() const { return fileBytes_; }
+    FilmPlayer& player() { return player_; }
+
+private:
+    FilmPlayer& player_;
+    FilmTimeTables times_;
+    FilmOverlay overlay_{times_};
+    FilmFacts facts_;
+    std::int64_t fileBytes_ = 0;
+    bool open_ = false;
+};
+
+} // namespace sarvo

@@ -1,0 +1,486 @@
+#include "film/filmview_full.h"
+#include "film/fullfilmview.h"
+
+#include "editor/felirat.h"
+#include "shell/appstate.h"
+#include "shell/messagebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+
+namespace sarvo {
+
+namespace {
+
+QPushButton* FilmButton(QWidget* parent, const char* name, const QString& hint, int width, int height)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    button->setFlat(true);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->resize(width, height);
+    button->hide();
+    return button;
+}
+
+void PlainMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, QCoreApplication::applicationName(), text);
+}
+
+// The extra height of the 1024x768 layout on screens taller than its window.
+int ExtraHeight()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const bool wideScreen = screen.width() == 1280 && (screen.height() == 768 || screen.height() == 800);
+    if (screen == QSize(1024, 768))
+        return 26;
+    if (screen.width() > 1024 && screen.height() > 768 && !wideScreen)
+        return 28;
+    return 0;
+}
+
+bool Layout1024()
+{
+    return App().ScreenMode == QStringLiteral("1024x768");
+}
+
+} // namespace
+
+FullFilmView::FullFilmView(QWidget* parent)
+    : picture_(new FilmPicture(parent))
+    , player_(new QtFilmPlayer(this))
+{
+    player_->onPicture = [this] { picture_->setFrame(player_->picture()); };
+    picture_->installEventFilter(this);
+}
+
+FullFilmView::~FullFilmView()
+{
+    player_->onPicture = nullptr;
+    player_->stop();
+}
+
+std::unique_ptr<FilmView> CreateFullFilmView(QWidget* parent)
+{
+    return std::make_unique<FullFilmView>(parent);
+}
+
+FilmPicture* FilmPictureOf(FilmView& view)
+{
+    auto* full = dynamic_cast<FullFilmView*>(&view);
+    return full ? full->picture() : nullptr;
+}
+
+FilmSession* FilmSessionOf(FilmView& view)
+{
+    auto* full = dynamic_cast<FullFilmView*>(&view);
+    return full ? full->session() : nullptr;
+}
+
+void OpenFilmFile(FilmView& view, const QString& path)
+{
+    if (auto* full = dynamic_cast<FullFilmView*>(&view))
+        full->OpenFilm(path);
+}
+
+// --- wiring ---------------------------------------------------------------------
+
+void FullFilmView::attach(TFelirat& editor)
+{
+    ed_ = &editor;
+    session_ = std::make_unique<FilmSession>(*player_, ed_->cds.table);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(100);
+    connect(Timer2, &QTimer::timeout, this, &FullFilmView::Timer2Timer);
+    BuildControls();
+    WireMenus();
+    WireTable();
+    PlaceControls();
+}
+
+void FullFilmView::BuildControls()
+{
+    QWidget* client = ed_->client;
+    QStyle* style = client->style();
+    SBvissza1mp = FilmButton(client, "SBvissza1mp", QStringLiteral("Vissza 1mp-et"), 31, 25);
+    SBvissza1mp->setIcon(style->standardIcon(QStyle::SP_MediaSeekBackward));
+    SBvissza = FilmButton(client, "SBvissza", QStringLiteral("Vissza egy sornyit"), 23, 25);
+    SBvissza->setIcon(style->standardIcon(QStyle::SP_MediaSkipBackward));
+    SBelore = FilmButton(client, "SBelore", QStringLiteral("Előre egy sornyit"), 23, 25);
+    SBelore->setIcon(style->standardIcon(QStyle::SP_MediaSkipForward));
+    SBplay = FilmButton(client, "SBplay", QStringLiteral("Film lejátszása"), 23, 25);
+    SBplay->setIcon(style->standardIcon(QStyle::SP_MediaPlay));
+    SBpause = FilmButton(client, "SBpause", QStringLiteral("Film szünetelése"), 23, 25);
+    SBpause->setIcon(style->standardIcon(QStyle::SP_MediaPause));
+    SBkezdo = FilmButton(client, "SBkezdo", QStringLiteral("Beállítás kezdő értékként"), 23, 25);
+    SBkezdo->setText(QStringLiteral("K"));
+    SBbefejezes = FilmButton(client, "SBbefejezes", QStringLiteral("Beállítás befejező értékként"), 23, 25);
+    SBbefejezes->setText(QStringLiteral("B"));
+    SBkezdbefejez = FilmButton(client, "SBkezdbefejez",
+                               QStringLiteral("Beállítás befejező értékként és a köv. sor kezdő értékeként"),
+                               49, 25);
+    SBkezdbefejez->setText(QStringLiteral("B+K"));
+    const QString subHint = QStringLiteral("Felirat mutatás/eltűntetése a film alatt");
+    SBSub = FilmButton(ed_->GB1, "SBSub", subHint, 49, 35);
+    SBSub->setText(QStringLiteral("Felirat"));
+    SBNonSub = FilmButton(ed_->GB1, "SBNonSub", subHint, 49, 35);
+    SBNonSub->setText(QStringLiteral("Nincs"));
+    SBSub->move(192, 119);
+    SBNonSub->move(192, 119);
+
+    connect(SBvissza1mp, &QPushButton::clicked, this, &FullFilmView::SBvissza1mpClick);
+    connect(SBvissza, &QPushButton::clicked, this, &FullFilmView::SBvisszaClick);
+    connect(SBelore, &QPushButton::clicked, this, &FullFilmView::SBeloreClick);
+    connect(SBplay, &QPushButton::clicked, this, &FullFilmView::SBplayClick);
+    connect(SBpause, &QPushButton::clicked, this, &FullFilmView::SBpauseClick);
+    connect(SBkezdo, &QPushButton::clicked, this, &FullFilmView::BeKezdoErClick);
+    connect(SBbefejezes, &QPushButton::clicked, this, &FullFilmView::BeBefejezoErClick);
+    connect(SBkezdbefejez, &QPushButton::clicked, this, &FullFilmView::SBkezdbefejezClick);
+    connect(SBSub, &QPushButton::clicked, this, &FullFilmView::SBSubClick);
+    connect(SBNonSub, &QPushButton::clicked, this, &FullFilmView::SBNonSubClick);
+
+    // The clock's group: the label fits its spot above the film buttons.
+    ed_->GBAdatok->resize(ed_->GBAdatok->width(), 33);
+    ed_->IdoFrame->move(ed_->IdoFrame->x(), 12);
+    Szamlalo = new QMenu(ed_);
+    Szamlalo->setObjectName(QStringLiteral("Szamlalo"));
+    BeKeEr = Szamlalo->addAction(QStringLiteral("Beállítás Kezdő Értékként"));
+    BeKeEr->setObjectName(QStringLiteral("BeKeEr"));
+    BeBeEr = Szamlalo->addAction(QStringLiteral("Beállítás Befejező Értékként"));
+    BeBeEr->setObjectName(QStringLiteral("BeBeEr"));
+    BeKeEr->setEnabled(false);
+    BeBeEr->setEnabled(false);
+    connect(BeKeEr, &QAction::triggered, this, &FullFilmView::BeKezdoErClick);
+    connect(BeBeEr, &QAction::triggered, this, &FullFilmView::BeBefejezoErClick);
+    for (QWidget* clock : {static_cast<QWidget*>(ed_->GBAdatok), static_cast<QWidget*>(ed_->IdoFrame)}) {
+        clock->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(clock, &QWidget::customContextMenuRequested, this,
+                [this, clock](const QPoint& at) { Szamlalo->popup(clock->mapToGlobal(at)); });
+    }
+}
+
+QAction* FullFilmView::Action(const char* name) const
+{
+    return qobject_cast<QAction*>(ed_->Component(name));
+}
+
+void FullFilmView::WireMenus()
+{
+    connect(ed_->Bfilm, &QPushButton::clicked, this, &FullFilmView::BfilmClick);
+    connect(Action("Fmegnyit"), &QAction::triggered, this, &FullFilmView::BfilmClick);
+    connect(Action("Fbezar"), &QAction::triggered, this, &FullFilmView::FbezarClick);
+    connect(Action("Filminfo"), &QAction::triggered, this, &FullFilmView::FilminfoClick);
+    connect(Action("Fshow"), &QAction::triggered, this, &FullFilmView::FshowClick);
+    connect(Action("Feliratshow"), &QAction::triggered, this, &FullFilmView::FeliratshowClick);
+    connect(Action("Lejtszs2"), &QAction::triggered, this, &FullFilmView::Lejtszs2Click);
+    connect(Action("Sznet1"), &QAction::triggered, this, &FullFilmView::Sznet1Click);
+    connect(Action("Meglls1"), &QAction::triggered, this, &FullFilmView::Meglls1Click);
+    connect(Action("BeKezdoEr"), &QAction::triggered, this, &FullFilmView::BeKezdoErClick);
+    connect(Action("BeBefejezoEr"), &QAction::triggered, this, &FullFilmView::BeBefejezoErClick);
+    connect(ed_->racs, &QTableView::doubleClicked, this, &FullFilmView::racsDblClick);
+}
+
+void FullFilmView::WireTable()
+{
+    // The cache follows every change of the rows: a changed row costs one
+    // row; rows added or removed make the cache stale from there on, and it
+    // is refilled once, when it is next read.
+    RowTable& table = ed_->cds.table;
+    FilmTimeTables& times = session_->times();
+    connect(&table, &RowTable::rowChanged, this, [&table, &times](int row) {
+        times.refreshRow(table.filtered() ? table.recNoOfRow(row) : row + 1);
+    });
+    connect(&table, &RowTable::rowInserted, this, [&table, &times](int row) {
+        times.markStaleFrom(table.filtered() ? 1 : row + 1);
+    });
+    connect(&table, &RowTable::rowRemoved, this, [&table, &times](int row) {
+        times.markStaleFrom(table.filtered() ? 1 : row + 1);
+    });
+    connect(&table, &RowTable::tableReset, this, [&times] { times.markStaleFrom(1); });
+}
+
+bool FullFilmView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == picture_ && ed_
+        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        PlaceControls();
+    return QObject::eventFilter(watched, event);
+}
+
+void FullFilmView::PlaceControls()
+{
+    if (!SBvissza1mp)
+        return;
+    // Below the player in the 1024x768 layout; in the narrow player of the
+    // 800x600 layout, in the dark band under the picture.
+    const QRect player = picture_->geometry();
+    const QPoint origin = Layout1024() ? QPoint(player.x() + 240, player.bottom() + 2)
+                                       : QPoint(player.x() + (player.width() - 249) / 2, player.bottom() - 36);
+    const std::pair<QPushButton*, int> row[] = {{SBvissza1mp, 0}, {SBvissza, 32},  {SBelore, 56},
+                                                {SBplay, 92},     {SBpause, 116},  {SBkezdo, 152},
+                                                {SBbefejezes, 176}, {SBkezdbefejez, 200}};
+    for (const auto& [button, offset] : row) {
+        button->move(origin.x() + offset, origin.y());
+        button->raise();
+    }
+}
+
+void FullFilmView::PlaceGrid(bool filmShown)
+{
+    if (Layout1024()) {
+        const int extra = ExtraHeight();
+        ed_->racs->setGeometry(224, filmShown ? 288 : 33, 745, extra + (filmShown ? 231 : 485));
+        ed_->Belso->move(921, filmShown ? 272 : 15);
+        ed_->Bvegelso->move(200, filmShown ? extra + 380 : 260);
+        ed_->Bov->move(200, filmShown ? extra + 412 : 412);
+        ed_->Bovm->move(200, filmShown ? extra + 428 : 428);
+    } else if (filmShown) {
+        ed_->racs->setGeometry(456, 48, 345, 273);
+    } else {
+        ed_->racs->setGeometry(192, 48, 609, 273);
+    }
+    ed_->AdjustGridScrollBar();
+}
+
+// --- opening and closing ------------------------------------------------------------
+
+void FullFilmView::BfilmClick()
+{
+    QString dir = App().SubtitleDir;
+    if (picture_->isHidden())
+        ShowFilmPanel();
+    // Until the AVI window serves films, the file is chosen here.
+    const QString path = QFileDialog::getOpenFileName(ed_, QStringLiteral("Film megnyitása"),
+                                                      ed_->Efilenev->text().isEmpty() ? QString() : dir,
+                                                      QStringLiteral("Feliratok (*.avi)"));
+    if (!path.isEmpty())
+        OpenFilm(path);
+}
+
+TimeMode FullFilmView::Mode() const
+{
+    return ed_->beosztas->currentText() == QStringLiteral("Time") ? TimeMode::Time : TimeMode::Frame;
+}
+
+void FullFilmView::SetClock(const QString& text)
+{
+    QLabel* clock = ed_->IdoFrame;
+    clock->setText(text);
+    clock->adjustSize();
+    clock->move((ed_->GBAdatok->width() - clock->width()) / 2, clock->y());
+}
+
+void FullFilmView::OpenFilm(const QString& path)
+{
+    SetClock(ZeroClockText(Mode()));
+    // The film's frame rate: the rate the AVI header gave the editor.
+    const Fps fps = FilmFpsOf(ed_->cbFps->currentText(), QStringLiteral("25"));
+    if (!player_->url().isEmpty() && player_->url() == path) {
+        ShowMessageBox(QStringLiteral("Film megnyitása"), MessageKind::Info,
+                       QStringLiteral("Ez a film be van töltve"), QStringLiteral("Válasszon másikat!"), true,
+                       false, false);
+        return;
+    }
+    Timer2->stop();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FilmSession::OpenOutcome outcome =
+        session_->open(path, fps, kFilmOpenLimitMs, [](int maxMs) {
+            // Waits for the player's news (or the limit), keeping the
+            // window painted; clicks wait until the film is open.
+            QEventLoop wait;
+            QTimer::singleShot(maxMs, &wait, &QEventLoop::quit);
+            wait.exec(QEventLoop::ExcludeUserInputEvents);
+        });
+    QApplication::restoreOverrideCursor();
+    Action("Fshow")->setChecked(true);
+
+    if (outcome != FilmSession::OpenOutcome::Opened) {
+        // No film: none of its commands may act.
+        HideFilmControls();
+        hideTexts();
+        EnableFilmCommands(false);
+        SetClock(ZeroClockText(Mode()));
+        PlainMessage(ed_, QStringLiteral("A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!"));
+        return;
+    }
+    if (ed_->cds.table.isActive() && !ed_->cds.table.isEmpty())
+        ShowFilmControls();
+    else
+        HideFilmControls();
+    Timer2->start();
+    EnableFilmCommands(true);
+    const bool rows = ed_->cds.table.isActive() && !ed_->cds.table.isEmpty();
+    BeKeEr->setEnabled(rows && !picture_->isHidden());
+    BeBeEr->setEnabled(rows && !picture_->isHidden());
+}
+
+void FullFilmView::EnableFilmCommands(bool enabled)
+{
+    ed_->BFPS->setEnabled(enabled);
+    for (const char* name : {"Fbezar", "Filminfo"})
+        Action(name)->setEnabled(enabled);
+    qobject_cast<QMenu*>(ed_->Component("Flejatszas"))->setEnabled(enabled);
+    const bool named = enabled && !ed_->Efilenev->text().isEmpty();
+    Action("Feliratshow")->setEnabled(named);
+    qobject_cast<QMenu*>(ed_->Component("FilmFelirat"))->setEnabled(named);
+    if (!enabled) {
+        BeKeEr->setEnabled(false);
+        BeBeEr->setEnabled(false);
+    }
+}
+
+void FullFilmView::FbezarClick()
+{
+    session_->close();
+    EnableFilmCommands(false);
+    Timer2->stop();
+    // The film's buttons and lines go with it: nothing acts on a film that
+    // is not there.
+    HideFilmControls();
+    hideTexts();
+    ed_->IdoFrame->setText(Mode() == TimeMode::Time ? QStringLiteral("00:00:00,000 / 00:00:00,000")
+                                                    : QStringLiteral("0"));
+    ed_->IdoFrame->adjustSize();
+}
+
+void FullFilmView::FilminfoClick()
+{
+    const FilmFacts& facts = session_->facts();
+    if (facts.totalLengthText.isEmpty()) {
+        PlainMessage(ed_, QStringLiteral("Még nem elérhető ez a lekérdezés!"));
+        return;
+    }
+    FilmInfo info;
+    info.url = player_->url();
+    info.width = player_->pictureSize().width();
+    info.height = player_->pictureSize().height();
+    info.fileBytes = session_->fileBytes();
+    info.fpsText = session_->fps().toText();
+    info.facts = facts;
+    PlainMessage(ed_, FilmInfoLines(info).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// --- panel and controls ---------------------------------------------------------------
+
+void FullFilmView::FshowClick(bool tick)
+{
+    if (tick)
+        ShowFilmPanel();
+    else
+        HideFilmPanel();
+}
+
+void FullFilmView::ShowFilmPanel()
+{
+    picture_->show();
+    ed_->GBAdatok->show();
+    const bool rows = ed_->cds.table.isActive() && !ed_->cds.table.isEmpty();
+    BeKeEr->setEnabled(rows && isOpen());
+    BeBeEr->setEnabled(rows && isOpen());
+    Action("Fshow")->setChecked(true);
+    if (rows && !player_->url().isEmpty()) {
+        SBSub->show();
+        SBNonSub->hide();
+        Action("Feliratshow")->setChecked(true);
+    }
+    PlaceGrid(true);
+}
+
+void FullFilmView::HideFilmPanel()
+{
+    picture_->hide();
+    Timer2->stop();
+    ed_->GBAdatok->hide();
+    BeKeEr->setEnabled(false);
+    BeBeEr->setEnabled(false);
+    Action("Fshow")->setChecked(false);
+    hideTexts();
+    Action("Feliratshow")->setChecked(false);
+    SBSub->hide();
+    SBNonSub->hide();
+    PlaceGrid(false);
+}
+
+void FullFilmView::ShowFilmControls()
+{
+    for (QPushButton* button :
+         {SBvissza1mp, SBvissza, SBelore, SBplay, SBpause, SBkezdo, SBbefejezes, SBkezdbefejez, SBSub})
+        button->show();
+    SBNonSub->hide();
+    Action("Feliratshow")->setChecked(true);
+    BuildFilmTimeTables();
+}
+
+void FullFilmView::HideFilmControls()
+{
+    for (QPushButton* button : {SBvissza1mp, SBvissza, SBelore, SBplay, SBpause, SBkezdo, SBbefejezes,
+                                SBkezdbefejez, SBSub, SBNonSub})
+        button->hide();
+}
+
+void FullFilmView::BuildFilmTimeTables()
+{
+    session_->times().build();
+    session_->overlay().reset();
+    hideTexts();
+}
+
+bool FullFilmView::controlsShown() const
+{
+    return SBSub && (!SBSub->isHidden() || !SBNonSub->isHidden());
+}
+
+void FullFilmView::subtitleLoaded()
+{
+    if (!isOpen() || !ed_->cds.table.isActive() || ed_->cds.table.isEmpty())
+        return;
+    Action("Feliratshow")->setEnabled(true);
+    qobject_cast<QMenu*>(ed_->Component("FilmFelirat"))->setEnabled(true);
+    ShowFilmControls();
+}
+
+void FullFilmView::resolutionChanging(bool to1024)
+{
+    hideTexts();
+    if (to1024) {
+        if (isOpen() && ed_->cds.table.isActive()) {
+            SBSub->hide();
+            SBNonSub->show();
+        }
+    } else {
+        SBSub->hide();
+        SBNonSub->hide();
+    }
+    if (isOpen()) {
+        player_->pause();
+        Timer2->stop();
+    }
+}
+
+void FullFilmView::resolutionChanged()
+{
+    PlaceControls();
+    if (isOpen())
+        Timer2->start();
+}
+
+} // namespace sarvo

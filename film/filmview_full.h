@@ -1,0 +1,19 @@
+#pragma once
+
+#include "film/filmview.h"
+
+namespace sarvo {
+
+/// The full edition's film view: the player with its controls, the clock
+/// and the subtitle laid over the film.
+std::unique_ptr<FilmView> CreateFullFilmView(QWidget* parent);
+
+/// The film view's parts that tests look at and drive.
+class FilmPicture;
+class FilmSession;
+FilmPicture* FilmPictureOf(FilmView& view);
+FilmSession* FilmSessionOf(FilmView& view);
+/// Opens a film as the AVI window's film command does once a file is chosen.
+void OpenFilmFile(FilmView& view, const QString& path);
+
+} // namespace sarvo

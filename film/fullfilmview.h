@@ -1,0 +1,112 @@
+#pragma once
+
+// The full edition's film view, shared by its two source files.
+
+#include "film/filmpicture.h"
+#include "film/filmsession.h"
+#include "film/filmview.h"
+#include "film/qtfilmplayer.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace sarvo {
+
+class FullFilmView final : public QObject, public FilmView, private OverlaySink {
+public:
+    explicit FullFilmView(QWidget* parent);
+    ~FullFilmView() override;
+
+    // FilmView
+    QWidget* widget() override { return picture_; }
+    bool isOpen() const override { return session_ && session_->isOpen(); }
+    void stop() override { player_->stop(); }
+    void stopOverlay() override;
+    bool controlsShown() const override;
+    void CacheRowStart(int recNo) override;
+    void CacheRowEnd(int recNo) override;
+    void RecacheTimesFrom(int recNo, bool pauseOverlay) override;
+    void ShowOverlayRow(int recNo, bool force) override;
+    void pause() override { player_->pause(); }
+    void rewriteClock(TimeMode mode) override;
+    void attach(TFelirat& editor) override;
+    void hideOverlayTexts() override { picture_->hideLines(); }
+    void subtitleLoaded() override;
+    void resolutionChanging(bool to1024) override;
+    void resolutionChanged() override;
+
+    FilmPicture* picture() { return picture_; }
+    FilmSession* session() { return session_.get(); }
+
+    // Opening, panel and information (filmview_full.cpp)
+    void BfilmClick();
+    void OpenFilm(const QString& path);
+    void FshowClick(bool tick);
+    void ShowFilmPanel();
+    void HideFilmPanel();
+    void FbezarClick();
+    void FilminfoClick();
+    void ShowFilmControls();
+    void HideFilmControls();
+    void BuildFilmTimeTables();
+
+    // Timer and film commands (filmcommands_full.cpp)
+    void Timer2Timer();
+    void SBplayClick();
+    void SBpauseClick();
+    void SBvissza1mpClick();
+    void racsDblClick();
+    void SBvisszaClick();
+    void SBeloreClick();
+    void BeKezdoErClick();
+    void BeBefejezoErClick();
+    void SBkezdbefejezClick();
+    void Lejtszs2Click();
+    void Sznet1Click();
+    void Meglls1Click();
+    void FeliratshowClick(bool tick);
+    void SBSubClick();
+    void SBNonSubClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // OverlaySink
+    void showRow(int recNo) override;
+    void hideTexts() override { picture_->hideLines(); }
+
+    void BuildControls();
+    void WireMenus();
+    void WireTable();
+    void PlaceControls();
+    void PlaceGrid(bool filmShown);
+    void EnableFilmCommands(bool enabled);
+    void SetClock(const QString& text);
+    void RefreshClock();
+    void PanelTail();
+    void EnableSaveCommands();
+    TimeMode Mode() const;
+    QAction* Action(const char* name) const;
+
+    FilmPicture* picture_;
+    QtFilmPlayer* player_;
+    TFelirat* ed_ = nullptr;
+    std::unique_ptr<FilmSession> session_;
+
+public:
+    QTimer* Timer2 = nullptr;
+    QPushButton *SBvissza1mp = nullptr, *SBvissza = nullptr, *SBelore = nullptr, *SBplay = nullptr,
+                *SBpause = nullptr, *SBkezdo = nullptr, *SBbefejezes = nullptr, *SBkezdbefejez = nullptr;
+    QPushButton *SBSub = nullptr, *SBNonSub = nullptr;
+    QMenu* Szamlalo = nullptr;
+    QAction *BeKeEr = nullptr, *BeBeEr = nullptr;
+};
+
+} // namespace sarvo

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "film/filmtimes.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+
+namespace sarvo {
+
+/// What the overlay shows: the window does the drawing.
+class OverlaySink {
+public:
+    virtual ~OverlaySink() = default;
+    /// Makes the row current in the editor and lays its text over the film.
+    virtual void showRow(int recNo) = 0;
+    /// Hides the three overlay lines.
+    virtual void hideTexts() = 0;
+};
+
+/// Follows the film row by row: every timer step compares the position with
+/// the cached times of the row due and the one after it, and searches the
+/// cache only when the position left them (a jump, a seek, a step back).
+class FilmOverlay {
+public:
+    explicit FilmOverlay(FilmTimeTables& times) : times_(times) {}
+
+    /// Back to the first row, waiting for it.
+    void reset();
+    /// The row due from now on (a seek to a row); the overlay waits for it.
+    void setRow(int recNo);
+    /// Takes the times of the row due and the next one from the cache again
+    /// (a step does it by itself after the cache changed).
+    void reloadWindow();
+
+    /// One timer step at a film position in whole milliseconds.
+    void step(std::int64_t t, OverlaySink& sink);
+    /// Shows a row and, with setShown, counts it as shown.
+    void showRow(int recNo, bool setShown, OverlaySink& sink);
+
+    int row() const { return row_; }
+    bool shown() const { return shown_; }
+    bool inGap() const { return inGap_; }
+
+private:
+    void advance();
+    void seek(std::int64_t t);
+    void sync(bool hide, std::int64_t t, OverlaySink& sink);
+    void loadWindow(int recNo);
+
+    FilmTimeTables& times_;
+    int row_ = 1;
+    std::int64_t s_ = 0, e_ = 0, ns_ = 0, ne_ = 0;
+    bool shown_ = false;
+    bool inGap_ = false;
+    std::uint64_t windowVersion_ = 0;
+};
+
+/// One line of a row's text as it is laid over the film.
+struct OverlayLine {
+    QString text;  ///< empty: the line's label is hidden
+    bool italic = false;
+    /// Pixels an italic label is wider than its text measures.
+    int extraWidth = 0;
+};
+using OverlayLines = std::array<OverlayLine, 3>;
+
+/// The first three lines of a row text ('|' between lines), with the italic
+/// tags of a line (or of an italic running over the first two lines) taken
+/// off and turned into the line's style. Other tags stay as text.
+OverlayLines SplitOverlayText(QStringView text);
+
+/// Left edge of a line of a width centred on a player of a width; never
+/// left of the player.
+int OverlayLineLeft(int playerWidth, int textWidth);
+
+/// Tops of the three lines in a player of a height: the lowest line's label
+/// ends 46 pixels above the player's bottom edge.
+std::array<int, 3> OverlayLineTops(int playerHeight);
+
+} // namespace sarvo

@@ -1,0 +1,113 @@
+#include "film/qtfilmplayer.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+namespace sarvo {
+
+QtFilmPlayer::QtFilmPlayer(QObject* parent)
+    : QObject(parent)
+    , player_(new QMediaPlayer(this))
+    , audio_(new QAudioOutput(this))
+    , sink_(new QVideoSink(this))
+{
+    player_->setAudioOutput(audio_);
+    player_->setVideoSink(sink_);
+    connect(sink_, &QVideoSink::videoFrameChanged, this, &QtFilmPlayer::takeFrame);
+}
+
+QtFilmPlayer::~QtFilmPlayer()
+{
+    disconnect(sink_, nullptr, this, nullptr);
+    player_->stop();
+}
+
+void QtFilmPlayer::setUrl(const QString& path)
+{
+    url_ = path;
+    picture_ = QImage();
+    pictureSize_ = QSize();
+    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    if (onPicture)
+        onPicture();
+}
+
+FilmPlayer::Readiness QtFilmPlayer::readiness() const
+{
+    if (url_.isEmpty())
+        return Readiness::Empty;
+    if (player_->error() != QMediaPlayer::NoError)
+        return Readiness::Failed;
+    switch (player_->mediaStatus()) {
+    case QMediaPlayer::InvalidMedia:
+        return Readiness::Failed;
+    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::BufferingMedia:
+    case QMediaPlayer::BufferedMedia:
+    case QMediaPlayer::StalledMedia:
+    case QMediaPlayer::EndOfMedia:
+        return Readiness::Ready;
+    case QMediaPlayer::NoMedia:
+    case QMediaPlayer::LoadingMedia:
+        break;
+    }
+    return Readiness::Loading;
+}
+
+QString QtFilmPlayer::errorText() const
+{
+    return player_->errorString();
+}
+
+void QtFilmPlayer::play()
+{
+    if (!url_.isEmpty())
+        player_->play();
+}
+
+void QtFilmPlayer::pause()
+{
+    if (!url_.isEmpty())
+        player_->pause();
+}
+
+void QtFilmPlayer::stop()
+{
+    player_->stop();
+}
+
+bool QtFilmPlayer::playing() const
+{
+    return player_->playbackState() == QMediaPlayer::PlayingState;
+}
+
+std::int64_t QtFilmPlayer::positionMs() const
+{
+    return player_->position();
+}
+
+void QtFilmPlayer::setPositionMs(std::int64_t ms)
+{
+    if (!url_.isEmpty())
+        player_->setPosition(ms);
+}
+
+std::int64_t QtFilmPlayer::durationMs() const
+{
+    return url_.isEmpty() ? 0 : player_->duration();
+}
+
+void QtFilmPlayer::takeFrame(const QVideoFrame& frame)
+{
+    if (url_.isEmpty() || !frame.isValid())
+        return;
+    picture_ = frame.toImage();
+    pictureSize_ = frame.size();
+    if (onPicture)
+        onPicture();
+}
+
+} // namespace sarvo
