@@ -9,6 +9,7 @@
 #include "editor/openfailure.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
+#include "shell/changelist.h"
 #include "shell/appstate.h"
 #include "shell/listwindows.h"
 #include "shell/messagebox.h"
@@ -398,8 +399,7 @@ void TFelirat::Bvegre21Click()
     }
 
     app.FileChosen = 1;
-    if (Hibaki)
-        Hibaki->LBhiba->clear();
+    ProgramChangeList().clear();
     if (ds->isColumnVisible(4)) {
         ds->setColumnVisible(4, false);
         racs->setColumnWidth(3, 510);
