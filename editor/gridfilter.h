@@ -95,7 +95,8 @@ void RecountRowMarks(SubtitleRows& rows, int threshold, ProgressSink* progress =
 /// dropped on the way, so every undo takes back a change that shows. The
 /// counters follow the marks that the undo takes away and brings back, and
 /// nothing is posted in their wake, so the change log only ever shortens.
-/// Returns false when there was nothing to take back.
+/// A second-text cell shift is taken back whole, with the second-text count
+/// it found. Returns false when there was nothing to take back.
 bool UndoLastChange(SubtitleRows& rows);
 
 } // namespace sarvo

@@ -40,6 +40,20 @@ bool LastSecondTextBlocksInsert(const SubtitleRows& rows)
     return total > 0 && !table.valueAt(total - 1, kSzoveg2).isEmpty();
 }
 
+namespace {
+
+// A new empty cell at a stored row: the texts from there on move down.
+void InsertCellAt(SubtitleRows& rows, int row)
+{
+    RowTable& table = rows.table;
+    const int total = table.totalRowCount();
+    const int before = rows.secondTextRows;
+    table.shiftField(kSzoveg2, row, total - 1, RowTable::Shift::Down, before);
+    rows.secondTextRows = std::min(before + 1, total);
+}
+
+} // namespace
+
 CellOutcome InsertSecondTextCell(SubtitleRows& rows)
 {
     RowTable& table = rows.table;
@@ -47,10 +61,7 @@ CellOutcome InsertSecondTextCell(SubtitleRows& rows)
         return CellOutcome::OutsideColumn;
     if (LastSecondTextBlocksInsert(rows))
         return CellOutcome::LastTextWouldBeLost;
-    const int total = table.totalRowCount();
-    const int before = rows.secondTextRows;
-    table.shiftField(kSzoveg2, table.currentRow(), total - 1, RowTable::Shift::Down, before);
-    rows.secondTextRows = std::min(before + 1, total);
+    InsertCellAt(rows, table.currentRow());
     return CellOutcome::Done;
 }
 
@@ -123,18 +134,22 @@ CellOutcome CutIntoNewSecondCell(SubtitleRows& rows, const QString& cut)
     if (!HasRow(table))
         return CellOutcome::OutsideColumn;
     const QString rest = SecondTextWithoutCut(table.value(kSzoveg2), cut);
-    const bool onLast = table.recNo() == table.recordCount();
     // The new cell pushes every text below it one row down: none may leave
     // the table. On the table's last row the cut text takes the row's own
     // cell, so nothing else of the text may stay.
-    const bool lastRow = table.currentRow() == table.totalRowCount() - 1;
+    const int row = table.currentRow();
+    const bool lastRow = row == table.totalRowCount() - 1;
     if (lastRow ? !rest.isEmpty() : LastSecondTextBlocksInsert(rows))
         return CellOutcome::LastTextWouldBeLost;
     StoreSecondText(rows, rest);
-    if (!onLast)
-        table.next();
-    InsertSecondTextCell(rows);
-    StoreSecondText(rows, WithoutStrayItalicEnd(cut));
+    // Cells pair by their place among all rows: the new cell is the next
+    // stored row's, filter or not.
+    const int target = lastRow ? row : row + 1;
+    InsertCellAt(rows, target);
+    RowTable::FieldValue text{kSzoveg2, WithoutStrayItalicEnd(cut)};
+    table.storeAt(target, std::span<RowTable::FieldValue>(&text, 1), true);
+    if (const int recNo = table.recNoOfRow(target); recNo > 0)
+        table.moveTo(recNo);
     return CellOutcome::Done;
 }
 

@@ -65,8 +65,9 @@ QString WithoutStrayItalicEnd(QString text);
 QString SecondTextWithoutCut(QString text, const QString& cut);
 
 /// Cuts `cut` out of the current row's second text into a new cell below:
-/// the rest stays in the row, the next row gets a new cell (as
-/// InsertSecondTextCell) holding the cut text, and that row becomes current.
+/// the rest stays in the row, the next stored row gets a new cell (as
+/// InsertSecondTextCell) holding the cut text, and that row becomes current
+/// when the filter shows it.
 /// On the last row the cut text takes the row's cell when nothing else of
 /// the text stays. Refused, changing nothing, when a text would leave the
 /// table.

@@ -249,6 +249,15 @@ TEST(RowTableModel, FollowsEveryTableChange)
              t.enableControls();
          },
          {"1 B", "2 c", "3 d"}, {"reset"}},
+        {"shift one field down and back", false,
+         [](RowTable& t) {
+             t.shiftField(Szoveg, 0, 2, RowTable::Shift::Down);
+             t.undoLastChange();
+             t.shiftField(Szoveg, 1, 2, RowTable::Shift::Up);
+         },
+         {"1 a", "2 c", "3 "}, {"data 0-2", "data 1-2"}},
+        {"shift under a filter", true, [](RowTable& t) { t.shiftField(Szoveg, 0, 2, RowTable::Shift::Down); },
+         {" ", " a"}, {"reset"}},
         {"only moves while controls are disabled", false,
          [](RowTable& t) {
              t.disableControls();

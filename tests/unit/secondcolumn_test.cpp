@@ -228,6 +228,19 @@ TEST(SecondColumn, CutIntoNewCell)
     }
 }
 
+// Cells pair by their place among all rows: a row the filter hides still
+// takes the new cell below the one cut from.
+TEST(SecondColumn, CutUnderAFilterFillsTheNextStoredRow)
+{
+    SubtitleRows rows;
+    Fill(rows, {"a|b", "c", ""}, 2, 1);
+    rows.table.setFilter([](const RowTable& t, int row) { return t.valueAt(row, kSzoveg) != u"m2"; });
+    EXPECT_EQ(CutIntoNewSecondCell(rows, u8("b")), CellOutcome::Done);
+    EXPECT_EQ(Seconds(rows), List({"a", "b", "c"}));
+    EXPECT_EQ(rows.table.currentRow(), 0);
+    ExpectUndoneBy(rows, 3, List({"a|b", "c", ""}), 2);
+}
+
 TEST(SecondColumn, MergeIntoPreviousCell)
 {
     struct Case {
