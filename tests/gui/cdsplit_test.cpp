@@ -5,9 +5,11 @@
 #include "editor/fileneve.h"
 #include "editor/filebrowser.h"
 #include "platform/rowtablemodel.h"
+#include "shell/newsubtitle.h"
 #include "subtitle/filetext.h"
 #include "tools/cdjoin_ui.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -238,6 +240,28 @@ TEST_F(CdPanel, RefusedSplitsWriteNothing)
     EXPECT_EQ(existing.line1, "Már létezik a file: .h cd1.srt");
     EXPECT_EQ(Bytes(Film(".h cd1.srt")), "old");
     EXPECT_FALSE(QFile::exists(Film(".h cd2.srt")));
+}
+
+// A subtitle without a name yet has nothing to name the halves after.
+TEST_F(CdPanel, UnnamedSubtitleIsToldToBeSavedFirst)
+{
+    ShowMainMenu();
+    BoxSeen told;
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            Click(editor->RB12);
+            ClickRow(editor, 0);
+            Click(editor->Bvegrehajt);
+            EXPECT_TRUE(App().SubtitlePath.isEmpty());
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &told));
+    script.Run([] { Click(FoForm->BitBtn2); });
+
+    EXPECT_EQ(told.line2, "Előbb mentse el a feliratot!");
+    EXPECT_EQ(QDir(films_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 } // namespace
