@@ -5,11 +5,14 @@
 #include "editor/fileneve.h"
 #include "editor/filebrowser.h"
 #include "platform/rowtablemodel.h"
+#include "shell/edition.h"
 #include "shell/newsubtitle.h"
 #include "subtitle/filetext.h"
 #include "tools/cdjoin_ui.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -240,6 +243,35 @@ TEST_F(CdPanel, RefusedSplitsWriteNothing)
     EXPECT_EQ(existing.line1, "Már létezik a file: .h cd1.srt");
     EXPECT_EQ(Bytes(Film(".h cd1.srt")), "old");
     EXPECT_FALSE(QFile::exists(Film(".h cd2.srt")));
+}
+
+// The grid's filter shows one row; the split still writes every row.
+TEST_F(CdPanel, SplitUnderAFilterWritesEveryRow)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "the row filter is in the full program only";
+    StartWith("cd.srt");
+    BoxSeen splitBox;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        editor->SEbetu->setValue(10);
+        editor->CBszures->setCurrentText(QStringLiteral("Küszöbszám/10/ feletti sorok"));
+        ASSERT_EQ(editor->ds->rowCount(), 1);  // only "Második lemez eleje" is longer
+        Click(editor->RB12);
+        ClickRow(editor, 0);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:20:00,000");
+        Click(editor->Bvegrehajt);
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &splitBox));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(splitBox.caption, "Sikeres szétválasztás!");
+    EXPECT_EQ(Bytes(Film("cd cd1.srt")),
+              EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,500\r\nElső sor\r\nkét sorban\r\n\r\n"
+                             u"2\r\n00:00:03,000 --> 00:00:04,000\r\nMásodik\r\n\r\n"
+                             u"3\r\n00:19:58,000 --> 00:19:59,000\r\nHarmadik\r\n\r\n"));
+    EXPECT_TRUE(Bytes(Film("cd cd2.srt")).endsWith(EncodeFileText(u"3\r\n00:01:00,000 --> 00:01:01,000\r\nHatodik\r\n\r\n")));
 }
 
 // A subtitle without a name yet has nothing to name the halves after.
