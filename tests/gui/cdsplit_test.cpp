@@ -8,6 +8,7 @@
 #include "shell/edition.h"
 #include "shell/newsubtitle.h"
 #include "subtitle/filetext.h"
+#include "subtitle/paths.h"
 #include "tools/cdjoin_ui.h"
 
 #include <QCheckBox>
@@ -272,6 +273,75 @@ TEST_F(CdPanel, SplitUnderAFilterWritesEveryRow)
                              u"2\r\n00:00:03,000 --> 00:00:04,000\r\nMásodik\r\n\r\n"
                              u"3\r\n00:19:58,000 --> 00:19:59,000\r\nHarmadik\r\n\r\n"));
     EXPECT_TRUE(Bytes(Film("cd cd2.srt")).endsWith(EncodeFileText(u"3\r\n00:01:00,000 --> 00:01:01,000\r\nHatodik\r\n\r\n")));
+}
+
+// The file choice: a file twice, files of two kinds, back from the second
+// dialog with both edits empty; then two ".srt" files of which one is
+// frame-based: "Stílushiba!", and the table and notation stay.
+TEST_F(CdPanel, FileChoiceRefusalsAndDifferentNotations)
+{
+    QFile::copy(Film("cd.srt"), Film("a.srt"));
+    QFile::copy(Film("cd.sub"), Film("b.sub"));
+    {
+        QFile frames(Film("f.srt"));
+        ASSERT_TRUE(frames.open(QIODevice::WriteOnly));
+        frames.write("{1}{2}x\r\n");
+    }
+    StartWith("cd.srt");
+    BoxSeen duplicate;
+    BoxSeen kinds;
+    BoxSeen style;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->RB12);
+        Click(editor->RB12cd2);
+        Click(editor->Bfileki);
+        ASSERT_TRUE(editor->Bvegre21->isEnabled());
+        Click(editor->Bvegre21);
+        EXPECT_EQ(editor->cds.table.recordCount(), 6);
+        EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), "Első sor|két sorban");
+        EXPECT_EQ(editor->beosztas->currentText(), "Time");
+        EXPECT_EQ(editor->Efilenev->text(), "cd.srt");
+        EXPECT_FALSE(editor->Bvegre21->isEnabled());
+        Click(editor->Bki);
+    });
+    script.OnModal<TCd2cd1>([](TCd2cd1* dialog) {
+        DoubleClickLine(dialog->filelistbox, "a.srt");
+        DoubleClickLine(dialog->filelistbox, "a.srt");  // already the first file
+        DoubleClickLine(dialog->filelistbox, "cd.srt");
+        EXPECT_EQ(StripDirectory(dialog->Eelsofile->text()), "a.srt");
+        EXPECT_EQ(StripDirectory(dialog->Emasodikfile->text()), "cd.srt");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible());
+        Click(dialog->Bervenyesit);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &duplicate));
+    script.OnModal<TErtek2cd>([](TErtek2cd* dialog) { Click(dialog->Button2); });
+    script.OnModal<TCd2cd1>([](TCd2cd1* dialog) {
+        EXPECT_TRUE(dialog->Eelsofile->text().isEmpty());
+        EXPECT_TRUE(dialog->Emasodikfile->text().isEmpty());
+        DoubleClickLine(dialog->filelistbox, "a.srt");
+        dialog->FilterComboBox1->setCurrentIndex(1);
+        emit dialog->FilterComboBox1->activated(1);
+        DoubleClickLine(dialog->filelistbox, "b.sub");
+        Click(dialog->Bervenyesit);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->FilterComboBox1->setCurrentIndex(0);
+        emit dialog->FilterComboBox1->activated(0);
+        DoubleClickLine(dialog->filelistbox, "f.srt");  // first file again
+        DoubleClickLine(dialog->filelistbox, "a.srt");
+        Click(dialog->Bervenyesit);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &kinds));
+    StartAndName(script, "00:00:00,000", "00:00:10,000", "ossze");
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &style));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(duplicate.caption, "Duplikáció");
+    EXPECT_EQ(duplicate.line1, "Ezt a feliratot már betöltötte az első file-hoz!");
+    EXPECT_EQ(kinds.line1, "Csak azonos típusú file-t lehet kiválasztani!");
+    EXPECT_EQ(style.caption, "Stílushiba!");
+    EXPECT_FALSE(QFile::exists(Film("ossze.srt")));
 }
 
 // A subtitle without a name yet has nothing to name the halves after.
