@@ -126,16 +126,28 @@ QString MsToTimeText(std::int64_t ms)
 {
     if (ms < 0)
         ms = 0;
-    const std::int64_t hours = ms / 3'600'000;
-    const std::int64_t minutes = ms / 60'000 % 60;
-    const std::int64_t seconds = ms / 1000 % 60;
-    const std::int64_t millis = ms % 1000;
-    const QChar zero = u'0';
-    return QStringLiteral("%1:%2:%3,%4")
-        .arg(qlonglong(hours), 2, 10, zero)
-        .arg(qlonglong(minutes), 2, 10, zero)
-        .arg(qlonglong(seconds), 2, 10, zero)
-        .arg(qlonglong(millis), 3, 10, zero);
+    // Written digit by digit: the joins, shifts and conversions call this
+    // for every row.
+    char16_t text[32];
+    int at = 0;
+    char16_t hours[20];
+    int n = 0;
+    for (std::int64_t h = ms / 3'600'000; h > 0 || n < 2; h /= 10)
+        hours[n++] = char16_t(u'0' + h % 10);
+    while (n > 0)
+        text[at++] = hours[--n];
+    const auto two = [&](std::int64_t v) {
+        text[at++] = char16_t(u'0' + v / 10);
+        text[at++] = char16_t(u'0' + v % 10);
+    };
+    text[at++] = u':';
+    two(ms / 60'000 % 60);
+    text[at++] = u':';
+    two(ms / 1000 % 60);
+    text[at++] = u',';
+    text[at++] = char16_t(u'0' + ms % 1000 / 100);
+    two(ms % 100);
+    return QString(reinterpret_cast<const QChar*>(text), at);
 }
 
 QString SecondsToTimeText(double seconds)

@@ -62,12 +62,37 @@ QStringView NumberText(std::int64_t n, char16_t (&buffer)[24])
     return QStringView(buffer + at, 24 - at);
 }
 
+// A value moved earlier by shiftMs, kept within 00:00:00,000 .. 24:00:00,000,
+// as hh:mm:ss,mmm in a buffer of the caller's; the value as held when it is
+// no time text.
+QStringView MovedTime(const QString& value, std::int64_t shiftMs, char16_t (&buffer)[12])
+{
+    const auto ms = TimeTextToMs(value);
+    std::int64_t moved = 0;
+    if (!ms || value.isEmpty() || __builtin_sub_overflow(*ms, shiftMs, &moved))
+        return value;
+    moved = std::clamp<std::int64_t>(moved, 0, kMsPerDay);
+    const std::int64_t parts[4] = {moved / 3'600'000, moved / 60'000 % 60, moved / 1000 % 60, moved % 1000};
+    int at = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (i > 0)
+            buffer[at++] = i == 3 ? u',' : u':';
+        if (i == 3)
+            buffer[at++] = char16_t(u'0' + parts[i] / 100);
+        buffer[at++] = char16_t(u'0' + parts[i] / 10 % 10);
+        buffer[at++] = char16_t(u'0' + parts[i] % 10);
+    }
+    return QStringView(buffer, 12);
+}
+
 template <class Out>
 void EmitTimeHalf(const RowTable& table, int from, int to, std::optional<std::int64_t> shiftMs, Out& out,
                   HalfProgress* gauge)
 {
     static const QString arrow = QStringLiteral(" --> ");
     char16_t digits[24];
+    char16_t startText[12];
+    char16_t endText[12];
     std::int64_t number = 0;
     for (int row = from; row < to; ++row) {
         const QString& start = table.valueAt(row, kKezdes);
@@ -76,17 +101,12 @@ void EmitTimeHalf(const RowTable& table, int from, int to, std::optional<std::in
             continue;
         out.write(NumberText(++number, digits));
         out.write(kCrLf);
-        const auto moved = shiftMs ? ShiftRowTimes(start, end, *shiftMs) : std::nullopt;
-        if (moved) {
-            out.write(moved->first);
-            out.write(arrow);
-            out.write(moved->second);
-        } else {
-            // The first half, or a value that is no time text: written as held.
-            out.write(start);
-            out.write(arrow);
-            out.write(end);
-        }
+        // The second half's values move together: a pair of which either is
+        // no time text is written as held.
+        const bool move = shiftMs && TimeTextToMs(start) && TimeTextToMs(end);
+        out.write(move ? MovedTime(start, *shiftMs, startText) : QStringView(start));
+        out.write(arrow);
+        out.write(move ? MovedTime(end, *shiftMs, endText) : QStringView(end));
         out.write(kCrLf);
         // Each "|" ends a line; a text ending in "|" has its last line break
         // already, an empty text is one empty line. Then the empty line.

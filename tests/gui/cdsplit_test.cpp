@@ -5,9 +5,15 @@
 #include "editor/fileneve.h"
 #include "editor/filebrowser.h"
 #include "platform/rowtablemodel.h"
+#include "shell/edition.h"
+#include "shell/newsubtitle.h"
 #include "subtitle/filetext.h"
+#include "subtitle/paths.h"
 #include "tools/cdjoin_ui.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -238,6 +244,126 @@ TEST_F(CdPanel, RefusedSplitsWriteNothing)
     EXPECT_EQ(existing.line1, "Már létezik a file: .h cd1.srt");
     EXPECT_EQ(Bytes(Film(".h cd1.srt")), "old");
     EXPECT_FALSE(QFile::exists(Film(".h cd2.srt")));
+}
+
+// The grid's filter shows one row; the split still writes every row.
+TEST_F(CdPanel, SplitUnderAFilterWritesEveryRow)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "the row filter is in the full program only";
+    StartWith("cd.srt");
+    BoxSeen splitBox;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        editor->SEbetu->setValue(10);
+        editor->CBszures->setCurrentText(QStringLiteral("Küszöbszám/10/ feletti sorok"));
+        ASSERT_EQ(editor->ds->rowCount(), 1);  // only "Második lemez eleje" is longer
+        Click(editor->RB12);
+        ClickRow(editor, 0);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:20:00,000");
+        Click(editor->Bvegrehajt);
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &splitBox));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(splitBox.caption, "Sikeres szétválasztás!");
+    EXPECT_EQ(Bytes(Film("cd cd1.srt")),
+              EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,500\r\nElső sor\r\nkét sorban\r\n\r\n"
+                             u"2\r\n00:00:03,000 --> 00:00:04,000\r\nMásodik\r\n\r\n"
+                             u"3\r\n00:19:58,000 --> 00:19:59,000\r\nHarmadik\r\n\r\n"));
+    EXPECT_TRUE(Bytes(Film("cd cd2.srt")).endsWith(EncodeFileText(u"3\r\n00:01:00,000 --> 00:01:01,000\r\nHatodik\r\n\r\n")));
+}
+
+// The file choice: a file twice, files of two kinds, back from the second
+// dialog with both edits empty; then two ".srt" files of which one is
+// frame-based: "Stílushiba!", and the table and notation stay.
+TEST_F(CdPanel, FileChoiceRefusalsAndDifferentNotations)
+{
+    QFile::copy(Film("cd.srt"), Film("a.srt"));
+    QFile::copy(Film("cd.sub"), Film("b.sub"));
+    {
+        QFile frames(Film("f.srt"));
+        ASSERT_TRUE(frames.open(QIODevice::WriteOnly));
+        frames.write("{1}{2}x\r\n");
+    }
+    StartWith("cd.srt");
+    BoxSeen duplicate;
+    BoxSeen kinds;
+    BoxSeen style;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->RB12);
+        Click(editor->RB12cd2);
+        Click(editor->Bfileki);
+        ASSERT_TRUE(editor->Bvegre21->isEnabled());
+        Click(editor->Bvegre21);
+        EXPECT_EQ(editor->cds.table.recordCount(), 6);
+        EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), "Első sor|két sorban");
+        EXPECT_EQ(editor->beosztas->currentText(), "Time");
+        EXPECT_EQ(editor->Efilenev->text(), "cd.srt");
+        EXPECT_FALSE(editor->Bvegre21->isEnabled());
+        Click(editor->Bki);
+    });
+    script.OnModal<TCd2cd1>([](TCd2cd1* dialog) {
+        DoubleClickLine(dialog->filelistbox, "a.srt");
+        DoubleClickLine(dialog->filelistbox, "a.srt");  // already the first file
+        DoubleClickLine(dialog->filelistbox, "cd.srt");
+        EXPECT_EQ(StripDirectory(dialog->Eelsofile->text()), "a.srt");
+        EXPECT_EQ(StripDirectory(dialog->Emasodikfile->text()), "cd.srt");
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible());
+        Click(dialog->Bervenyesit);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &duplicate));
+    script.OnModal<TErtek2cd>([](TErtek2cd* dialog) { Click(dialog->Button2); });
+    script.OnModal<TCd2cd1>([](TCd2cd1* dialog) {
+        EXPECT_TRUE(dialog->Eelsofile->text().isEmpty());
+        EXPECT_TRUE(dialog->Emasodikfile->text().isEmpty());
+        DoubleClickLine(dialog->filelistbox, "a.srt");
+        dialog->FilterComboBox1->setCurrentIndex(1);
+        emit dialog->FilterComboBox1->activated(1);
+        DoubleClickLine(dialog->filelistbox, "b.sub");
+        Click(dialog->Bervenyesit);
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->FilterComboBox1->setCurrentIndex(0);
+        emit dialog->FilterComboBox1->activated(0);
+        DoubleClickLine(dialog->filelistbox, "f.srt");  // first file again
+        DoubleClickLine(dialog->filelistbox, "a.srt");
+        Click(dialog->Bervenyesit);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &kinds));
+    StartAndName(script, "00:00:00,000", "00:00:10,000", "ossze");
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &style));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(duplicate.caption, "Duplikáció");
+    EXPECT_EQ(duplicate.line1, "Ezt a feliratot már betöltötte az első file-hoz!");
+    EXPECT_EQ(kinds.line1, "Csak azonos típusú file-t lehet kiválasztani!");
+    EXPECT_EQ(style.caption, "Stílushiba!");
+    EXPECT_FALSE(QFile::exists(Film("ossze.srt")));
+}
+
+// A subtitle without a name yet has nothing to name the halves after.
+TEST_F(CdPanel, UnnamedSubtitleIsToldToBeSavedFirst)
+{
+    ShowMainMenu();
+    BoxSeen told;
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            Click(editor->RB12);
+            ClickRow(editor, 0);
+            Click(editor->Bvegrehajt);
+            EXPECT_TRUE(App().SubtitlePath.isEmpty());
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &told));
+    script.Run([] { Click(FoForm->BitBtn2); });
+
+    EXPECT_EQ(told.line2, "Előbb mentse el a feliratot!");
+    EXPECT_EQ(QDir(films_.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 } // namespace
