@@ -130,6 +130,16 @@ QString MsToTimeText(std::int64_t ms)
     const std::int64_t minutes = ms / 60'000 % 60;
     const std::int64_t seconds = ms / 1000 % 60;
     const std::int64_t millis = ms % 1000;
+    if (hours < 100) {
+        // The common shape, written digit by digit: commands that time many
+        // rows call this for each of them.
+        const auto digit = [](std::int64_t n) { return QChar(char16_t(u'0' + n)); };
+        const QChar text[12] = {digit(hours / 10),    digit(hours % 10),   u':', digit(minutes / 10),
+                                digit(minutes % 10),  u':',                digit(seconds / 10),
+                                digit(seconds % 10),  u',',                digit(millis / 100),
+                                digit(millis / 10 % 10), digit(millis % 10)};
+        return QString(text, 12);
+    }
     const QChar zero = u'0';
     return QStringLiteral("%1:%2:%3,%4")
         .arg(qlonglong(hours), 2, 10, zero)
