@@ -6,6 +6,7 @@
 #include "editor/filebrowser.h"
 #include "editor/kereses.h"
 #include "platform/rowtablemodel.h"
+#include "shell/changelist.h"
 #include "shell/listwindows.h"
 #include "tools/search_ui.h"
 
@@ -61,10 +62,7 @@ void ClickRow(TFelirat* editor, int recNo)
 
 QStringList ListLines()
 {
-    QStringList lines;
-    for (int i = 0; i < Hibaki->LBhiba->count(); ++i)
-        lines << Hibaki->LBhiba->item(i)->text();
-    return lines;
+    return ProgramChangeList().lines();
 }
 
 // Answers the next plain message with OK and keeps its text.
