@@ -317,9 +317,7 @@ RowBreak BreakRowText(const QString& given, int threshold)
         return {};
     // The parts are made from a copy of the text's own: a row's text may
     // share a block of memory that changing it in place would copy whole.
-    QString text;
-    text.reserve(given.size() + 8); // room for the breaks and tags the parts get
-    text.append(given);
+    const QString text(given.constData(), given.size());
     if (lengths[2] > 0)
         return anyLong ? ThreeLinesWithLong(text, lengths, threshold) : ThreeShortLines(text, threshold);
     if (lengths[1] > 0)
