@@ -307,16 +307,19 @@ RowBreak OneLongLine(const QString& text, int threshold)
 
 } // namespace
 
-RowBreak BreakRowText(const QString& text, int threshold)
+RowBreak BreakRowText(const QString& given, int threshold)
 {
-    const LineLengths lengths = ComputeLineLengths(text);
+    const LineLengths lengths = ComputeLineLengths(given);
     if (lengths[3] != 0 || lengths[4] != 0)
         return {};
     const bool anyLong = lengths[0] > threshold || lengths[1] > threshold || lengths[2] > threshold;
+    if (lengths[2] == 0 && !anyLong)
+        return {};
+    // The parts are made from a copy of the text's own: a row's text may
+    // share a block of memory that changing it in place would copy whole.
+    const QString text(given.constData(), given.size());
     if (lengths[2] > 0)
         return anyLong ? ThreeLinesWithLong(text, lengths, threshold) : ThreeShortLines(text, threshold);
-    if (!anyLong)
-        return {};
     if (lengths[1] > 0)
         return TwoLinesWithLong(text, threshold);
     return OneLongLine(text, threshold);
@@ -343,19 +346,29 @@ std::vector<std::int64_t> DivideTimeSpan(std::int64_t start, std::int64_t end, c
 
 namespace {
 
+// A new string of its own: the table's values may share a block of memory
+// that an append to them would copy whole.
 QString Times(const QString& start, const QString& end)
 {
-    return start + QStringLiteral("-->") + end;
+    QString times;
+    times.reserve(start.size() + 3 + end.size());
+    return times.append(start).append(QStringLiteral("-->")).append(end);
 }
 
 QString KindLine(int lines)
 {
-    return QStringLiteral("Javítás jellege: %1 soros").arg(lines);
+    static const QString kinds[] = {QStringLiteral("Javítás jellege: 1 soros"),
+                                    QStringLiteral("Javítás jellege: 2 soros"),
+                                    QStringLiteral("Javítás jellege: 3 soros")};
+    return kinds[std::clamp(lines, 1, 3) - 1];
 }
 
 QString RowLine(int recNo)
 {
-    return QStringLiteral("Melyik sorban volt: ") + QString::number(recNo);
+    static const QString caption = QStringLiteral("Melyik sorban volt: ");
+    QString line;
+    line.reserve(caption.size() + 10);
+    return line.append(caption).append(QString::number(recNo));
 }
 
 void ListRewrite(QStringList& entries, int recNo, int lines, const QString& before, const QString& after)
@@ -373,6 +386,7 @@ LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink
     const int count = table.totalRowCount();
     const int step = ProgressStep(count);
     std::vector<RowTable::NewRow> inserted;
+    run.entries.reserve(count); // grown in large steps: the list may take many lines a row
     int shift = 0; // rows inserted above the visited one
     int shown = -1;
     if (progress)

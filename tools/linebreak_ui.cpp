@@ -7,9 +7,10 @@
 #include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
+#include "shell/changelist.h"
+#include "shell/listwindows.h"
 #include "tools/linebreak.h"
 #include "tools/search_ui.h"
-#include "tools/toollist.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -69,7 +70,7 @@ void TFelirat::agresszivClick()
         WholeTableWalk walk(cds.table);
         run = AggressiveLineBreak(cds, SEbetu->value(), &gauge);
     }
-    SetToolList(run.entries);
+    ProgramChangeList().setLines(run.entries);
     // Divided rows move every row after them: the film's times follow.
     if (cds.table.totalRowCount() != before && FilmCacheKept())
         film->RecacheTimesFrom(1, true);

@@ -7,9 +7,10 @@
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
+#include "shell/changelist.h"
+#include "shell/listwindows.h"
 #include "shell/messagebox.h"
 #include "tools/textsearch.h"
-#include "tools/toollist.h"
 
 #include <QAction>
 #include <QApplication>
@@ -253,7 +254,7 @@ void TKeresesCsere::BosszesClick()
     rows.table.disableControls();
     const int recNo = rows.table.recNo();
     const ReplaceAllRun run = ReplaceAll(rows, what, Emire->text(), CBknb->isChecked());
-    SetToolList(run.entries);
+    ProgramChangeList().setLines(run.entries);
     if (!rows.table.moveTo(recNo))
         rows.table.last();
     rows.table.enableControls();
@@ -274,7 +275,7 @@ void TKeresesCsere::BosszesClick()
 
 void TKeresesCsere::BlistaaClick()
 {
-    ShowToolList(ListUse::SearchReplace);
+    ShowList(ListUse::SearchReplace);
 }
 
 void TKeresesCsere::Button2Click()

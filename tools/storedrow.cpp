@@ -25,7 +25,8 @@ std::vector<QString> NewRowValues(SubtitleRows& rows, const QString& start, cons
     const TextMarks marks = MarksOfText(stored, rows.letterThreshold);
     rows.counters.longLineRows += marks.longLine;
     rows.counters.threeLineRows += marks.threeLines;
-    std::vector<QString> values(SubtitleRowFields().size());
+    static_assert(kKezdes < 6 && kBefejezes < 6 && kSzoveg < 6 && kSor3 < 6 && kBetu38 < 6);
+    std::vector<QString> values(6); // every field of a subtitle row
     values[kKezdes] = start;
     values[kBefejezes] = end;
     values[kSzoveg] = std::move(stored);

@@ -40,12 +40,17 @@ struct Editor {
 
     /// With a last text, the last row holds it; with a word, every text
     /// begins with it.
-    explicit Editor(const char16_t* last = nullptr, const QString& word = {})
+    /// With a spacing above 1, only every spacing-th row takes a text of
+    /// the list in turn; the others hold a short row that fits.
+    explicit Editor(const char16_t* last = nullptr, const QString& word = {}, int spacing = 1)
     {
         for (int i = 0; i < kRows; ++i) {
-            const char16_t* text = (last && i == kRows - 1) ? last : kTexts[size_t(i) % kTexts.size()];
+            const char16_t* text = i % spacing != 0 ? u"Ez elfér egy sorban|és ez is."
+                                                    : kTexts[size_t(i / spacing) % kTexts.size()];
+            if (last && i == kRows - 1)
+                text = last;
             LoadRow(rows, MsToTimeText(std::int64_t(i) * 3000), MsToTimeText(std::int64_t(i) * 3000 + 2500),
-                    word + QString::fromUtf16(text));
+                    QString(word + QString::fromUtf16(text)));
         }
         rows.table.first();
         std::vector<RowTableModel::Column> columns = {
@@ -82,6 +87,27 @@ void BM_AggressiveLineBreak(benchmark::State& state)
     }
     state.counters["changed_rows"] = double(changed);
 }
+// A table as most subtitles are: one row in eight to repair (every kind
+// in turn), the others fit.
+void BM_AggressiveLineBreakFewRows(benchmark::State& state)
+{
+    std::int64_t changed = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<Editor>(nullptr, QString(), 8);
+        state.ResumeTiming();
+        editor->rows.table.disableControls();
+        const LineBreakRun run = AggressiveLineBreak(editor->rows, 37);
+        editor->rows.table.enableControls();
+        changed = run.counts.total();
+        state.PauseTiming();
+        editor.reset();
+        state.ResumeTiming();
+    }
+    state.counters["changed_rows"] = double(changed);
+}
+BENCHMARK(BM_AggressiveLineBreakFewRows)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 BENCHMARK(BM_AggressiveLineBreak)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReplaceAllEveryRow(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include "editor/filebrowser.h"
 #include "editor/kereses.h"
 #include "platform/rowtablemodel.h"
+#include "shell/changelist.h"
 #include "shell/listwindows.h"
 #include "tools/search_ui.h"
 
@@ -61,10 +62,7 @@ void ClickRow(TFelirat* editor, int recNo)
 
 QStringList ListLines()
 {
-    QStringList lines;
-    for (int i = 0; i < Hibaki->LBhiba->count(); ++i)
-        lines << Hibaki->LBhiba->item(i)->text();
-    return lines;
+    return ProgramChangeList().lines();
 }
 
 // Answers the next plain message with OK and keeps its text.
@@ -152,7 +150,7 @@ TEST_F(SearchTools, AggressiveLineBreakDividesBreaksAndLists)
               {"00:00:15,000", "00:00:16,000", "Rövid"},
               {"00:00:20,000", "00:00:21,000", "aaaaaaaaaaaaaaaaaaaaaaaa, bbbbbbbbbbbbbbbbbbbbbbbb"},
               {"00:00:22,000", "00:00:23,000", "Egy|kettő|három"}},
-             [](TFelirat* editor) {
+             [this](TFelirat* editor) {
                  ClickRow(editor, 2);
                  EXPECT_TRUE(editor->agressziv->isEnabled());
                  EXPECT_FALSE(SaveEnabled(editor));
@@ -176,6 +174,20 @@ TEST_F(SearchTools, AggressiveLineBreakDividesBreaksAndLists)
                  EXPECT_EQ(lines.mid(0, 4), (QStringList{QString(), u8("Javítás jellege: 1 soros"),
                                                          u8("Melyik sorban volt: 1"), u8("Miből:")}));
                  EXPECT_TRUE(lines.contains(u8("Melyik sorban volt: 5")));
+
+                 // Saved as the rows now stand.
+                 editor->Mentes1->trigger();
+                 EXPECT_FALSE(editor->Bmentes->isEnabled());
+                 QFile saved(files_.filePath(QStringLiteral("proba.srt")));
+                 ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+                 const QByteArray bytes = saved.readAll();
+                 QStringEncoder encoder("windows-1250");
+                 auto encode = [&encoder](const QString& text) { return QByteArray(encoder(text)); };
+                 EXPECT_TRUE(bytes.contains(encode(u8("2\r\n00:00:12,000 --> 00:00:14,000\r\n"
+                                                      "eeeeeeeee fffffffff\r\nggggggggg hhhhhhhhh\r\n\r\n"
+                                                      "3\r\n00:00:15,000 --> 00:00:16,000\r\nRövid\r\n"))))
+                     << bytes.toStdString();
+                 EXPECT_TRUE(bytes.contains(encode(u8("5\r\n00:00:22,000 --> 00:00:23,000\r\nEgy kettő három"))));
 
                  // A second run finds nothing more to do.
                  AnswerPlain(&message);
