@@ -90,6 +90,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireRowCommands();
     WireFormatTags();
     WireGridView();
+    WireCleanup();
 }
 
 void TFelirat::BuildMenu()
