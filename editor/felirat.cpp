@@ -95,6 +95,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireTimingTools();
     WireCdPanel();
     WireFilm();
+    WireCleanup();
 }
 
 void TFelirat::BuildMenu()

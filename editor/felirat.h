@@ -288,6 +288,28 @@ public:
     void BFPSClick();
     void BAtfedesClick();
     void WireTimingTools();
+    // Text clean-up commands, the change list and the sound-imitation
+    // marks (tools/cleanup_ui.cpp)
+    void BfelezesClick();
+    void BvonalClick();
+    void BangoliClick();
+    void BusorClick();
+    void BvesszopontClick();
+    void BapkfClick();
+    void BekezetClick();
+    void BkisbetuClick();
+    void L05Click();
+    void BohClick();
+    void BlistaClick();
+    void Lista1Click();
+    void BhangutanzoClick();
+    void BOsszesClick();
+    void HangMegadClick();
+    /// "0.5 mp" is offered in the time notation only.
+    void UpdateHalfSecondButton();
+    QMenu* HangPM = nullptr;
+    QAction* HangMegad = nullptr;
+    class THangutanzo* Hangutanzo = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -315,6 +337,7 @@ private:
     void EnableSaving();
     bool FilmCacheKept() const;
     void WireGridView();
+    void WireCleanup();
     void RequestActivation();
     void FormActivate();
     void StartNewSubtitle();

@@ -439,6 +439,7 @@ void TFelirat::EnableEditorControls()
     SetEnabled({"Bfelezes", "Busor", "Bhangutanzo", "Bapkf", "Bvonal", "Blista", "Bov", "Bovm",
                 "Bvesszopont", "Bangoli", "Bekezet", "Bkisbetu", "BOsszes", "L05", "Boh"},
                true);
+    UpdateHalfSecondButton();
     Belso->show();
     Butolso->show();
     beosztas->setEnabled(true);

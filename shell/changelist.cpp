@@ -58,6 +58,20 @@ void ChangeList::clear()
     lines_.clear();
 }
 
+void ChangeList::removeLast()
+{
+    if (lines_.isEmpty())
+        return;
+    if (fills_ > 0) {
+        lines_.removeLast();
+        return;
+    }
+    const int row = size() - 1;
+    beginRemoveRows(QModelIndex(), row, row);
+    lines_.removeLast();
+    endRemoveRows();
+}
+
 void ChangeList::setLines(QStringList lines)
 {
     Fill fill(*this);

@@ -25,6 +25,8 @@ public:
     void append(const QString& line);
     void append(const QStringList& lines);
     void clear();
+    /// Takes back the last line (nothing when the list is empty).
+    void removeLast();
     /// Replaces every line with the given ones.
     void setLines(QStringList lines);
 

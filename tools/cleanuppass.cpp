@@ -1,0 +1,154 @@
+#include "tools/cleanuppass.h"
+
+#include "editor/rowcommands.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <span>
+
+namespace sarvo {
+
+namespace {
+
+// A row whose texts keep changing is given up after this many visits.
+constexpr int kMaxVisitsPerRow = 1000;
+
+// Moves a mark to its wanted state, as storing a typed text does.
+void WantMark(const QString& current, bool wanted, int field, std::vector<RowTable::FieldValue>& values,
+              int& counter)
+{
+    const bool marked = current == kMarkSet;
+    if (wanted && !marked) {
+        values.push_back({field, kMarkSet});
+        ++counter;
+    } else if (!wanted && !current.isEmpty()) {
+        values.push_back({field, QString()});
+        if (marked)
+            counter = std::max(0, counter - 1);
+    }
+}
+
+// The visited row of the table: a stored index among all rows.
+class TableRow final : public VisitedRow {
+public:
+    TableRow(SubtitleRows& rows, int row) : rows_(rows), row_(row) {}
+
+    void storeText(const QString& text) override { StoreRowTextAt(rows_, row_, StoredRowText(rows_, text)); }
+    void storeTextAsIs(const QString& text) override { StoreRowTextAt(rows_, row_, text); }
+
+    QString start() const override { return rows_.table.valueAt(row_, kKezdes); }
+    QString end() const override { return rows_.table.valueAt(row_, kBefejezes); }
+
+    void deleteRow() override
+    {
+        RowTable& table = rows_.table;
+        if (table.isVisible(row_)) {
+            table.moveTo(table.recNoOfRow(row_));
+            DeleteCurrentRow(rows_);
+            return;
+        }
+        // A change of this visit took the row out of the filter's view.
+        const RowTable::Filter filter = table.filter();
+        table.clearFilter();
+        table.moveTo(row_ + 1);
+        DeleteCurrentRow(rows_);
+        table.setFilter(filter);
+    }
+
+private:
+    SubtitleRows& rows_;
+    int row_;
+};
+
+int NextShown(const RowTable& table, int row)
+{
+    if (!table.filtered())
+        return row;
+    while (row < table.totalRowCount() && !table.isVisible(row))
+        ++row;
+    return row;
+}
+
+} // namespace
+
+void StoreRowTextAt(SubtitleRows& rows, int row, const QString& text)
+{
+    RowTable& table = rows.table;
+    if (row < 0 || row >= table.totalRowCount())
+        return;
+    const TextMarks marks = MarksOfText(text, rows.letterThreshold);
+    std::vector<RowTable::FieldValue> values;
+    values.reserve(3);
+    values.push_back({kSzoveg, text});
+    WantMark(table.valueAt(row, kBetu38), marks.longLine, kBetu38, values, rows.counters.longLineRows);
+    WantMark(table.valueAt(row, kSor3), marks.threeLines, kSor3, values, rows.counters.threeLineRows);
+    table.storeAt(row, values, true);
+}
+
+int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const RowVisitor& visit,
+                   PassEnd end, bool keepList)
+{
+    RowTable& table = rows.table;
+    ChangeList::Fill fill(list);
+    if (!keepList)
+        list.clear();
+    CleanupRun run(list);
+    if (!table.isActive())
+        return 0;
+    const int remembered = table.recNo();
+    table.disableControls();
+    table.first();  // a pending edit is stored before the walk
+
+    int row = NextShown(table, 0);
+    int visits = 0;
+    QSet<QString> seen;
+    while (row < table.totalRowCount()) {
+        const QString before = table.valueAt(row, kSzoveg);
+        QString text = before;
+        TableRow visited(rows, row);
+        run.row = &visited;
+        run.recNo = table.recNoOfRow(row);
+        run.changed = false;
+        run.deleted = false;
+        visit(text, run);
+        run.row = nullptr;
+
+        bool again = false;
+        if (run.deleted) {
+            again = true;  // the next row has moved into this place
+            seen.clear();
+            visits = 0;
+        } else if (revisit == Revisit::WhileChanged && run.changed && table.isVisible(row)) {
+            const QString& after = table.valueAt(row, kSzoveg);
+            if (after != before && ++visits < kMaxVisitsPerRow) {
+                seen.insert(before);
+                again = !seen.contains(after);
+            }
+        }
+        if (!again) {
+            seen.clear();
+            visits = 0;
+            ++row;
+        }
+        row = NextShown(table, row);
+    }
+
+    if (end == PassEnd::FirstRow || remembered < 1)
+        table.first();
+    else if (remembered <= table.recordCount())
+        table.moveTo(remembered);
+    else
+        table.last();
+    table.enableControls();
+    return run.count;
+}
+
+QString CleanupSummary(int count)
+{
+    if (count == 0)
+        return QStringLiteral("Nem találtam módosítani való sort!");
+    return QStringLiteral("Ennyit találtam: %1\nTovábbi információt a \"Lista\" gomb alatt találsz!").arg(count);
+}
+
+} // namespace sarvo
