@@ -231,6 +231,9 @@ public:
     void BFPSClick();
     void BAtfedesClick();
     void WireTimingTools();
+    /// After a timing tool's run: clears Busy, enables saving when rows
+    /// changed and shows the current row.
+    void TimingToolDone(bool changed);
 
 protected:
     void showEvent(QShowEvent* event) override;
