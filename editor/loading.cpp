@@ -5,6 +5,7 @@
 #include "editor/openfailure.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
+#include "shell/changelist.h"
 #include "shell/edition.h"
 #include "shell/listwindows.h"
 #include "shell/messagebox.h"
@@ -44,7 +45,7 @@ public:
     }
     void setNotation(TimeMode mode) override { editor_->SetTimeMode(mode); }
 
-    const QStringList& entries() const { return entries_; }
+    QStringList takeEntries() { return std::move(entries_); }
 
 private:
     TFelirat* editor_;
@@ -166,8 +167,7 @@ void TFelirat::LoadSubtitleIntoEditor()
         app.Busy = true;
         cds.table.disableControls();
         // Every read starts a new problem list, also one that finds nothing.
-        if (Hibaki)
-            Hibaki->LBhiba->clear();
+        ProgramChangeList().clear();
         TakeRowOptions();
 
         if (main) {
@@ -197,10 +197,10 @@ void TFelirat::LoadSubtitleIntoEditor()
         app.ProblemsShown = result.problemsFound ? 1 : 0;
         if (result.problemsFound) {
             if (CBhibaki->isChecked()) {
-                PrepareList(ListUse::ReadProblems, sinks.entries());
+                PrepareList(ListUse::ReadProblems, sinks.takeEntries());
             } else {
                 QApplication::restoreOverrideCursor();
-                ShowList(ListUse::ReadProblems, sinks.entries());
+                ShowList(ListUse::ReadProblems, sinks.takeEntries());
                 QApplication::setOverrideCursor(Qt::WaitCursor);
             }
         }

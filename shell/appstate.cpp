@@ -1,5 +1,7 @@
 #include "shell/appstate.h"
 
+#include "shell/changelist.h"
+
 namespace sarvo {
 
 namespace {
@@ -14,6 +16,7 @@ AppState& App()
 void ResetAppState()
 {
     g_state = AppState{};
+    ProgramChangeList().clear();
 }
 
 } // namespace sarvo

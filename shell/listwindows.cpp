@@ -1,6 +1,7 @@
 #include "shell/listwindows.h"
 
 #include "resources/pictures.h"
+#include "shell/changelist.h"
 #include "shell/edition.h"
 #include "shell/windowgeometry.h"
 
@@ -8,7 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -157,8 +158,13 @@ THibaki::THibaki(QWidget* parent)
         this, "Label2",
         QStringLiteral("(Ez az ablak csak akkor jelenik meg, ha a file teljesen be lett olvasva)"), 13, 92,
         32, Qt::white);
-    LBhiba = new QListWidget(this);
+    LBhiba = new QListView(this);
     LBhiba->setObjectName(QStringLiteral("LBhiba"));
+    // Every line is one text line of the same height: the view lays out a
+    // hundred thousand entries without measuring each.
+    LBhiba->setUniformItemSizes(true);
+    LBhiba->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LBhiba->setModel(&ProgramChangeList());
     LBhiba->setGeometry(0, 56, 585, 529);
     Button1 = Button(this, "Button1", QStringLiteral("Bezár"), 260, 592, 75);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
@@ -266,12 +272,21 @@ TVerzioinfo::TVerzioinfo(QWidget* parent) : QDialog(parent)
     SetOuterSize(this, 250, 316);
 }
 
+void PrepareList(ListUse use)
+{
+    Ensure(Hibaki)->SetUse(use);
+}
+
+void ShowList(ListUse use)
+{
+    PrepareList(use);
+    ShowCentred(Hibaki);
+}
+
 void PrepareList(ListUse use, const QStringList& entries)
 {
-    THibaki* window = Ensure(Hibaki);
-    window->SetUse(use);
-    window->LBhiba->clear();
-    window->LBhiba->addItems(entries);
+    ProgramChangeList().setLines(entries);
+    PrepareList(use);
 }
 
 void ShowList(ListUse use, const QStringList& entries)

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 class QLabel;
-class QListWidget;
+class QListView;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -29,7 +29,7 @@ public:
 
     QLabel* Label1;        ///< what the reader found
     QLabel* Label2;        ///< when the window appears
-    QListWidget* LBhiba;   ///< the entries, one line per item
+    QListView* LBhiba;     ///< the program's change list, one line per item
     QPushButton* Button1;  ///< "Bezár"
 };
 
@@ -76,11 +76,15 @@ extern TInfo* Info;
 extern TLeiras* Leiras;
 extern TVerzioinfo* Verzioinfo;
 
-/// Prepares the list window for a use and fills it with the entries, one
-/// line per item, without showing it.
+/// Prepares the list window for a use and fills the program's change list
+/// with the entries, one line per item, without showing it.
 void PrepareList(ListUse use, const QStringList& entries);
 /// Prepares the list window and shows it modally.
 void ShowList(ListUse use, const QStringList& entries);
+/// Prepares the list window for a use, keeping what the change list holds.
+void PrepareList(ListUse use);
+/// Shows the list window modally with what the change list holds.
+void ShowList(ListUse use);
 /// Shows the about window modally.
 void ShowInfo();
 /// Shows the description window modally.

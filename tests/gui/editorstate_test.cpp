@@ -16,7 +16,7 @@
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -303,7 +303,10 @@ TEST_F(EditorState, EachReadSetsTheShiftValueAndEmptiesTheProblemList)
     EXPECT_FALSE(Felirat->Emodositas->isEnabled());
     App().StartFile = Film("film.srt");
     UiScript script;
-    script.OnModal<THibaki>([](THibaki* list) { EXPECT_GT(list->LBhiba->count(), 0); Click(list->Button1); })
+    script.OnModal<THibaki>([](THibaki* list) {
+              EXPECT_GT(list->LBhiba->model()->rowCount(), 0);
+              Click(list->Button1);
+          })
         .OnModal<TFelirat>([](TFelirat* editor) {
             EXPECT_EQ(editor->Emodositas->text(), "00:00:00,000");
             editor->Cbki->setChecked(true);
@@ -311,7 +314,7 @@ TEST_F(EditorState, EachReadSetsTheShiftValueAndEmptiesTheProblemList)
             Choose(Kereses, "keret.sub");
             EXPECT_EQ(editor->beosztas->currentText(), "Frame");
             EXPECT_EQ(editor->Emodositas->text(), "0");
-            EXPECT_EQ(Hibaki->LBhiba->count(), 0);  // a clean read lists nothing
+            EXPECT_EQ(Hibaki->LBhiba->model()->rowCount(), 0);  // a clean read lists nothing
             Click(editor->Bki);
         })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));

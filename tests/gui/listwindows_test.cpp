@@ -1,3 +1,4 @@
+#include "shell/changelist.h"
 #include "shell/listwindows.h"
 #include "whenmodal.h"
 
@@ -5,7 +6,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -80,8 +81,8 @@ TEST_F(ListWindowsTest, ListWindowCaptionAndLabelsPerUse)
         EXPECT_EQ(Hibaki->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(Hibaki->Label1->isVisibleTo(Hibaki), c.labels);
         EXPECT_EQ(Hibaki->Label2->isVisibleTo(Hibaki), c.labels);
-        ASSERT_EQ(Hibaki->LBhiba->count(), 3) << "each fill replaces the previous entries";
-        EXPECT_EQ(Hibaki->LBhiba->item(2)->text(), QStringLiteral("Régi: ő"));
+        ASSERT_EQ(Hibaki->LBhiba->model()->rowCount(), 3) << "each fill replaces the previous entries";
+        EXPECT_EQ(Hibaki->LBhiba->model()->index(2, 0).data().toString(), QStringLiteral("Régi: ő"));
     }
     EXPECT_EQ(Hibaki->Label1->text(), QStringLiteral("A következő hibákat észlelte a program a file beolvasásakor:"));
     EXPECT_EQ(Hibaki->Label1->pos(), QPoint(76, 8));
@@ -104,6 +105,26 @@ TEST_F(ListWindowsTest, ListWindowShowsFixedCentredAndBezarCloses)
                              EXPECT_EQ(Hibaki->Button1->text(), QStringLiteral("Bezár"));
                              QTest::mouseClick(Hibaki->Button1, Qt::LeftButton);
                          }));
+}
+
+TEST_F(ListWindowsTest, ListShowsTheProgramsChangeListAsItGrows)
+{
+    ProgramChangeList().clear();
+    AddListEntry(u"kri", 4, QStringLiteral("Szöveg"));
+    EXPECT_TRUE(ClosedBy([] { ShowList(ListUse::Changes); },
+                         [](QWidget*) {
+                             QAbstractItemModel* model = Hibaki->LBhiba->model();
+                             EXPECT_EQ(model, &ProgramChangeList());
+                             EXPECT_TRUE(Hibaki->LBhiba->uniformItemSizes());
+                             ASSERT_EQ(model->rowCount(), 3) << "showing keeps what the list holds";
+                             EXPECT_EQ(model->index(2, 0).data().toString(), QStringLiteral("Kritikus sor: Szöveg"));
+                             EXPECT_EQ(Hibaki->windowTitle(), QStringLiteral("A módosítás végeredménye"));
+                             EXPECT_FALSE(Hibaki->Label1->isVisibleTo(Hibaki));
+                             ProgramChangeList().append(QStringLiteral("új sor"));
+                             EXPECT_EQ(model->rowCount(), 4);
+                             QTest::mouseClick(Hibaki->Button1, Qt::LeftButton);
+                         }));
+    ProgramChangeList().clear();
 }
 
 TEST_F(ListWindowsTest, InfoShowsTheEditionsVersion)

@@ -13,7 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTableView>
 #include <QTextEdit>
 
@@ -78,8 +78,8 @@ TEST_F(OpenEditSave, OpenRepairEditAndSave)
     script.OnModal<TKereses>([](TKereses* window) { Choose(window, QStringLiteral("film.srt")); })
         .OnModal<THibaki>([&](THibaki* list) {
             problemsCaption = list->windowTitle();
-            for (int i = 0; i < list->LBhiba->count(); ++i)
-                problems << list->LBhiba->item(i)->text();
+            for (int i = 0; i < list->LBhiba->model()->rowCount(); ++i)
+                problems << list->LBhiba->model()->index(i, 0).data().toString();
             Click(list->Button1);
         })
         .OnModal<TFelirat>([&](TFelirat* editor) {
