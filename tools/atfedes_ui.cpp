@@ -4,6 +4,7 @@
 #include "editor/gauge.h"
 #include "editor/widgets.h"
 #include "shell/appstate.h"
+#include "shell/changelist.h"
 #include "shell/listwindows.h"
 #include "shell/messagebox.h"
 
@@ -134,7 +135,7 @@ void TAtfedes::BinditasClick()
     // The list window holds what this run found.
     lines_.clear();
     AppendOverlapLines(outcome, lines_);
-    PrepareList(ListUse::Overlap, lines_);
+    ProgramChangeList().setLines(lines_);
     statistics = options.statistics ? outcome.statistics : OverlapStatistics{};
     if (options.statistics)
         Stat->setEnabled(true);

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -264,8 +265,9 @@ TEST_F(TimingTools, OverlapCheckThenRepair)
         QString caption;
         InModal<THibaki>([window] { Click(window->Blista); }, [&](THibaki* list) {
             caption = list->windowTitle();
-            for (int i = 0; i < list->LBhiba->count(); ++i)
-                listed << list->LBhiba->item(i)->text();
+            const QAbstractItemModel* lines = list->LBhiba->model();
+            for (int i = 0; i < lines->rowCount(); ++i)
+                listed << lines->index(i, 0).data().toString();
             Click(list->Button1);
         });
         EXPECT_EQ(caption, "Az átfedés vizsgálatának eredménye");
