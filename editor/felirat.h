@@ -310,6 +310,9 @@ public:
     QMenu* HangPM = nullptr;
     QAction* HangMegad = nullptr;
     class THangutanzo* Hangutanzo = nullptr;
+    /// After a timing tool's run: clears Busy, enables saving when rows
+    /// changed and shows the current row.
+    void TimingToolDone(bool changed);
 
 protected:
     void showEvent(QShowEvent* event) override;

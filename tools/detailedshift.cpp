@@ -13,11 +13,15 @@ std::optional<std::int64_t> ReadValue(TimeMode mode, QStringView value)
     return mode == TimeMode::Time ? TimeTextToMs(value) : FrameTextToNumber(value);
 }
 
+std::int64_t Clamped(TimeMode mode, std::int64_t number)
+{
+    return std::clamp<std::int64_t>(number, 0, mode == TimeMode::Time ? kMsPerDay : kMaxFrame);
+}
+
 QString WriteValue(TimeMode mode, std::int64_t number)
 {
-    if (mode == TimeMode::Time)
-        return DayTimeText(std::clamp<std::int64_t>(number, 0, kMsPerDay));
-    return QString::number(std::clamp<std::int64_t>(number, 0, kMaxFrame));
+    const std::int64_t value = Clamped(mode, number);
+    return mode == TimeMode::Time ? DayTimeText(value) : QString::number(value);
 }
 
 TimingOutcome BadRow(int recNo)
@@ -138,7 +142,9 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
                 continue;
             const int field = f == 0 ? kKezdes : kBefejezes;
             QString moved = WriteValue(shift.mode, number + amount);
-            if (moved != table.valueAt(row, field))
+            // A value held at its bound keeps its number; only then can the
+            // text be the same.
+            if (Clamped(shift.mode, number + amount) != number || moved != table.valueAt(row, field))
                 values[stored++] = {field, std::move(moved)};
         }
         if (stored > 0) {

@@ -135,8 +135,9 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
             if (number <= 0)
                 continue;  // empty and 0 stay as they are
             const int field = f == 0 ? kKezdes : kBefejezes;
-            QString value = WriteValue(mode, Rescale(number, rates));
-            if (value != table.valueAt(row, field))
+            const std::int64_t rescaled = Rescale(number, rates);
+            QString value = WriteValue(mode, rescaled);
+            if (rescaled != number || value != table.valueAt(row, field))
                 values[stored++] = {field, std::move(value)};
         }
         if (stored > 0) {

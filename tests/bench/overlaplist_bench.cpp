@@ -1,0 +1,68 @@
+// The overlap check's list of 100,000 entries shown in the list window, from
+// the run's findings to the painted window (offscreen, 1024x768).
+
+#include "shell/listwindows.h"
+#include "tools/overlap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+using namespace sarvo;
+
+constexpr int kRows = 100'000;
+
+void BM_OverlapListShown(benchmark::State& state)
+{
+    SubtitleRows rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.table.appendRow({MsToTimeText(std::int64_t(i) * 800), MsToTimeText(std::int64_t(i) * 800 + 800)});
+    const OverlapOutcome outcome = CheckOverlaps(rows, TimeMode::Time, OverlapOptions{});
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        QStringList lines;
+        AppendOverlapLines(outcome, lines);
+        PrepareList(ListUse::Overlap, lines);
+        Hibaki->show();
+        Hibaki->repaint();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        state.PauseTiming();
+        Hibaki->hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OverlapListShown)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    QTemporaryDir folder;
+    const QString screen = folder.filePath(QStringLiteral("screen.json"));
+    QFile config(screen);
+    if (!config.open(QIODevice::WriteOnly))
+        return 2;
+    config.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1024,"height":768,)"
+                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1.0}]})");
+    config.close();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toUtf8());
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
+    QApplication app(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete Hibaki;
+    Hibaki = nullptr;
+    return 0;
+}
