@@ -11,6 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <chrono>
+#include <memory>
+
 namespace {
 
 using namespace sarvo;
@@ -33,34 +38,47 @@ struct Side {
     RowTableModel model{&rows.table, {{QStringLiteral("Kezdes")}, {QStringLiteral("Befejezes")}, {QStringLiteral("Szoveg")}}};
 };
 
+// Both loads into fresh tables, as after the main menu's "Fordítás"; the
+// time of taking the tables down again is not counted.
 void BM_LoadOriginalAndTranslation(benchmark::State& state)
 {
     const bench::Dataset& original = bench::DatasetFor(EntriesForRows(state.range(0)));
     const bench::Dataset& translated = bench::DatasetFor(EntriesForRows(state.range(0)) + 1);
-    Side e;
-    Side f;
+    int rowsE = 0;
+    int rowsF = 0;
     for (auto _ : state) {
-        LoadTranslationFile(original.path, e.rows, TranslationSide::Original);
-        LoadTranslationFile(translated.path, f.rows, TranslationSide::Translated);
-        benchmark::DoNotOptimize(f.rows.table.recordCount());
+        auto e = std::make_unique<Side>();
+        auto f = std::make_unique<Side>();
+        const auto begin = std::chrono::steady_clock::now();
+        LoadTranslationFile(original.path, e->rows, TranslationSide::Original);
+        LoadTranslationFile(translated.path, f->rows, TranslationSide::Translated);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        rowsE = e->rows.table.recordCount();
+        rowsF = f->rows.table.recordCount();
     }
-    state.counters["rowsE"] = e.rows.table.recordCount();
-    state.counters["rowsF"] = f.rows.table.recordCount();
+    state.counters["rowsE"] = rowsE;
+    state.counters["rowsF"] = rowsF;
 }
-BENCHMARK(BM_LoadOriginalAndTranslation)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadOriginalAndTranslation)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
+// A project without a translated file: the original and its mirror.
 void BM_LoadProjectWithoutTranslation(benchmark::State& state)
 {
     const bench::Dataset& original = bench::DatasetFor(EntriesForRows(state.range(0)));
-    Side e;
-    Side f;
+    int rows = 0;
     for (auto _ : state) {
-        LoadTranslationFile(original.path, e.rows, TranslationSide::Original, &f.rows);
-        benchmark::DoNotOptimize(f.rows.table.recordCount());
+        auto e = std::make_unique<Side>();
+        auto f = std::make_unique<Side>();
+        const auto begin = std::chrono::steady_clock::now();
+        LoadTranslationFile(original.path, e->rows, TranslationSide::Original, &f->rows);
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - begin).count());
+        rows = f->rows.table.recordCount();
     }
-    state.counters["rows"] = f.rows.table.recordCount();
+    state.counters["rows"] = rows;
 }
-BENCHMARK(BM_LoadProjectWithoutTranslation)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadProjectWithoutTranslation)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 void BM_WriteTimeBasedSide(benchmark::State& state)
 {
@@ -105,4 +123,18 @@ BENCHMARK(BM_LinkedStep)->Arg(1'000)->Arg(100'000);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // As the reader's benchmarks do: freed memory stays in the process, so
+    // that an iteration measures the load rather than the first touch of
+    // fresh pages. SARVO_BENCH_COLD=1 leaves the allocator as it is.
+    if (!qEnvironmentVariableIsSet("SARVO_BENCH_COLD")) {
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TOP_PAD, 64 << 20);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
