@@ -33,6 +33,11 @@ void SetBase(QLineEdit* edit, const QColor& colour)
     edit->setPalette(palette);
 }
 
+void Place(QWidget* widget, int left, int top)
+{
+    widget->move(left, top);
+}
+
 } // namespace
 
 TFordElott::TFordElott(QWidget* parent)
@@ -46,34 +51,36 @@ TFordElott::TFordElott(QWidget* parent)
 
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Eredeti felirat:"));
     LimeText(Label1);
-    PlaceChild(Label1, 24, 14);
+    Place(Label1, 24, 14);
     Eef = MakeEdit(this, "Eef", 289, 21);
     Eef->setFocusPolicy(Qt::ClickFocus);
     Eef->setReadOnly(true);
-    PlaceChild(Eef, 24, 32);
+    Place(Eef, 24, 32);
     K1 = MakeButton(this, "K1", {}, 25, 25);
     K1->setIcon(QIcon(LoadPicture(Picture::GlyphOpen)));
-    PlaceChild(K1, 320, 30);
+    Place(K1, 320, 30);
     Ferb1 = MakeRadio(this, "Ferb1", QStringLiteral("Fordított felirat:"));
     LimeText(Ferb1);
+    Ferb1->resize(Ferb1->width(), 17);
     Ferb1->setChecked(true);
-    PlaceChild(Ferb1, 24, 70);
+    Place(Ferb1, 24, 70);
     Ferb2 = MakeRadio(this, "Ferb2", QStringLiteral("Üres felirat"));
     LimeText(Ferb2);
-    PlaceChild(Ferb2, 176, 70);
+    Ferb2->resize(Ferb2->width(), 17);
+    Place(Ferb2, 176, 70);
     Eff = MakeEdit(this, "Eff", 289, 21);
     Eff->setFocusPolicy(Qt::ClickFocus);
     Eff->setReadOnly(true);
     SetBase(Eff, Qt::white);
-    PlaceChild(Eff, 24, 88);
+    Place(Eff, 24, 88);
     K2 = MakeButton(this, "K2", {}, 25, 25);
     K2->setIcon(QIcon(LoadPicture(Picture::GlyphOpen)));
-    PlaceChild(K2, 320, 86);
+    Place(K2, 320, 86);
     BFetovabb = MakeButton(this, "BFetovabb", QStringLiteral("Betöltés"), 75, 25);
     BFetovabb->setEnabled(false);
-    PlaceChild(BFetovabb, 240, 128);
+    Place(BFetovabb, 240, 128);
     Button1 = MakeButton(this, "Button1", QStringLiteral("<<< Vissza"), 75, 25);
-    PlaceChild(Button1, 24, 128);
+    Place(Button1, 24, 128);
     setTabOrder(K1, K2);
 
     Eef->installEventFilter(this);

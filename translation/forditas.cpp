@@ -85,19 +85,22 @@ TForditas::TForditas(QWidget* parent)
     Bfvissza = MakeButton(client, "Bfvissza", QStringLiteral("<<< Vissza"), 75, 25);
     BfKilepes = MakeButton(client, "BfKilepes", QStringLiteral("Kilépés"), 75, 25);
     ido1 = MakeLabel(client, "ido1", QStringLiteral("ido"));
-    for (QWidget* w : std::initializer_list<QWidget*>{cb1, atlatszo2, ido1})
+    for (QWidget* w : std::initializer_list<QWidget*>{cb1, atlatszo2, ido1}) {
         Lime(w);
-    cb1->adjustSize();
-    atlatszo2->adjustSize();
+        w->adjustSize();
+    }
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] {
+    auto tick = [this] {
         const QDateTime now = QDateTime::currentDateTime();
         const QLocale locale;
         ido1->setText(locale.toString(now.date(), QLocale::ShortFormat) + u' '
-                      + locale.toString(now.time(), QLocale::LongFormat));
+                      + now.time().toString(QStringLiteral("HH:mm:ss")));
         ido1->adjustSize();
-    });
+        KeepClockInside();
+    };
+    connect(Timer1, &QTimer::timeout, this, tick);
+    tick();
     Timer1->start();
     connect(atlatszo2, &QCheckBox::toggled, this,
             [this](bool on) { setWindowOpacity(on ? 210.0 / 255.0 : 1.0); });
@@ -175,7 +178,9 @@ void TForditas::BuildPane(TranslationPane& pane)
     pane.notation->hide();
     QFont small = font();
     small.setPixelSize(10);
-    pane.firstRow = MakeButton(client, name("Button1", "Button4"), QStringLiteral("Első sor"), 57, 17);
+    // The lower "Első sor" stands just above its grid: two pixels lower than
+    // its twin, so it is two pixels shorter.
+    pane.firstRow = MakeButton(client, name("Button1", "Button4"), QStringLiteral("Első sor"), 57, e ? 17 : 15);
     pane.lastRow = MakeButton(client, name("Button2", "Button5"), QStringLiteral("Utolsó sor"), e ? 58 : 66, 17);
     for (QPushButton* b : {pane.firstRow, pane.lastRow}) {
         b->setFont(small);
@@ -203,7 +208,7 @@ void TForditas::BuildPane(TranslationPane& pane)
     pane.grid->setTabKeyNavigation(true);
     pane.grid->setContextMenuPolicy(Qt::CustomContextMenu);
     pane.grid->verticalHeader()->setDefaultSectionSize(18);
-    pane.grid->verticalHeader()->setFixedWidth(12);
+    pane.grid->verticalHeader()->hide();
     for (int column = 0; column < 3; ++column)
         pane.grid->setColumnWidth(column, pane.model->column(column).width);
 
@@ -247,8 +252,14 @@ void TForditas::BuildPane(TranslationPane& pane)
 
 void TForditas::Place(const char* name, int left, int top, int width, int height)
 {
-    if (auto* widget = client->findChild<QWidget*>(QLatin1String(name)))
-        PlaceChild(widget, left, top, width, height);
+    auto* widget = client->findChild<QWidget*>(QLatin1String(name));
+    if (widget == nullptr)
+        return;
+    // Components keep the size they were made with unless one is given.
+    if (width < 0)
+        widget->move(left, top);
+    else
+        widget->setGeometry(left, top, width, height);
 }
 
 void TForditas::TranslationLayout1024(const QString& show)
@@ -294,14 +305,33 @@ void TForditas::TranslationLayout1024(const QString& show)
     Place("Bfvissza", 8, wide ? 528 : 476);
     Place("BfKilepes", 296, wide ? 528 : 476);
     Place("ido1", 548, wide ? 538 : 490);
+    KeepClockInside();
     if (show == QLatin1String("igen"))
         this->show();
+}
+
+void TForditas::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    KeepClockInside();
+}
+
+void TForditas::KeepClockInside()
+{
+    // The date and time are wider in the program's font than the room the
+    // layout leaves at the right edge: the clock then moves left so that
+    // it is read whole.
+    const int room = client->width() - 2;
+    if (room < 548)
+        return;  // not laid out yet: a resize comes
+    ido1->move(std::min(548, room - ido1->width()), ido1->y());
 }
 
 void TForditas::TranslationLayout800(const QString& show)
 {
     TranslationLayout1024(QStringLiteral("800"));
     FixOuterSize(this, 681, 565);
+    KeepClockInside();
     if (show == QLatin1String("igen"))
         this->show();
 }

@@ -119,6 +119,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -127,6 +128,7 @@ private:
     void BuildPane(TranslationPane& pane);
     void BuildMenus();
     void Place(const char* name, int left, int top, int width = -1, int height = -1);
+    void KeepClockInside();
     // forditas_handlers.cpp: moving, typing, row commands
     void WirePane(TranslationPane& pane);
     TranslationPane& Other(TranslationPane& pane) { return &pane == &E ? F : E; }

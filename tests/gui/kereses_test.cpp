@@ -248,10 +248,11 @@ TEST_F(OpenWindow, SecondReadGivesTheMainValuesBack)
 
 TEST_F(OpenWindow, TranslationRequestersGoThroughTheirHook)
 {
+    Kereses->takeForTranslation = nullptr;
     App().OpenRequester = QStringLiteral("Forditas1");
     Show();
     ClickLine(Kereses->filelistbox, "a.srt");
-    Click(Kereses->megnyitas);  // no hook yet: stays open
+    Click(Kereses->megnyitas);  // no hook: stays open
     EXPECT_TRUE(Kereses->isVisible());
 
     QStringList asked;

@@ -10,6 +10,9 @@
 #include "shell/listwindows.h"
 #include "shell/newsubtitle.h"
 #include "shell/programfont.h"
+#include "shell/edition.h"
+#include "translation/fordelott.h"
+#include "translation/forditas.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -418,7 +421,7 @@ TEST_F(Look, MainMenuButtonsShowTheKeyboardFocus)
     FoForm->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FoForm));
     FoForm->BitBtn3->setFocus(Qt::OtherFocusReason);
-    for (QPushButton* button : {FoForm->BitBtn3, FoForm->BitBtn2}) {
+    for (QPushButton* button : {FoForm->BitBtn3, FoForm->BitBtn2, FoForm->BitBtn4}) {
         ASSERT_TRUE(button->hasFocus());
         const int focused = DarkPixelsOfFocusLine(button);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -426,9 +429,47 @@ TEST_F(Look, MainMenuButtonsShowTheKeyboardFocus)
         const int unfocused = DarkPixelsOfFocusLine(button);
         EXPECT_GE(focused - unfocused, (button->width() - 8) / 3) << NameOf(button).toStdString();
     }
-    // The disabled "Fordítás" is skipped; the exit door shows it too.
+    // "Fordítás" shows it, and so does the exit door after it.
     ASSERT_TRUE(FoForm->BitBtn1->hasFocus());
     EXPECT_GE(DarkPixelsOfFocusLine(FoForm->BitBtn1), (FoForm->BitBtn1->width() - 8) / 3);
+}
+
+} // namespace
+} // namespace sarvo::test
+
+namespace sarvo::test {
+namespace {
+
+// The translation workbench with an original and its empty translation, and
+// its project dialog. With SARVO_SHOT_DIR set, the window's picture is
+// written there as translation-<screen>.png for looking it over.
+TEST_F(Look, TranslationWindowShowsEveryCaptionWhole)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no translation window on this screen";
+    bool checked = false;
+    UiScript script;
+    script.OnModal<TForditas>([&](TForditas* window) {
+        Forditas->MirrorMode = 1;
+        App().SubtitlePath = film_;
+        window->LoadProjectOriginal();
+        QTest::qWait(20);
+        ASSERT_GT(window->F.rows.table.recordCount(), 0);
+        LookChecker checker;
+        QStringList problems = checker.Check(window);
+        problems << checker.Check(FordElott);
+        EXPECT_TRUE(problems.isEmpty()) << App().ScreenMode.toStdString() << ":\n"
+                                        << problems.join(u'\n').toStdString();
+        const QString shots = qEnvironmentVariable("SARVO_SHOT_DIR");
+        if (!shots.isEmpty()) {
+            const QString edition = kFullEdition ? QStringLiteral("sarvo") : QStringLiteral("sarvo-tx");
+            window->grab().save(QStringLiteral("%1/%2-translation-%3.png").arg(shots, edition, App().ScreenMode));
+        }
+        checked = true;
+        Click(window->Bfvissza);
+    });
+    script.Run([] { Click(FoForm->BitBtn4); });
+    EXPECT_TRUE(checked);
 }
 
 } // namespace

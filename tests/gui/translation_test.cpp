@@ -279,5 +279,77 @@ TEST_F(Translation, ClosingWithAFailedSaveKeepsTheWindow)
     EXPECT_TRUE(FoForm->isVisible());
 }
 
+TEST_F(Translation, TagsClipboardSearchAndTheBarWorkOnTheirSide)
+{
+    Write("keret.sub", EncodeFileText(u"{1}{2}alma\r\n{3}{4}Körte\r\n{5}{6}Alma fa\r\n"));
+    ShowMainMenu();
+    BoxSeen notFound;
+    BoxSeen emptyField;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "keret.sub"); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            RowTable& e = window->E.rows.table;
+            RowTable& f = window->F.rows.table;
+            ASSERT_EQ(e.recordCount(), 3);
+            EXPECT_EQ(window->E.notation->text(), "Frame");
+            EXPECT_TRUE(window->E.bar->isVisible());
+            EXPECT_FALSE(window->F.bar->isVisible());
+
+            // "Dőlt" twice wraps the text and takes the tags off again.
+            e.moveTo(2);
+            window->E.italic->trigger();
+            EXPECT_EQ(e.valueAt(1, kSzoveg), "<i>Körte</i>");
+            EXPECT_TRUE(window->E.italic->isChecked());
+            window->E.italic->trigger();
+            EXPECT_EQ(e.valueAt(1, kSzoveg), "Körte");
+            EXPECT_FALSE(window->E.italic->isChecked());
+            Click(window->E.bar);
+            EXPECT_EQ(e.valueAt(1, kSzoveg), "Körte|");
+
+            // One clipboard for both sides.
+            window->E.copy->trigger();
+            window->F.copy->trigger();  // enables the translation's paste
+            f.moveTo(4);
+            window->E.copy->trigger();
+            window->F.paste->trigger();
+            EXPECT_EQ(f.valueAt(3, kSzoveg), "Körte|");
+
+            // The search folds A to Z; nothing more after the last match.
+            e.first();
+            window->E.searchText->setText(QStringLiteral("ALMA"));
+            Click(window->E.search);
+            EXPECT_EQ(e.recNo(), 3);
+            Click(window->E.search);
+            EXPECT_EQ(e.recNo(), 3);
+            EXPECT_EQ(f.recNo(), 3);  // the translation follows
+            window->E.plain->trigger();
+            window->E.rows.table.moveTo(1);
+            window->E.remove->click();
+            window->E.remove->click();
+            window->E.remove->click();
+            EXPECT_TRUE(e.isEmpty());
+            window->E.remove->click();  // nothing to delete: nothing happens
+            window->E.rowAfter->trigger();
+            EXPECT_EQ(e.recordCount(), 1);
+            window->E.save->click();
+            // "Nem" to both sides' questions leaves without saving.
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &notFound))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &emptyField))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
+    script.Run([] { Click(FoForm->BitBtn4); });
+
+    EXPECT_EQ(notFound.caption, "Információ");
+    EXPECT_EQ(notFound.line2, "ALMA");
+    EXPECT_EQ(emptyField.line1, "Üres mező!");
+    EXPECT_EQ(Bytes(Path("forditas.srt")), EncodeFileText(QString::fromUtf8(kTranslated)));
+    EXPECT_EQ(Bytes(Path("keret.sub")), QByteArray("{1}{2}alma\r\n{3}{4}K\xf6rte\r\n{5}{6}Alma fa\r\n"));
+}
+
 } // namespace
 } // namespace sarvo::test
