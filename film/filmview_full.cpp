@@ -74,6 +74,7 @@ FullFilmView::FullFilmView(QWidget* parent)
 
 FullFilmView::~FullFilmView()
 {
+    delete Timer2;
     player_->onPicture = nullptr;
     player_->stop();
 }
@@ -107,7 +108,7 @@ void FullFilmView::attach(TFelirat& editor)
 {
     ed_ = &editor;
     session_ = std::make_unique<FilmSession>(*player_, ed_->cds.table);
-    Timer2 = new QTimer(this);
+    Timer2 = new QTimer(ed_);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
     connect(Timer2, &QTimer::timeout, this, &FullFilmView::Timer2Timer);
