@@ -91,6 +91,7 @@ TFelirat::TFelirat(QWidget* parent)
     WireFormatTags();
     WireGridView();
     WireFilm();
+    WireTimingTools();
 }
 
 void TFelirat::BuildMenu()

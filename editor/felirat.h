@@ -224,6 +224,14 @@ public:
     /// name yet. Returns false when nothing was saved (failure or cancel).
     std::function<bool(bool askName)> saveForClose;
 
+    // Timing tools: the detailed shift, the FPS conversion, the frame rate of
+    // an AVI file and the overlap check (their windows live in tools/).
+    void BreszletesClick();
+    void BatvaltasClick();
+    void BFPSClick();
+    void BAtfedesClick();
+    void WireTimingTools();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

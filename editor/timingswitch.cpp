@@ -31,30 +31,6 @@ TimingOutcome BadRow(int row)
     return outcome;
 }
 
-// hh:mm:ss,mmm of 0 .. 24 hours, written straight into its 12 characters
-// (the general formatter is several times slower, and a pass writes two
-// values per row).
-QString DayTimeText(std::int64_t ms)
-{
-    if (ms < 0 || ms > kMsPerDay)
-        return MsToTimeText(ms);
-    QString text(12, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    auto two = [&out](int at, std::int64_t value) {
-        out[at] = char16_t(u'0' + value / 10);
-        out[at + 1] = char16_t(u'0' + value % 10);
-    };
-    two(0, ms / 3'600'000);
-    out[2] = u':';
-    two(3, ms / 60'000 % 60);
-    out[5] = u':';
-    two(6, ms / 1000 % 60);
-    out[8] = u',';
-    out[9] = char16_t(u'0' + ms / 100 % 10);
-    two(10, ms % 100);
-    return text;
-}
-
 std::optional<std::int64_t> ReadTime(QStringView value) { return TimeTextToMs(value); }
 std::optional<std::int64_t> ReadFrame(QStringView value) { return FrameTextToNumber(value); }
 
@@ -131,6 +107,29 @@ void SetMark(const RowTable& table, int row, int field, bool marked, std::vector
 }
 
 } // namespace
+
+// Written straight into its 12 characters: the general formatter is several
+// times slower, and a pass writes two values per row.
+QString DayTimeText(std::int64_t ms)
+{
+    if (ms < 0 || ms > kMsPerDay)
+        return MsToTimeText(ms);
+    QString text(12, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    auto two = [&out](int at, std::int64_t value) {
+        out[at] = char16_t(u'0' + value / 10);
+        out[at + 1] = char16_t(u'0' + value % 10);
+    };
+    two(0, ms / 3'600'000);
+    out[2] = u':';
+    two(3, ms / 60'000 % 60);
+    out[5] = u':';
+    two(6, ms / 1000 % 60);
+    out[8] = u',';
+    out[9] = char16_t(u'0' + ms / 100 % 10);
+    two(10, ms % 100);
+    return text;
+}
 
 namespace {
 

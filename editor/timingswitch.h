@@ -19,6 +19,10 @@ namespace sarvo {
 /// The largest frame number a computed value takes.
 inline constexpr std::int64_t kMaxFrame = 999'999;
 
+/// hh:mm:ss,mmm of a number of milliseconds, as MsToTimeText gives it, but
+/// fast for the values of one day (0 .. 24:00:00,000).
+QString DayTimeText(std::int64_t ms);
+
 /// How a pass over the rows ended.
 struct TimingOutcome {
     enum class Status {

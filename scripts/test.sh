@@ -29,10 +29,10 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVO_SANITIZE=ON
 cmake --build "$build_dir" -j"$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j"$jobs"
 
-echo "== reader fuzzer corpus ($fuzz_dir)"
+echo "== fuzzer corpora ($fuzz_dir)"
 cmake -S . -B "$fuzz_dir" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSARVO_FUZZ=ON -DSARVO_TESTS=OFF
-cmake --build "$fuzz_dir" --target reader_fuzz -j"$jobs"
+cmake --build "$fuzz_dir" --target reader_fuzz avi_fuzz -j"$jobs"
 ctest --test-dir "$fuzz_dir/tests/fuzz" --output-on-failure
 
 echo "== all passed"

@@ -1,0 +1,207 @@
+#include "tools/overlap.h"
+
+#include "timingrows.h"
+
+#include <gtest/gtest.h>
+
+namespace sarvo {
+namespace {
+
+using namespace sarvo::test;
+using Status = OverlapOutcome::Status;
+
+// Times written as seconds with milliseconds, "1.5-2" for one row.
+QStringList Rows(const QStringList& seconds)
+{
+    QStringList rows;
+    for (const QString& pair : seconds) {
+        const QStringList parts = pair.split(u'-');
+        auto text = [](const QString& s) { return MsToTimeText(std::llround(s.toDouble() * 1000)); };
+        rows << text(parts[0]) + u'-' + text(parts[1]);
+    }
+    return rows;
+}
+
+struct Result {
+    OverlapOutcome outcome;
+    QStringList times;
+    QStringList lines;
+};
+
+Result Check(const QStringList& seconds, OverlapOptions options)
+{
+    SubtitleRows rows;
+    FillTimes(rows, Rows(seconds));
+    rows.table.last();
+    Result run;
+    run.outcome = CheckOverlaps(rows, TimeMode::Time, options);
+    run.times = Times(rows.table);
+    AppendOverlapLines(run.outcome, run.lines);
+    EXPECT_EQ(rows.table.recNo(), 1);
+    return run;
+}
+
+OverlapOptions CheckOnly() { return {}; }
+OverlapOptions RepairMode()
+{
+    OverlapOptions options;
+    options.repair = true;
+    return options;
+}
+
+TEST(Overlap, TouchingRows)
+{
+    const QStringList rows = {"1-2", "2-3"};
+    Result check = Check(rows, CheckOnly());
+    EXPECT_EQ(check.outcome.overlaps, 1);
+    EXPECT_EQ(check.times, Rows(rows));
+    EXPECT_EQ(check.lines, (QStringList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:02,000",
+                                        "Sor száma: 2      Érték: 00:00:02,000-->00:00:03,000",
+                                        "Átfedés"}));
+    EXPECT_EQ(SummarizeOverlaps(check.outcome).text,
+              "Ennyi átfedést/hibát találtam összesen: 1/0\r\n"
+              "További információt a \"Lista\" gomb alatt találsz!");
+    EXPECT_TRUE(SummarizeOverlaps(check.outcome).listEnabled);
+
+    OverlapOptions onlyErrors = CheckOnly();
+    onlyErrors.onlyErrors = true;
+    Result counted = Check(rows, onlyErrors);
+    EXPECT_EQ(counted.outcome.overlaps, 1);
+    EXPECT_TRUE(counted.lines.isEmpty());
+
+    Result repair = Check(rows, RepairMode());
+    EXPECT_EQ(repair.times, (QStringList{"00:00:01,000-00:00:02,000", "00:00:02,001-00:00:03,000"}));
+    EXPECT_EQ(repair.lines.last(), "Javítás");
+    EXPECT_EQ(repair.lines[2], "Sor száma: 2      Érték: 00:00:02,001-->00:00:03,000");
+    EXPECT_TRUE(repair.outcome.changed);
+    EXPECT_EQ(SummarizeOverlaps(repair.outcome).text,
+              "Ennyi átfedést javítottam ki: 1\r\nTovábbi információt a \"Lista\" gomb alatt találsz!");
+}
+
+TEST(Overlap, EachCaseOfTheComparison)
+{
+    struct Case {
+        const char* name;
+        QStringList rows;
+        OverlapOptions options;
+        int overlaps, lowerStarts;
+        QStringList times;      // after the run; empty: unchanged
+        QString lastLine;       // of the list; empty: no list
+    } cases[] = {
+        {"lower start, check", {"1-3", "2-4"}, CheckOnly(), 0, 1, {},
+         "A 2. sor kezdő értéke kisebb, mint az 1. sor befejező értéke!"},
+        {"lower start, repair", {"1-3", "2-4"}, RepairMode(), 1, 0, Rows({"1-3", "3.001-4"}), "Javítás"},
+        {"lower start ending before its start", {"1-3", "2-1.5"}, CheckOnly(), 0, 0, {}, ""},
+        {"lower start ending at its start", {"1-3", "2-2"}, RepairMode(), 0, 0, {}, ""},
+        {"start after end, check", {"1-2", "5-4"}, CheckOnly(), 1, 0, {},
+         "A 2. sor kezdő értéke nagyobb, mint a befejező értéke!"},
+        {"start after end, repair", {"1-2", "5-4"}, RepairMode(), 1, 0, {},
+         "A 2. sor kezdő értéke nagyobb, mint a befejező értéke!"},
+        {"apart", {"1-2", "3-4", "4.5-6"}, RepairMode(), 0, 0, {}, ""},
+        {"one row", {"1-1.2"}, RepairMode(), 0, 0, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result run = Check(c.rows, c.options);
+        EXPECT_EQ(run.outcome.status, Status::Done);
+        EXPECT_EQ(run.outcome.overlaps, c.overlaps);
+        EXPECT_EQ(run.outcome.lowerStarts, c.lowerStarts);
+        EXPECT_EQ(run.times, c.times.isEmpty() ? Rows(c.rows) : c.times);
+        EXPECT_EQ(run.lines.isEmpty() ? QString() : run.lines.last(), c.lastLine);
+    }
+}
+
+// A repair that moves a start past its own end says so in its entry.
+TEST(Overlap, ARepairPastTheEndIsListed)
+{
+    const Result run = Check({"1-3", "2-2.5"}, RepairMode());
+    EXPECT_EQ(run.times, Rows({"1-3", "3.001-2.5"}));
+    EXPECT_EQ(run.lines, (QStringList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:03,000",
+                                      "Sor száma: 2      Érték: 00:00:03,001-->00:00:02,500",
+                                      "Javítás",
+                                      "A 2. sor kezdő értéke nagyobb, mint a befejező értéke!"}));
+}
+
+TEST(Overlap, HalfSecondLengthening)
+{
+    OverlapOptions lengthen = RepairMode();
+    lengthen.halfSecond = true;
+    struct Case {
+        const char* name;
+        QStringList rows, after;
+        int lengthened;
+    } cases[] = {
+        {"room before the next", {"1-1.3", "2-3"}, {"1-1.5", "2-3"}, 1},
+        {"next starts at the new end", {"1-1.3", "1.5-3"}, {"1-1.5", "1.501-3"}, 1},
+        {"next starts before the new end", {"1-1.3", "1.4-3"}, {"1-1.5", "1.501-3"}, 1},
+        {"exactly half a second", {"1-1.5", "2-3"}, {"1-1.5", "2-3"}, 0},
+        {"zero length", {"1-1", "2-3"}, {"1-1", "2-3"}, 0},
+        {"the last row", {"1-2", "3-3.1"}, {"1-2", "3-3.1"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result run = Check(c.rows, lengthen);
+        EXPECT_EQ(run.times, Rows(c.after));
+        EXPECT_EQ(run.outcome.lengthened, c.lengthened);
+        EXPECT_EQ(run.outcome.changed, c.lengthened > 0);
+    }
+    const Result run = Check({"1-1.3", "2-3"}, lengthen);
+    EXPECT_EQ(run.lines, (QStringList{"", "Sor száma: 1", "Miről:  Érték: 00:00:01,000-->00:00:01,300",
+                                      "Mire:   Érték: 00:00:01,000-->00:00:01,500", "0,5 mp-re állítás"}));
+    EXPECT_EQ(SummarizeOverlaps(run.outcome).text, "Ennyi 0,5 mp alatti időt javítottam: 1");
+    // The statistics count the lengthened duration.
+    EXPECT_EQ(run.outcome.statistics, (OverlapStatistics{0, 0, 0}));
+
+    // Lengthening and a repair in one run.
+    const Result both = Check({"1-1.2", "1.3-2.5", "2.5-3"}, lengthen);
+    EXPECT_EQ(both.times, Rows({"1-1.5", "1.501-2.5", "2.501-3"}));
+    EXPECT_EQ(SummarizeOverlaps(both.outcome).text,
+              "Ennyi átfedést javítottam ki: 1\r\nEbből ennyi 0,5mp-es változtatás: 1\r\n"
+              "További információt a \"Lista\" gomb alatt találsz!");
+}
+
+// Check only never changes a row, whatever else is ticked.
+TEST(Overlap, CheckOnlyChangesNothing)
+{
+    OverlapOptions options = CheckOnly();
+    options.halfSecond = true;
+    const QStringList rows = {"1-1.3", "1.3-1.4", "1.35-2", "3-2.5"};
+    const Result run = Check(rows, options);
+    EXPECT_EQ(run.times, Rows(rows));
+    EXPECT_FALSE(run.outcome.changed);
+    EXPECT_EQ(run.outcome.lengthened, 0);
+    EXPECT_EQ(run.outcome.overlaps, 2);
+    EXPECT_EQ(run.outcome.lowerStarts, 1);
+}
+
+TEST(Overlap, Statistics)
+{
+    const Result run = Check({"0-0", "1-0.5", "2-2.1", "3-3.249", "4-4.25", "5-5.499", "6-6.5", "7-7.248"},
+                          CheckOnly());
+    EXPECT_EQ(run.outcome.statistics, (OverlapStatistics{2, 2, 2}));
+    EXPECT_EQ(StatisticsText(run.outcome.statistics),
+              "0 mp alatt: 2\r\n0 - 0.249 mp: 2\r\n0.250 - 0.499 mp: 2");
+    OverlapOptions none = CheckOnly();
+    none.statistics = false;
+    EXPECT_EQ(Check({"0-0", "1-1.1"}, none).outcome.statistics, OverlapStatistics{});
+    EXPECT_EQ(SummarizeOverlaps(Check({"1-2"}, CheckOnly()).outcome).text, "Nem találtam átfedést/hibát!");
+}
+
+TEST(Overlap, RefusesWhatItCannotRead)
+{
+    SubtitleRows rows;
+    FillTimes(rows, {"00:00:01,000-00:00:02,000", "00:00:02,000-0:00:03,000"});
+    OverlapOutcome outcome = CheckOverlaps(rows, TimeMode::Time, RepairMode());
+    EXPECT_EQ(outcome.status, Status::BadRow);
+    EXPECT_EQ(outcome.message.line1, "Hibás kezdő- vagy befejezőérték ebben a sorban: 2");
+    EXPECT_EQ(Times(rows.table).first(), "00:00:01,000-00:00:02,000");
+    EXPECT_EQ(rows.table.changeCount(), 0);
+
+    FillTimes(rows, {"10-20", "20-30"});
+    outcome = CheckOverlaps(rows, TimeMode::Frame, RepairMode());
+    EXPECT_EQ(outcome.status, Status::NotTime);
+    EXPECT_EQ(Times(rows.table), (QStringList{"10-20", "20-30"}));
+}
+
+} // namespace
+} // namespace sarvo

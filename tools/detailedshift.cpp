@@ -1,0 +1,156 @@
+#include "tools/detailedshift.h"
+
+#include <algorithm>
+
+namespace sarvo {
+
+namespace {
+
+using Status = TimingOutcome::Status;
+
+std::optional<std::int64_t> ReadValue(TimeMode mode, QStringView value)
+{
+    return mode == TimeMode::Time ? TimeTextToMs(value) : FrameTextToNumber(value);
+}
+
+QString WriteValue(TimeMode mode, std::int64_t number)
+{
+    if (mode == TimeMode::Time)
+        return DayTimeText(std::clamp<std::int64_t>(number, 0, kMsPerDay));
+    return QString::number(std::clamp<std::int64_t>(number, 0, kMaxFrame));
+}
+
+TimingOutcome BadRow(int recNo)
+{
+    TimingOutcome outcome;
+    outcome.status = Status::BadRow;
+    outcome.message = {QStringLiteral("Hiba!"), MessageKind::Error,
+                       QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ")
+                           + QString::number(recNo),
+                       QStringLiteral("Nem változtattam semmit!")};
+    return outcome;
+}
+
+// A count of rows as typed: digits only, at most five of them.
+int RowLimit(const DetailedShift& shift)
+{
+    constexpr int kAllRows = 1'000'000;
+    if (!shift.countGiven)
+        return kAllRows;
+    const auto count = FrameTextToNumber(shift.count);
+    return count && shift.count.size() <= 5 ? int(*count) : 0;
+}
+
+// Keeps the table's controls off for a pass and gives them back however it
+// ends.
+class ControlsOff {
+public:
+    explicit ControlsOff(RowTable& table) : table_(table) { table_.disableControls(); }
+    ~ControlsOff() { table_.enableControls(); }
+    ControlsOff(const ControlsOff&) = delete;
+    ControlsOff& operator=(const ControlsOff&) = delete;
+
+private:
+    RowTable& table_;
+};
+
+} // namespace
+
+std::vector<Message> CheckDetailedShift(const DetailedShift& shift)
+{
+    std::vector<Message> refusals;
+    const QString& amount = shift.amount;
+    if (amount == kZeroTime || amount == u"0") {
+        // A zero of the other notation fails the notation's check first.
+        const Refusal shape = shift.mode == TimeMode::Time ? ValidateTimeText(amount)
+                                                           : ValidateFrameText(amount);
+        if (shape)
+            refusals.push_back(*shape);
+        refusals.push_back(CheckShiftValue(shift.mode, amount).message);
+    } else {
+        const TimingOutcome check = CheckShiftValue(shift.mode, amount);
+        if (check.status != Status::Done)
+            refusals.push_back(check.message);
+    }
+    if (RowLimit(shift) <= 0)
+        refusals.push_back({QStringLiteral("Felhívás"), MessageKind::Info,
+                            QStringLiteral("Kérem nagyobb számot üssön be a darabhoz!"), {}});
+    return refusals;
+}
+
+TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
+                               ProgressSink* progress)
+{
+    const std::vector<Message> refusals = CheckDetailedShift(shift);
+    if (!refusals.empty()) {
+        TimingOutcome outcome;
+        outcome.status = Status::InvalidValue;
+        outcome.message = refusals.front();
+        return outcome;
+    }
+    TimingOutcome outcome;
+    outcome.status = Status::Done;
+    RowTable& table = rows.table;
+    const int shown = table.isActive() ? table.recordCount() : 0;
+    const int current = table.recNo();
+    if (shown == 0 || current == 0 || !(shift.start || shift.end))
+        return outcome;
+
+    // The run in record numbers, the current row first.
+    const int limit = RowLimit(shift);
+    const int last = shift.up ? std::max(1, current - limit + 1) : std::min(shown, current + limit - 1);
+    const int length = std::abs(last - current) + 1;
+    const int direction = shift.up ? -1 : 1;
+    const std::int64_t amount = *ReadValue(shift.mode, shift.amount) * (shift.add ? 1 : -1);
+
+    // Every value to change is read before anything changes; -1 stands for
+    // an empty value.
+    std::vector<int> runRows(size_t(length), 0);
+    std::vector<std::int64_t> numbers(size_t(length) * 2, -1);
+    for (int i = 0; i < length; ++i) {
+        const int recNo = current + i * direction;
+        const int row = table.rowOfRecNo(recNo);
+        runRows[size_t(i)] = row;
+        for (int f = 0; f < 2; ++f) {
+            if (!(f == 0 ? shift.start : shift.end))
+                continue;
+            const QString& value = table.valueAt(row, f == 0 ? kKezdes : kBefejezes);
+            if (value.isEmpty())
+                continue;
+            const auto number = ReadValue(shift.mode, value);
+            if (!number || *number < 0)
+                return BadRow(recNo);
+            numbers[size_t(i) * 2 + size_t(f)] = *number;
+        }
+    }
+
+    ControlsOff off(table);
+    const int step = ProgressStep(shift.countGiven ? limit : shown - current);
+    if (progress)
+        progress->showProgress();
+    RowTable::FieldValue values[2];
+    for (int i = 0; i < length; ++i) {
+        const int row = runRows[size_t(i)];
+        int stored = 0;
+        for (int f = 0; f < 2; ++f) {
+            const std::int64_t number = numbers[size_t(i) * 2 + size_t(f)];
+            if (number < 0)
+                continue;
+            const int field = f == 0 ? kKezdes : kBefejezes;
+            QString moved = WriteValue(shift.mode, number + amount);
+            if (moved != table.valueAt(row, field))
+                values[stored++] = {field, std::move(moved)};
+        }
+        if (stored > 0) {
+            table.storeAt(row, std::span(values, size_t(stored)), true);
+            ++outcome.changedRows;
+        }
+        if (step > 0 && progress)
+            progress->setProgress(std::min((i + 1) / step, 100));
+    }
+    if (progress)
+        progress->hideProgress();
+    return outcome;
+}
+
+} // namespace sarvo

@@ -1,0 +1,160 @@
+#include "tools/fpsconvert.h"
+
+#include "editor/tablewalk.h"
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <vector>
+
+namespace sarvo {
+
+namespace {
+
+using Status = TimingOutcome::Status;
+using Wide = __int128;
+
+// The largest numerator and denominator a rate keeps once reduced, so that
+// a value times both stays inside 128 bits.
+constexpr std::int64_t kMaxRatePart = 1'000'000'000;
+
+std::optional<Fps> ReadRate(QStringView text)
+{
+    std::optional<Fps> rate = Fps::FromText(text);
+    if (!rate)
+        return std::nullopt;
+    const std::int64_t divisor = std::gcd(rate->num, rate->den);
+    rate->num /= divisor;
+    rate->den /= divisor;
+    if (rate->num > kMaxRatePart || rate->den > kMaxRatePart)
+        return std::nullopt;
+    return rate;
+}
+
+// value / from x to, cut towards zero; value >= 0.
+std::int64_t Rescale(std::int64_t value, const FpsPair& rates)
+{
+    const Wide scaled = Wide(value) * rates.to.num * rates.from.den;
+    const Wide result = scaled / (Wide(rates.from.num) * rates.to.den);
+    return result > Wide(std::numeric_limits<std::int64_t>::max())
+               ? std::numeric_limits<std::int64_t>::max()
+               : std::int64_t(result);
+}
+
+std::optional<std::int64_t> ReadValue(TimeMode mode, QStringView value)
+{
+    return mode == TimeMode::Time ? TimeTextToMs(value) : FrameTextToNumber(value);
+}
+
+QString WriteValue(TimeMode mode, std::int64_t number)
+{
+    return mode == TimeMode::Time ? DayTimeText(number) : QString::number(number);
+}
+
+} // namespace
+
+QStringList TargetRates(const QStringList& items, QStringView source)
+{
+    QStringList targets;
+    for (const QString& item : items) {
+        if (item != source)
+            targets << item;
+    }
+    return targets;
+}
+
+FpsRatesCheck CheckFpsRates(QStringView from, QStringView to)
+{
+    FpsRatesCheck check;
+    const std::optional<Fps> source = ReadRate(from);
+    const std::optional<Fps> target = ReadRate(to);
+    if (source && target) {
+        check.rates = FpsPair{*source, *target};
+        return check;
+    }
+    const QStringView bad = source ? to : from;
+    check.message = {QStringLiteral("FPS módosítás"), MessageKind::Error,
+                     bad.isEmpty() ? QStringLiteral("Adja meg mindkét FPS értéket!")
+                                   : QStringLiteral("Hibás FPS érték: ") + bad.toString(),
+                     QStringLiteral("Nem változtattam semmit!")};
+    return check;
+}
+
+std::optional<QString> ConvertFpsValue(QStringView value, TimeMode mode, const FpsPair& rates)
+{
+    if (value.isEmpty())
+        return QString();
+    const auto number = ReadValue(mode, value);
+    if (!number || *number < 0)
+        return std::nullopt;
+    if (*number == 0)
+        return value.toString();
+    return WriteValue(mode, Rescale(*number, rates));
+}
+
+TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates,
+                         ProgressSink* progress)
+{
+    RowTable& table = rows.table;
+    const int count = table.isActive() ? table.totalRowCount() : 0;
+    // Every value is read once, here; -1 stands for an empty value.
+    std::vector<std::int64_t> numbers(size_t(count) * 2, -1);
+    for (int row = 0; row < count; ++row) {
+        for (int f = 0; f < 2; ++f) {
+            const QString& value = table.valueAt(row, f == 0 ? kKezdes : kBefejezes);
+            if (value.isEmpty())
+                continue;
+            const auto number = ReadValue(mode, value);
+            if (!number || *number < 0) {
+                TimingOutcome bad;
+                bad.status = Status::BadRow;
+                bad.message = {QStringLiteral("Hiba!"), MessageKind::Error,
+                               QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ")
+                                   + QString::number(row + 1),
+                               QStringLiteral("Nem változtattam semmit!")};
+                return bad;
+            }
+            numbers[size_t(row) * 2 + size_t(f)] = *number;
+        }
+    }
+    TimingOutcome outcome;
+    outcome.status = Status::Done;
+    if (!table.isActive())
+        return outcome;
+
+    WholeTableWalk walk(table);
+    walk.finishOnFirst();
+    const int step = ProgressStep(count);
+    if (progress)
+        progress->showProgress();
+    RowTable::FieldValue values[2];
+    for (int row = 0; row < count; ++row) {
+        int stored = 0;
+        for (int f = 0; f < 2; ++f) {
+            const std::int64_t number = numbers[size_t(row) * 2 + size_t(f)];
+            if (number <= 0)
+                continue;  // empty and 0 stay as they are
+            const int field = f == 0 ? kKezdes : kBefejezes;
+            QString value = WriteValue(mode, Rescale(number, rates));
+            if (value != table.valueAt(row, field))
+                values[stored++] = {field, std::move(value)};
+        }
+        if (stored > 0) {
+            table.storeAt(row, std::span(values, size_t(stored)), true);
+            ++outcome.changedRows;
+        }
+        if (step > 0 && progress)
+            progress->setProgress(std::min((row + 1) / step, 100));
+    }
+    if (progress)
+        progress->hideProgress();
+    return outcome;
+}
+
+Message FpsConvertedMessage()
+{
+    return {QStringLiteral("FPS módosítás"), MessageKind::Info,
+            QStringLiteral("Az átváltás megtörtént!"), {}};
+}
+
+} // namespace sarvo

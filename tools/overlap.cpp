@@ -1,0 +1,303 @@
+#include "tools/overlap.h"
+
+#include "editor/tablewalk.h"
+#include "editor/timingswitch.h"
+
+#include <algorithm>
+
+namespace sarvo {
+
+namespace {
+
+using Kind = OverlapEntry::Kind;
+using Status = OverlapOutcome::Status;
+
+constexpr std::int64_t kHalfSecond = 500;
+constexpr std::int64_t kQuarterMark = 249;
+
+// A start moved by a repair stays inside one day.
+std::int64_t ClampToDay(std::int64_t ms)
+{
+    return std::clamp<std::int64_t>(ms, 0, kMsPerDay);
+}
+
+// The walk over the rows: the values in milliseconds and, for the values it
+// changed, their new texts.
+class OverlapRun {
+public:
+    OverlapRun(const RowTable& table, const OverlapOptions& options, OverlapOutcome& outcome)
+        : table_(table), options_(options), out_(outcome), count_(table.totalRowCount())
+    {
+    }
+
+    // Reads every value; false (with the outcome set) when one cannot be read.
+    bool Read()
+    {
+        start_.resize(size_t(count_));
+        end_.resize(size_t(count_));
+        for (int row = 0; row < count_; ++row) {
+            const auto start = TimeTextToMs(table_.valueAt(row, kKezdes));
+            const auto end = TimeTextToMs(table_.valueAt(row, kBefejezes));
+            if (!start || !end) {
+                out_.status = Status::BadRow;
+                out_.message = {QStringLiteral("Hiba!"), MessageKind::Error,
+                                QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ")
+                                    + QString::number(row + 1),
+                                QStringLiteral("Nem változtattam semmit!")};
+                return false;
+            }
+            start_[size_t(row)] = *start;
+            end_[size_t(row)] = *end;
+        }
+        newStart_.resize(size_t(count_));
+        newEnd_.resize(size_t(count_));
+        changedStart_.assign(size_t(count_), false);
+        changedEnd_.assign(size_t(count_), false);
+        return true;
+    }
+
+    void Walk(ProgressSink* progress)
+    {
+        if (count_ == 0)
+            return;
+        const int step = ProgressStep(count_);
+        if (options_.statistics)
+            CheckShortDuration(0);
+        std::int64_t prevEnd = end_[0];
+        for (int row = 1; row < count_; ++row) {
+            if (step > 0 && progress)
+                progress->setProgress(std::min((row + 1) / step, 100));
+            const std::int64_t s = start_[size_t(row)];
+            const std::int64_t e = end_[size_t(row)];
+            if (options_.statistics)
+                CheckShortDuration(row);
+            if (s == prevEnd) {
+                if (out_.repair)
+                    Repair(row, s + 1);
+                else if (options_.onlyErrors)
+                    ++out_.overlaps;
+                else
+                    Log(Kind::Touch, row, out_.overlaps);
+            } else if (s < prevEnd && e > s) {
+                if (out_.repair)
+                    Repair(row, prevEnd + 1);
+                else
+                    Log(Kind::LowerStart, row, out_.lowerStarts);
+            } else if (s > prevEnd && e < s) {
+                ++out_.overlaps;
+                out_.entries.push_back({Kind::StartAfterEnd, row, {}, {}, StartText(row), EndText(row), false});
+            }
+            prevEnd = end_[size_t(row)];
+        }
+    }
+
+    // Stores each changed row in one step.
+    void Store(RowTable& table) const
+    {
+        RowTable::FieldValue values[2];
+        for (int row = 0; row < count_; ++row) {
+            int stored = 0;
+            if (changedStart_[size_t(row)])
+                values[stored++] = {kKezdes, newStart_[size_t(row)]};
+            if (changedEnd_[size_t(row)])
+                values[stored++] = {kBefejezes, newEnd_[size_t(row)]};
+            if (stored > 0)
+                table.storeAt(row, std::span(values, size_t(stored)), true);
+        }
+    }
+
+private:
+    QString StartText(int row) const
+    {
+        return changedStart_[size_t(row)] ? newStart_[size_t(row)] : table_.valueAt(row, kKezdes);
+    }
+    QString EndText(int row) const
+    {
+        return changedEnd_[size_t(row)] ? newEnd_[size_t(row)] : table_.valueAt(row, kBefejezes);
+    }
+
+    void SetStart(int row, std::int64_t ms)
+    {
+        start_[size_t(row)] = ms;
+        newStart_[size_t(row)] = DayTimeText(ms);
+        changedStart_[size_t(row)] = true;
+        out_.changed = true;
+    }
+    void SetEnd(int row, std::int64_t ms)
+    {
+        end_[size_t(row)] = ms;
+        newEnd_[size_t(row)] = DayTimeText(ms);
+        changedEnd_[size_t(row)] = true;
+        out_.changed = true;
+    }
+
+    // An entry of this row and the previous one, counted in counter.
+    void Log(Kind kind, int row, int& counter)
+    {
+        ++counter;
+        out_.entries.push_back({kind, row, StartText(row - 1), EndText(row - 1), StartText(row),
+                                EndText(row), false});
+    }
+
+    void Repair(int row, std::int64_t start)
+    {
+        SetStart(row, ClampToDay(start));
+        Log(Kind::Repair, row, out_.overlaps);
+        out_.entries.back().repairPassedEnd = start_[size_t(row)] > end_[size_t(row)];
+    }
+
+    // Statistics of a row's duration and, when asked for in repair mode, its
+    // lengthening to 0.5 s (which may move the next row's start).
+    void CheckShortDuration(int row)
+    {
+        const std::int64_t s = start_[size_t(row)];
+        std::int64_t d = end_[size_t(row)] - s;
+        if (options_.halfSecond && out_.repair && d > 0 && d < kHalfSecond && row + 1 < count_) {
+            const std::int64_t newEnd = s + kHalfSecond;
+            const std::int64_t nextStart = start_[size_t(row) + 1];
+            QString oldStart = StartText(row);
+            QString oldEnd = EndText(row);
+            if (newEnd == nextStart)
+                SetStart(row + 1, nextStart + 1);
+            else if (newEnd > nextStart)
+                SetStart(row + 1, newEnd + 1);
+            SetEnd(row, newEnd);
+            d = newEnd - s;
+            ++out_.lengthened;
+            out_.entries.push_back({Kind::HalfSecond, row, std::move(oldStart), std::move(oldEnd),
+                                    StartText(row), EndText(row), false});
+        }
+        OverlapStatistics& stats = out_.statistics;
+        if (d <= 0)
+            ++stats.under0;
+        else if (d < kQuarterMark)
+            ++stats.under025;
+        else if (d > kQuarterMark && d < kHalfSecond)
+            ++stats.under05;
+    }
+
+    const RowTable& table_;
+    const OverlapOptions& options_;
+    OverlapOutcome& out_;
+    const int count_;
+    std::vector<std::int64_t> start_, end_;
+    std::vector<QString> newStart_, newEnd_;
+    std::vector<bool> changedStart_, changedEnd_;
+};
+
+QString RowLine(int recNo, const QString& start, const QString& end)
+{
+    return QStringLiteral("Sor száma: ") + QString::number(recNo) + QStringLiteral("      Érték: ")
+           + start + QStringLiteral("-->") + end;
+}
+
+QString StartAfterEndLine(int recNo)
+{
+    return QStringLiteral("A ") + QString::number(recNo)
+           + QStringLiteral(". sor kezdő értéke nagyobb, mint a befejező értéke!");
+}
+
+} // namespace
+
+OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOptions& options,
+                             ProgressSink* progress)
+{
+    OverlapOutcome outcome;
+    outcome.repair = options.repair;
+    outcome.statisticsTaken = options.statistics;
+    if (mode != TimeMode::Time) {
+        outcome.status = Status::NotTime;
+        outcome.message = {QStringLiteral("Felhívás"), MessageKind::Info,
+                           QStringLiteral("Az átfedés vizsgálata csak Time beosztásban működik!"),
+                           QStringLiteral("Nem változtattam semmit!")};
+        return outcome;
+    }
+    RowTable& table = rows.table;
+    if (!table.isActive())
+        return outcome;
+    OverlapRun run(table, options, outcome);
+    if (!run.Read())
+        return outcome;
+
+    WholeTableWalk walk(table);
+    walk.finishOnFirst();
+    if (progress)
+        progress->showProgress();
+    run.Walk(progress);
+    run.Store(table);
+    if (progress)
+        progress->hideProgress();
+    return outcome;
+}
+
+void AppendOverlapLines(const OverlapOutcome& outcome, QStringList& lines)
+{
+    lines.reserve(lines.size() + qsizetype(outcome.entries.size()) * 4);
+    for (const OverlapEntry& entry : outcome.entries) {
+        const int recNo = entry.row + 1;
+        lines << QString();
+        switch (entry.kind) {
+        case Kind::Touch:
+        case Kind::Repair:
+        case Kind::LowerStart:
+            lines << RowLine(recNo - 1, entry.before1, entry.before2)
+                  << RowLine(recNo, entry.start, entry.end);
+            if (entry.kind == Kind::Touch)
+                lines << QStringLiteral("Átfedés");
+            else if (entry.kind == Kind::Repair)
+                lines << QStringLiteral("Javítás");
+            else
+                lines << QStringLiteral("A ") + QString::number(recNo)
+                             + QStringLiteral(". sor kezdő értéke kisebb, mint az ")
+                             + QString::number(recNo - 1)
+                             + QStringLiteral(". sor befejező értéke!");
+            if (entry.repairPassedEnd)
+                lines << StartAfterEndLine(recNo);
+            break;
+        case Kind::StartAfterEnd:
+            lines << RowLine(recNo, entry.start, entry.end) << StartAfterEndLine(recNo);
+            break;
+        case Kind::HalfSecond:
+            lines << QStringLiteral("Sor száma: ") + QString::number(recNo)
+                  << QStringLiteral("Miről:  Érték: ") + entry.before1 + QStringLiteral("-->")
+                         + entry.before2
+                  << QStringLiteral("Mire:   Érték: ") + entry.start + QStringLiteral("-->")
+                         + entry.end
+                  << QStringLiteral("0,5 mp-re állítás");
+            break;
+        }
+    }
+}
+
+OverlapSummary SummarizeOverlaps(const OverlapOutcome& outcome)
+{
+    const QString more = QStringLiteral("További információt a \"Lista\" gomb alatt találsz!");
+    const QString crlf = QStringLiteral("\r\n");
+    if (outcome.overlaps > 0 || outcome.lowerStarts > 0) {
+        if (!outcome.repair)
+            return {QStringLiteral("Ennyi átfedést/hibát találtam összesen: ")
+                        + QString::number(outcome.overlaps) + u'/'
+                        + QString::number(outcome.lowerStarts) + crlf + more,
+                    true};
+        QString text = QStringLiteral("Ennyi átfedést javítottam ki: ") + QString::number(outcome.overlaps)
+                       + crlf;
+        if (outcome.lengthened > 0)
+            text += QStringLiteral("Ebből ennyi 0,5mp-es változtatás: ")
+                    + QString::number(outcome.lengthened) + crlf;
+        return {text + more, true};
+    }
+    if (outcome.lengthened > 0)
+        return {QStringLiteral("Ennyi 0,5 mp alatti időt javítottam: ")
+                    + QString::number(outcome.lengthened),
+                true};
+    return {QStringLiteral("Nem találtam átfedést/hibát!"), false};
+}
+
+QString StatisticsText(const OverlapStatistics& statistics)
+{
+    return QStringLiteral("0 mp alatt: ") + QString::number(statistics.under0)
+           + QStringLiteral("\r\n0 - 0.249 mp: ") + QString::number(statistics.under025)
+           + QStringLiteral("\r\n0.250 - 0.499 mp: ") + QString::number(statistics.under05);
+}
+
+} // namespace sarvo
