@@ -1,8 +1,10 @@
 // The film view of the full edition with the real player: a small AVI made
 // by ffmpeg plays in the editor, and the subtitle's rows appear over it at
 // their times.
+#include "filewindows.h"
 #include "programfixture.h"
 
+#include "editor/filebrowser.h"
 #include "film/filmpicture.h"
 #include "film/filmsession.h"
 #include "film/filmview.h"
@@ -10,6 +12,7 @@
 #include "film/qtfilmplayer.h"
 #include "platform/rowtablemodel.h"
 #include "subtitle/subtitlerow.h"
+#include "tools/aviki.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,6 +60,20 @@ void ReadMessage(QString* said, int triesLeft = 3000)
             box->accept();
         } else if (triesLeft > 0) {
             ReadMessage(said, triesLeft - 1);
+        }
+    });
+}
+
+// Once the AVI window is up, clicks a film in its list and "Film megnyitása".
+void ChooseFilm(const QString& name, int triesLeft = 3000)
+{
+    QTimer::singleShot(10, [name, triesLeft] {
+        if (auto* window = qobject_cast<TAviKi*>(QApplication::activeModalWidget())) {
+            ClickLine(window->filelistbox2, name);
+            ASSERT_TRUE(window->BopenFilm->isEnabled());
+            Click(window->BopenFilm);
+        } else if (triesLeft > 0) {
+            ChooseFilm(name, triesLeft - 1);
         }
     });
 }
@@ -125,10 +142,13 @@ TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
 
-        Item(editor, "Fshow")->trigger();
+        // "Film betöltése" shows the panel and the AVI window.
+        ChooseFilm(QStringLiteral("proba.avi"));
+        Click(editor->Bfilm);
         ASSERT_TRUE(picture->isVisible());
-        OpenFilmFile(view, avi_);
         ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        EXPECT_FALSE(AviKi->isVisible());
+        EXPECT_EQ(FpsText, "25");
         EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
         EXPECT_TRUE(Button(editor, "SBplay")->isVisible());
         EXPECT_TRUE(editor->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
