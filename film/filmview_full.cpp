@@ -206,19 +206,25 @@ void FullFilmView::WireTable()
 {
     // The cache follows every change of the rows: a changed row costs one
     // row; rows added or removed make the cache stale from there on, and it
-    // is refilled once, when it is next read.
+    // is refilled once, as soon as the command that changed them has ended,
+    // so the overlay's timer never reads the rows.
     RowTable& table = ed_->cds.table;
-    FilmTimeTables& times = session_->times();
-    connect(&table, &RowTable::rowChanged, this, [&table, &times](int row) {
-        times.refreshRow(table.filtered() ? table.recNoOfRow(row) : row + 1);
+    connect(&table, &RowTable::rowChanged, this, [this, &table](int row) {
+        session_->times().refreshRow(table.filtered() ? table.recNoOfRow(row) : row + 1);
     });
-    connect(&table, &RowTable::rowInserted, this, [&table, &times](int row) {
-        times.markStaleFrom(table.filtered() ? 1 : row + 1);
-    });
-    connect(&table, &RowTable::rowRemoved, this, [&table, &times](int row) {
-        times.markStaleFrom(table.filtered() ? 1 : row + 1);
-    });
-    connect(&table, &RowTable::tableReset, this, [&times] { times.markStaleFrom(1); });
+    auto stale = [this, &table](int row) {
+        session_->times().markStaleFrom(table.filtered() ? 1 : row + 1);
+        if (!refillPending_) {
+            refillPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refillPending_ = false;
+                session_->times().ensureFresh();
+            });
+        }
+    };
+    connect(&table, &RowTable::rowInserted, this, stale);
+    connect(&table, &RowTable::rowRemoved, this, stale);
+    connect(&table, &RowTable::tableReset, this, [stale] { stale(0); });
 }
 
 bool FullFilmView::eventFilter(QObject* watched, QEvent* event)

@@ -103,6 +103,7 @@ private:
     QtFilmPlayer* player_;
     TFelirat* ed_ = nullptr;
     std::unique_ptr<FilmSession> session_;
+    bool refillPending_ = false;
 
 public:
     QTimer* Timer2 = nullptr;

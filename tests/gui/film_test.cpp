@@ -44,7 +44,7 @@ QWidget* Button(TFelirat* editor, const char* name)
 void DoubleClickRow(TFelirat* editor, int recNo)
 {
     QTableView* grid = editor->racs;
-    const QPoint at = grid->visualRect(editor->ds->index(recNo - 1, 3)).center();
+    const QPoint at = grid->visualRect(editor->ds->index(recNo - 1, 0)).center();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
@@ -60,6 +60,19 @@ void ReadMessage(QString* said, int triesLeft = 3000)
             box->accept();
         } else if (triesLeft > 0) {
             ReadMessage(said, triesLeft - 1);
+        }
+    });
+}
+
+// Answers the program's own message box with its OK and keeps what it said.
+void ReadBox(BoxSeen* seen, int triesLeft = 3000)
+{
+    QTimer::singleShot(10, [seen, triesLeft] {
+        if (auto* box = qobject_cast<TKiszoveg*>(QApplication::activeModalWidget())) {
+            *seen = {box->windowTitle(), box->szoveg->text(), box->szoveg2->text()};
+            Click(box->Bok);
+        } else if (triesLeft > 0) {
+            ReadBox(seen, triesLeft - 1);
         }
     });
 }
@@ -211,9 +224,31 @@ TEST_F(Film, CommandsOnThePausedFilm)
         Item(editor, "Filminfo")->trigger();
         EXPECT_EQ(info, "Még nem elérhető ez a lekérdezés!");
         ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, 3000));
-        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+
+        // Hiding the panel stops the clock, not the film; showing it again
+        // brings the overlay switch back but not the clock.
         auto* timer = editor->findChild<QTimer*>(QStringLiteral("Timer2"));
+        Item(editor, "Fshow")->trigger();
+        EXPECT_FALSE(picture->isVisible());
         EXPECT_FALSE(timer->isActive());
+        EXPECT_TRUE(session->player().playing());
+        EXPECT_FALSE(Button(editor, "SBSub")->isVisible());
+        Item(editor, "Fshow")->trigger();
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_FALSE(session->player().playing());
+
+        // The film that is open already is not opened again.
+        BoxSeen seen;
+        ReadBox(&seen);
+        OpenFilmFile(view, avi_);
+        EXPECT_EQ(seen.line1, "Ez a film be van töltve");
+        EXPECT_EQ(seen.line2, "Válasszon másikat!");
+        EXPECT_TRUE(Item(editor, "Filminfo")->isEnabled());
 
         // A double click on row 2 puts the film at its start and its text
         // over the film.
