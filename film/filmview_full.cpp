@@ -4,13 +4,13 @@
 #include "editor/felirat.h"
 #include "shell/appstate.h"
 #include "shell/messagebox.h"
+#include "tools/aviki.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -74,6 +74,7 @@ FullFilmView::FullFilmView(QWidget* parent)
 
 FullFilmView::~FullFilmView()
 {
+    delete Timer2;
     player_->onPicture = nullptr;
     player_->stop();
 }
@@ -97,8 +98,10 @@ FilmSession* FilmSessionOf(FilmView& view)
 
 void OpenFilmFile(FilmView& view, const QString& path)
 {
-    if (auto* full = dynamic_cast<FullFilmView*>(&view))
-        full->OpenFilm(path);
+    if (auto* full = dynamic_cast<FullFilmView*>(&view)) {
+        if (full->OpenFilm(path) == FilmSession::OpenOutcome::Failed)
+            full->ReportFailedFilm();
+    }
 }
 
 // --- wiring ---------------------------------------------------------------------
@@ -107,7 +110,7 @@ void FullFilmView::attach(TFelirat& editor)
 {
     ed_ = &editor;
     session_ = std::make_unique<FilmSession>(*player_, ed_->cds.table);
-    Timer2 = new QTimer(this);
+    Timer2 = new QTimer(ed_);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
     connect(Timer2, &QTimer::timeout, this, &FullFilmView::Timer2Timer);
@@ -203,19 +206,25 @@ void FullFilmView::WireTable()
 {
     // The cache follows every change of the rows: a changed row costs one
     // row; rows added or removed make the cache stale from there on, and it
-    // is refilled once, when it is next read.
+    // is refilled once, as soon as the command that changed them has ended,
+    // so the overlay's timer never reads the rows.
     RowTable& table = ed_->cds.table;
-    FilmTimeTables& times = session_->times();
-    connect(&table, &RowTable::rowChanged, this, [&table, &times](int row) {
-        times.refreshRow(table.filtered() ? table.recNoOfRow(row) : row + 1);
+    connect(&table, &RowTable::rowChanged, this, [this, &table](int row) {
+        session_->times().refreshRow(table.filtered() ? table.recNoOfRow(row) : row + 1);
     });
-    connect(&table, &RowTable::rowInserted, this, [&table, &times](int row) {
-        times.markStaleFrom(table.filtered() ? 1 : row + 1);
-    });
-    connect(&table, &RowTable::rowRemoved, this, [&table, &times](int row) {
-        times.markStaleFrom(table.filtered() ? 1 : row + 1);
-    });
-    connect(&table, &RowTable::tableReset, this, [&times] { times.markStaleFrom(1); });
+    auto stale = [this, &table](int row) {
+        session_->times().markStaleFrom(table.filtered() ? 1 : row + 1);
+        if (!refillPending_) {
+            refillPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refillPending_ = false;
+                session_->times().ensureFresh();
+            });
+        }
+    };
+    connect(&table, &RowTable::rowInserted, this, stale);
+    connect(&table, &RowTable::rowRemoved, this, stale);
+    connect(&table, &RowTable::tableReset, this, [stale] { stale(0); });
 }
 
 bool FullFilmView::eventFilter(QObject* watched, QEvent* event)
@@ -265,15 +274,38 @@ void FullFilmView::PlaceGrid(bool filmShown)
 
 void FullFilmView::BfilmClick()
 {
-    QString dir = App().SubtitleDir;
+    const QString dir = ed_->Efilenev->text().isEmpty() ? QString() : App().SubtitleDir;
     if (picture_->isHidden())
         ShowFilmPanel();
-    // Until the AVI window serves films, the file is chosen here.
-    const QString path = QFileDialog::getOpenFileName(ed_, QStringLiteral("Film megnyitása"),
-                                                      ed_->Efilenev->text().isEmpty() ? QString() : dir,
-                                                      QStringLiteral("Feliratok (*.avi)"));
-    if (!path.isEmpty())
-        OpenFilm(path);
+    AviWindow()->openFilm = [this] { BopenFilmClick(); };
+    ShowAviWindow(QStringLiteral("megnyitas"), QStringLiteral("Film megnyitása"), dir);
+}
+
+void FullFilmView::BopenFilmClick()
+{
+    TAviKi* window = AviKi;
+    window->BopenFilm->setEnabled(false);
+    const QString path = window->ChosenPath();
+    SetClock(ZeroClockText(Mode()));
+    // The film's frame rate from its header; an unreadable header has shown
+    // its box, and the film opens at the rate read last.
+    const bool rateRead = window->BmegnyitasClick();
+    const FilmSession::OpenOutcome outcome = OpenFilm(path);
+    if (outcome == FilmSession::OpenOutcome::SameFilm) {
+        window->e11->clear();
+        if (rateRead)
+            window->close();
+        return;
+    }
+    window->BopenFilm->setEnabled(true);
+    window->close();
+    if (outcome == FilmSession::OpenOutcome::Failed)
+        ReportFailedFilm();
+}
+
+void FullFilmView::ReportFailedFilm()
+{
+    PlainMessage(ed_, QStringLiteral("A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!"));
 }
 
 TimeMode FullFilmView::Mode() const
@@ -289,16 +321,16 @@ void FullFilmView::SetClock(const QString& text)
     clock->move((ed_->GBAdatok->width() - clock->width()) / 2, clock->y());
 }
 
-void FullFilmView::OpenFilm(const QString& path)
+FilmSession::OpenOutcome FullFilmView::OpenFilm(const QString& path)
 {
     SetClock(ZeroClockText(Mode()));
-    // The film's frame rate: the rate the AVI header gave the editor.
-    const Fps fps = FilmFpsOf(ed_->cbFps->currentText(), QStringLiteral("25"));
+    // The film's frame rate: the rate its AVI header gave, else the editor's.
+    const Fps fps = FilmFpsOf(FpsText, ed_->cbFps->currentText());
     if (!player_->url().isEmpty() && player_->url() == path) {
         ShowMessageBox(QStringLiteral("Film megnyitása"), MessageKind::Info,
                        QStringLiteral("Ez a film be van töltve"), QStringLiteral("Válasszon másikat!"), true,
                        false, false);
-        return;
+        return FilmSession::OpenOutcome::SameFilm;
     }
     Timer2->stop();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -319,8 +351,7 @@ void FullFilmView::OpenFilm(const QString& path)
         hideTexts();
         EnableFilmCommands(false);
         SetClock(ZeroClockText(Mode()));
-        PlainMessage(ed_, QStringLiteral("A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!"));
-        return;
+        return outcome;
     }
     if (ed_->cds.table.isActive() && !ed_->cds.table.isEmpty())
         ShowFilmControls();
@@ -331,6 +362,7 @@ void FullFilmView::OpenFilm(const QString& path)
     const bool rows = ed_->cds.table.isActive() && !ed_->cds.table.isEmpty();
     BeKeEr->setEnabled(rows && !picture_->isHidden());
     BeBeEr->setEnabled(rows && !picture_->isHidden());
+    return outcome;
 }
 
 void FullFilmView::EnableFilmCommands(bool enabled)
@@ -374,7 +406,7 @@ void FullFilmView::FilminfoClick()
     info.width = player_->pictureSize().width();
     info.height = player_->pictureSize().height();
     info.fileBytes = session_->fileBytes();
-    info.fpsText = session_->fps().toText();
+    info.fpsText = FpsText.isEmpty() ? session_->fps().toText() : FpsText;
     info.facts = facts;
     PlainMessage(ed_, FilmInfoLines(info).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }

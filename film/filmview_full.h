@@ -13,7 +13,8 @@ class FilmPicture;
 class FilmSession;
 FilmPicture* FilmPictureOf(FilmView& view);
 FilmSession* FilmSessionOf(FilmView& view);
-/// Opens a film as the AVI window's film command does once a file is chosen.
+/// Opens a film as the AVI window's film command does once a file is chosen
+/// and its frame rate read.
 void OpenFilmFile(FilmView& view, const QString& path);
 
 } // namespace sarvo

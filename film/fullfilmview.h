@@ -46,7 +46,11 @@ public:
 
     // Opening, panel and information (filmview_full.cpp)
     void BfilmClick();
-    void OpenFilm(const QString& path);
+    /// The AVI window's film command.
+    void BopenFilmClick();
+    /// Opens a film; a failure leaves no film and no film command on.
+    FilmSession::OpenOutcome OpenFilm(const QString& path);
+    void ReportFailedFilm();
     void FshowClick(bool tick);
     void ShowFilmPanel();
     void HideFilmPanel();
@@ -99,6 +103,7 @@ private:
     QtFilmPlayer* player_;
     TFelirat* ed_ = nullptr;
     std::unique_ptr<FilmSession> session_;
+    bool refillPending_ = false;
 
 public:
     QTimer* Timer2 = nullptr;

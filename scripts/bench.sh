@@ -12,8 +12,9 @@ bash scripts/setup.sh
 
 build_dir="${SARVO_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DSARVO_BENCH=ON -DSARVO_TESTS=OFF
-cmake --build "$build_dir" --target reader_bench read_memory editor_bench rowcommands_bench grid_bench -j"$(nproc)"
+cmake --build "$build_dir" --target reader_bench read_memory editor_bench rowcommands_bench grid_bench film_bench -j"$(nproc)"
 "$build_dir/tests/bench/reader_bench" "$@"
 "$build_dir/tests/bench/editor_bench" "$@"
 "$build_dir/tests/bench/rowcommands_bench" "$@"
 "$build_dir/tests/bench/grid_bench" "$@"
+"$build_dir/tests/bench/film_bench" "$@"

@@ -1,3 +1,4 @@
+#include "film/filmrows.h"
 #include "film/filmsession.h"
 #include "scriptedplayer.h"
 #include "subtitle/subtitlerow.h"
@@ -116,6 +117,62 @@ TEST_F(Session, TheTimerStepsTheClockAndTheOverlay)
     EXPECT_EQ(session.position(), 3000);
     EXPECT_FALSE(session.seekToValue(u""));
     EXPECT_EQ(session.position(), 3000);
+}
+
+std::vector<std::string> Dump(const RowTable& table)
+{
+    std::vector<std::string> out;
+    for (int row = 0; row < table.totalRowCount(); ++row)
+        out.push_back((table.valueAt(row, kKezdes) + u'-' + table.valueAt(row, kBefejezes)).toStdString());
+    return out;
+}
+
+TEST(FilmRows, StartAndEndFromTheFilmStoreOneRowEach)
+{
+    RowTable table;
+    table.create(SubtitleRowFields());
+    EXPECT_FALSE(StoreFilmStart(table, QStringLiteral("00:00:01,000")));
+    EXPECT_FALSE(StoreFilmEnd(table, QStringLiteral("00:00:01,000")));
+    EXPECT_EQ(table.changeCount(), 0);
+    // Without rows the end-and-next-start command adds one empty row.
+    EXPECT_EQ(StoreEndAndNextStart(table, QStringLiteral("00:00:01,000")), 1);
+    EXPECT_EQ(Dump(table), (std::vector<std::string>{"-"}));
+
+    table.emptyTable();
+    table.appendRow({QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,000")});
+    table.appendRow({QStringLiteral("00:00:03,000"), QStringLiteral("00:00:04,000")});
+    table.mergeChangeLog();
+    table.moveTo(1);
+    EXPECT_TRUE(StoreFilmStart(table, QStringLiteral("00:00:00,900")));
+    EXPECT_EQ(StoreEndAndNextStart(table, QStringLiteral("00:00:02,500")), 2);
+    EXPECT_EQ(Dump(table), (std::vector<std::string>{"00:00:00,900-00:00:02,500", "00:00:02,500-00:00:04,000"}));
+    // On the last row a row is appended for the next start.
+    EXPECT_EQ(StoreEndAndNextStart(table, QStringLiteral("00:00:04,200")), 3);
+    EXPECT_EQ(Dump(table).back(), "00:00:04,200-");
+    EXPECT_EQ(table.changeCount(), 5);
+}
+
+TEST(FilmRows, TheOverlayTakesAChangedRowAtItsNextStep)
+{
+    RowTable table;
+    table.create(SubtitleRowFields());
+    table.appendRow({QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,000"), QStringLiteral("a")});
+    table.appendRow({QStringLiteral("00:00:05,000"), QStringLiteral("00:00:06,000"), QStringLiteral("b")});
+    FilmTimeTables times;
+    times.attach(&table, Fps{25, 1});
+    FilmOverlay overlay(times);
+    overlay.reset();
+    Recorder sink;
+    overlay.step(1500, sink);
+    EXPECT_EQ(sink.shown, std::vector<int>{1});
+    // The end moved later while the row shows: it stays up past its old end.
+    table.moveTo(1);
+    StoreFilmEnd(table, QStringLiteral("00:00:03,000"));
+    times.refreshRow(1);
+    overlay.step(2500, sink);
+    EXPECT_EQ(sink.hidden, 0);
+    overlay.step(3100, sink);
+    EXPECT_EQ(sink.hidden, 1);
 }
 
 } // namespace

@@ -1,0 +1,322 @@
+// The film view of the full edition with the real player: a small AVI made
+// by ffmpeg plays in the editor, and the subtitle's rows appear over it at
+// their times.
+#include "filewindows.h"
+#include "programfixture.h"
+
+#include "editor/filebrowser.h"
+#include "film/filmpicture.h"
+#include "film/filmsession.h"
+#include "film/filmview.h"
+#include "film/filmview_full.h"
+#include "film/qtfilmplayer.h"
+#include "platform/rowtablemodel.h"
+#include "subtitle/subtitlerow.h"
+#include "tools/aviki.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringEncoder>
+#include <QTableView>
+#include <QTimer>
+
+namespace sarvo::test {
+namespace {
+
+QAction* Item(TFelirat* editor, const char* name)
+{
+    return qobject_cast<QAction*>(editor->Component(name));
+}
+
+QWidget* Button(TFelirat* editor, const char* name)
+{
+    return qobject_cast<QWidget*>(editor->Component(name));
+}
+
+// A double click on a row of the grid, as the mouse sends it.
+void DoubleClickRow(TFelirat* editor, int recNo)
+{
+    QTableView* grid = editor->racs;
+    const QPoint at = grid->visualRect(editor->ds->index(recNo - 1, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Answers the next plain message over the editor and keeps its text.
+void ReadMessage(QString* said, int triesLeft = 3000)
+{
+    QTimer::singleShot(10, [said, triesLeft] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *said = box->text();
+            box->accept();
+        } else if (triesLeft > 0) {
+            ReadMessage(said, triesLeft - 1);
+        }
+    });
+}
+
+// Answers the program's own message box with its OK and keeps what it said.
+void ReadBox(BoxSeen* seen, int triesLeft = 3000)
+{
+    QTimer::singleShot(10, [seen, triesLeft] {
+        if (auto* box = qobject_cast<TKiszoveg*>(QApplication::activeModalWidget())) {
+            *seen = {box->windowTitle(), box->szoveg->text(), box->szoveg2->text()};
+            Click(box->Bok);
+        } else if (triesLeft > 0) {
+            ReadBox(seen, triesLeft - 1);
+        }
+    });
+}
+
+// Once the AVI window is up, clicks a film in its list and "Film megnyitása".
+void ChooseFilm(const QString& name, int triesLeft = 3000)
+{
+    QTimer::singleShot(10, [name, triesLeft] {
+        if (auto* window = qobject_cast<TAviKi*>(QApplication::activeModalWidget())) {
+            ClickLine(window->filelistbox2, name);
+            ASSERT_TRUE(window->BopenFilm->isEnabled());
+            Click(window->BopenFilm);
+        } else if (triesLeft > 0) {
+            ChooseFilm(name, triesLeft - 1);
+        }
+    });
+}
+
+class Film : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(files_.isValid());
+        avi_ = files_.filePath(QStringLiteral("proba.avi"));
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        ASSERT_FALSE(ffmpeg.isEmpty()) << "ffmpeg is missing: scripts/setup.sh installs it";
+        QProcess make;
+        make.start(ffmpeg, {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25",
+                            "-t", "5", "-c:v", "mjpeg", avi_});
+        ASSERT_TRUE(make.waitForFinished(30000));
+        ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+
+        // The rows: a plain one, an italic over two lines, a gap before both.
+        const QString srt = QStringLiteral(
+            "1\r\n00:00:00,500 --> 00:00:01,500\r\nElső sor\r\n\r\n"
+            "2\r\n00:00:02,000 --> 00:00:03,000\r\n<i>Második\r\nsor</i>\r\n\r\n"
+            "3\r\n00:00:03,500 --> 00:00:04,500\r\nHarmadik\r\n\r\n");
+        QFile file(files_.filePath(QStringLiteral("film.srt")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QStringEncoder encoder("windows-1250");
+        file.write(encoder.encode(srt));
+        file.close();
+        App().SubtitleDir = files_.path();
+        App().StartFile = file.fileName();
+    }
+
+    /// False when this machine has no media back end at all.
+    static bool MediaBackEnd()
+    {
+        QMediaPlayer probe;
+        return probe.isAvailable();
+    }
+
+    /// Runs steps in the editor with the subtitle loaded; closes it after.
+    void InEditor(const std::function<void(TFelirat*)>& steps)
+    {
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.recordCount(), 3);
+            steps(editor);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        script.Run([this] { ShowMainMenu(); }, 60000);
+    }
+
+    QTemporaryDir files_;
+    QString avi_;
+};
+
+TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmView& view = *editor->film;
+        FilmPicture* picture = FilmPictureOf(view);
+        FilmSession* session = FilmSessionOf(view);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
+
+        // "Film betöltése" shows the panel and the AVI window.
+        ChooseFilm(QStringLiteral("proba.avi"));
+        Click(editor->Bfilm);
+        ASSERT_TRUE(picture->isVisible());
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        EXPECT_FALSE(AviKi->isVisible());
+        EXPECT_EQ(FpsText, "25");
+        EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+        EXPECT_TRUE(Button(editor, "SBplay")->isVisible());
+        EXPECT_TRUE(editor->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
+
+        // Each row shows while the film is inside it, and only then.
+        struct Due {
+            const char* line1;
+            const char* line2;
+            bool italic;
+            std::int64_t from, to;
+        };
+        const Due rows[] = {{"Első sor", "", false, 500, 1500},
+                            {"Második", "sor", true, 2000, 3000},
+                            {"Harmadik", "", false, 3500, 4500}};
+        int recNo = 0;
+        for (const Due& row : rows) {
+            ++recNo;
+            SCOPED_TRACE(row.line1);
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, 8000));
+            const std::int64_t at = session->position();
+            EXPECT_GE(at, row.from);
+            EXPECT_LE(at, row.to);
+            EXPECT_EQ(picture->shownLine(1), QString::fromUtf8(row.line2));
+            EXPECT_EQ(picture->lineItalic(0), row.italic);
+            EXPECT_EQ(editor->cds.table.recNo(), recNo) << "the row shown is the editor's current row";
+            // Centred on the player by the width of its regular letters.
+            const QRect box = picture->lineRect(0);
+            EXPECT_NEAR(box.center().x(), picture->width() / 2, row.italic ? 8 : 2);
+            if (row.from == 500) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return picture->shownLine(0).isEmpty(); }, 3000));
+                EXPECT_GT(session->position(), 1500);
+                EXPECT_LT(session->position(), 2000);
+            }
+        }
+        if (!qEnvironmentVariableIsEmpty("SARVO_FILM_SCREENSHOT")) {
+            // The README's picture: the paused film with a row over it.
+            Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+            DoubleClickRow(editor, 2);
+            QTest::qWait(1500);
+            editor->grab().save(qEnvironmentVariable("SARVO_FILM_SCREENSHOT"));
+        }
+    });
+}
+
+TEST_F(Film, CommandsOnThePausedFilm)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmView& view = *editor->film;
+        FilmPicture* picture = FilmPictureOf(view);
+        FilmSession* session = FilmSessionOf(view);
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(view, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        // The information waits for the timer to learn the film's length.
+        QString info;
+        ReadMessage(&info);
+        Item(editor, "Filminfo")->trigger();
+        EXPECT_EQ(info, "Még nem elérhető ez a lekérdezés!");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, 3000));
+
+        // Hiding the panel stops the clock, not the film; showing it again
+        // brings the overlay switch back but not the clock.
+        auto* timer = editor->findChild<QTimer*>(QStringLiteral("Timer2"));
+        Item(editor, "Fshow")->trigger();
+        EXPECT_FALSE(picture->isVisible());
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_TRUE(session->player().playing());
+        EXPECT_FALSE(Button(editor, "SBSub")->isVisible());
+        Item(editor, "Fshow")->trigger();
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_FALSE(session->player().playing());
+
+        // The film that is open already is not opened again.
+        BoxSeen seen;
+        ReadBox(&seen);
+        OpenFilmFile(view, avi_);
+        EXPECT_EQ(seen.line1, "Ez a film be van töltve");
+        EXPECT_EQ(seen.line2, "Válasszon másikat!");
+        EXPECT_TRUE(Item(editor, "Filminfo")->isEnabled());
+
+        // A double click on row 2 puts the film at its start and its text
+        // over the film.
+        DoubleClickRow(editor, 2);
+        EXPECT_EQ(editor->cds.table.recNo(), 2);
+        EXPECT_EQ(picture->shownLine(0), "Második");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 2000; }, 3000));
+        EXPECT_EQ(editor->IdoFrame->text().left(12), "00:00:02,000");
+
+        // The end of row 2 from the paused film, then the next row is current.
+        session->setPosition(2750);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 2750; }, 3000));
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBbefejezes")));
+        EXPECT_EQ(editor->cds.table.valueAt(1, kBefejezes), "00:00:02,750");
+        EXPECT_EQ(editor->cds.table.recNo(), 3);
+        EXPECT_TRUE(editor->Bmentes->isEnabled());
+        // ... and the start of row 3 from it.
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBkezdo")));
+        EXPECT_EQ(editor->cds.table.valueAt(2, kKezdes), "00:00:02,750");
+        EXPECT_EQ(session->times().start(3), 2750);
+
+        // The information once the length is known.
+        ReadMessage(&info);
+        Item(editor, "Filminfo")->trigger();
+        EXPECT_TRUE(info.contains(QStringLiteral("Felbontás: 320x240"))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QStringLiteral("Teljes hossz: 00:00:05,000"))) << info.toStdString();
+
+        // Closed: no film command acts any more.
+        Item(editor, "Fbezar")->trigger();
+        EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
+        EXPECT_FALSE(Button(editor, "SBplay")->isVisible());
+        EXPECT_FALSE(Button(editor, "SBSub")->isVisible());
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_TRUE(picture->shownLine(0).isEmpty());
+        EXPECT_EQ(editor->IdoFrame->text(), "00:00:00,000 / 00:00:00,000");
+        DoubleClickRow(editor, 1);
+        EXPECT_TRUE(session->player().url().isEmpty());
+        EXPECT_EQ(session->position(), 0);
+    });
+}
+
+TEST_F(Film, AFilmThatCannotPlayLeavesTheFilmCommandsOff)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    const QString bad = files_.filePath(QStringLiteral("rossz.avi"));
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, '\x17'));
+    file.close();
+    InEditor([&](TFelirat* editor) {
+        Item(editor, "Fshow")->trigger();
+        QString said;
+        ReadMessage(&said);
+        QElapsedTimer clock;
+        clock.start();
+        OpenFilmFile(*editor->film, bad);
+        EXPECT_LT(clock.elapsed(), kFilmOpenLimitMs + 2000);
+        EXPECT_EQ(said, "A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!");
+        for (const char* name : {"Fbezar", "Filminfo", "Feliratshow"})
+            EXPECT_FALSE(Item(editor, name)->isEnabled()) << name;
+        EXPECT_FALSE(qobject_cast<QMenu*>(editor->Component("Flejatszas"))->isEnabled());
+        for (const char* name : {"SBplay", "SBkezdo", "SBSub", "SBNonSub"})
+            EXPECT_FALSE(Button(editor, name)->isVisible()) << name;
+        EXPECT_FALSE(editor->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
+        EXPECT_TRUE(FilmSessionOf(*editor->film)->player().url().isEmpty());
+    });
+}
+
+} // namespace
+} // namespace sarvo::test
