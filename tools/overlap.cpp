@@ -185,10 +185,26 @@ private:
     std::vector<bool> changedStart_, changedEnd_;
 };
 
+// One line built in one buffer: the list can hold several hundred thousand.
 QString RowLine(int recNo, const QString& start, const QString& end)
 {
-    return QStringLiteral("Sor száma: ") + QString::number(recNo) + QStringLiteral("      Érték: ")
-           + start + QStringLiteral("-->") + end;
+    static const QString kNumber = QStringLiteral("Sor száma: ");
+    static const QString kValue = QStringLiteral("      Érték: ");
+    static const QString kArrow = QStringLiteral("-->");
+    char16_t digits[12];
+    qsizetype count = 0;
+    for (unsigned value = unsigned(std::max(recNo, 0)); count == 0 || value > 0; value /= 10)
+        digits[count++] = char16_t(u'0' + value % 10);
+    QString line;
+    line.reserve(kNumber.size() + count + kValue.size() + start.size() + kArrow.size() + end.size());
+    line += kNumber;
+    while (count > 0)
+        line += QChar(digits[--count]);
+    line += kValue;
+    line += start;
+    line += kArrow;
+    line += end;
+    return line;
 }
 
 QString StartAfterEndLine(int recNo)

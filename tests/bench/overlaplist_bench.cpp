@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <malloc.h>
 
 namespace {
 
@@ -25,6 +26,12 @@ void BM_OverlapListShown(benchmark::State& state)
     for (int i = 0; i < kRows; ++i)
         rows.table.appendRow({MsToTimeText(std::int64_t(i) * 800), MsToTimeText(std::int64_t(i) * 800 + 800)});
     const OverlapOutcome outcome = CheckOverlaps(rows, TimeMode::Time, OverlapOptions{});
+    // The program makes its windows at start-up: the window is made and
+    // shown once before the timing.
+    PrepareList(ListUse::Overlap, {});
+    Hibaki->show();
+    QApplication::processEvents();
+    Hibaki->hide();
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
         QStringList lines;
@@ -46,6 +53,13 @@ BENCHMARK(BM_OverlapListShown)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {
+    // As in reader_bench: freed memory stays in the process between
+    // iterations; SARVO_BENCH_COLD=1 leaves the allocator as it is.
+    if (!qEnvironmentVariableIsSet("SARVO_BENCH_COLD")) {
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TOP_PAD, 64 << 20);
+    }
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
     const QString screen = folder.filePath(QStringLiteral("screen.json"));

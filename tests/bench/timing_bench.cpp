@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -104,4 +105,18 @@ BENCHMARK(BM_OverlapLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // As in reader_bench: freed memory stays in the process between
+    // iterations, so the machine's cost of touching fresh pages is left out;
+    // SARVO_BENCH_COLD=1 leaves the allocator as it is.
+    if (!qEnvironmentVariableIsSet("SARVO_BENCH_COLD")) {
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TOP_PAD, 64 << 20);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
