@@ -122,7 +122,6 @@ void TForditas::BuildMenus()
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     QMenu* open = MainMenu1->addMenu(QStringLiteral("Megnyitás"));
-    E.saveItem = nullptr;
     QAction* openE = Item(open, "EredetiMegnyitas", QStringLiteral("Eredeti felirat megnyitása"));
     QAction* openF = Item(open, "ForditottMegnyitas", QStringLiteral("Fordított felirat megnyitása"));
     jprojectmegnyits1 = Item(open, "jprojectmegnyits1", QStringLiteral("Új project megnyitás"));

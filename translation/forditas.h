@@ -158,7 +158,6 @@ private:
     void ResetFormatItems();
 
     bool linking_ = false;
-    bool askedOnClose_ = false;
 };
 
 /// The one translation window.

@@ -65,7 +65,6 @@ void TForditas::PrepareForOpening()
     const bool mode800 = App().ScreenMode == QLatin1String("800x600");
     felbonts11->setEnabled(!mode800);
     felbonts22->setEnabled(mode800);
-    askedOnClose_ = false;
 }
 
 void TForditas::showEvent(QShowEvent* event)
