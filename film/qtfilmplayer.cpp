@@ -14,6 +14,11 @@ QtFilmPlayer::QtFilmPlayer(QObject* parent)
     , audio_(new QAudioOutput(this))
     , sink_(new QVideoSink(this))
 {
+    // The player's frames are painted by the widgets, never through OpenGL:
+    // on an X display whose OpenGL is software only, the player's GL path
+    // stalls the film on its first frame. Nothing else here draws with it.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     player_->setAudioOutput(audio_);
     player_->setVideoSink(sink_);
     connect(sink_, &QVideoSink::videoFrameChanged, this, &QtFilmPlayer::takeFrame);

@@ -181,7 +181,10 @@ TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
             ++recNo;
             SCOPED_TRACE(row.line1);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, 8000));
+                [&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, 8000))
+                << "the film is at " << session->position() << " ms of " << session->player().durationMs()
+                << ", playing " << session->player().playing() << ", clock "
+                << editor->IdoFrame->text().toStdString();
             const std::int64_t at = session->position();
             EXPECT_GE(at, row.from);
             EXPECT_LE(at, row.to);
