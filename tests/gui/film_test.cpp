@@ -323,3 +323,11 @@ TEST_F(Film, AFilmThatCannotPlayLeavesTheFilmCommandsOff)
 
 } // namespace
 } // namespace sarvo::test
+
+// The media framework and the sound system keep some memory to the end of
+// the process: theirs, not the program's (read by the leak checker of the
+// sanitizer builds).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\nleak:libpulse.so\n";
+}
