@@ -32,7 +32,6 @@ QPushButton* FilmButton(QWidget* parent, const char* name, const QString& hint, 
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(hint);
-    button->setFlat(true);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->resize(width, height);
@@ -147,8 +146,10 @@ void FullFilmView::BuildControls()
     SBSub->setText(QStringLiteral("Felirat"));
     SBNonSub = FilmButton(ed_->GB1, "SBNonSub", subHint, 49, 35);
     SBNonSub->setText(QStringLiteral("Nincs"));
-    SBSub->move(192, 119);
-    SBNonSub->move(192, 119);
+    // The overlay switch lies in the edit panel, in the free corner beside
+    // the save buttons (the panel's options fill the original spot).
+    SBSub->move(322, 62);
+    SBNonSub->move(322, 62);
 
     connect(SBvissza1mp, &QPushButton::clicked, this, &FullFilmView::SBvissza1mpClick);
     connect(SBvissza, &QPushButton::clicked, this, &FullFilmView::SBvisszaClick);
@@ -161,8 +162,14 @@ void FullFilmView::BuildControls()
     connect(SBSub, &QPushButton::clicked, this, &FullFilmView::SBSubClick);
     connect(SBNonSub, &QPushButton::clicked, this, &FullFilmView::SBNonSubClick);
 
-    // The clock's group: the label fits its spot above the film buttons.
+    // The clock's group: silver, and low enough to fit its spot above the
+    // film buttons.
     ed_->GBAdatok->resize(ed_->GBAdatok->width(), 33);
+    ed_->GBAdatok->setAutoFillBackground(true);
+    QPalette silver = ed_->GBAdatok->palette();
+    silver.setColor(QPalette::Window, QColor(192, 192, 192));
+    silver.setColor(QPalette::WindowText, Qt::black);
+    ed_->GBAdatok->setPalette(silver);
     ed_->IdoFrame->move(ed_->IdoFrame->x(), 12);
     Szamlalo = new QMenu(ed_);
     Szamlalo->setObjectName(QStringLiteral("Szamlalo"));

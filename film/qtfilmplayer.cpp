@@ -10,19 +10,34 @@ namespace sarvo {
 
 QtFilmPlayer::QtFilmPlayer(QObject* parent)
     : QObject(parent)
-    , player_(new QMediaPlayer(this))
-    , audio_(new QAudioOutput(this))
-    , sink_(new QVideoSink(this))
 {
-    player_->setAudioOutput(audio_);
-    player_->setVideoSink(sink_);
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &QtFilmPlayer::takeFrame);
+    // The player's frames are painted by the widgets, never through OpenGL:
+    // on an X display whose OpenGL is software only, the player's GL path
+    // stalls the film on its first frame. Nothing else here draws with it.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
 }
 
 QtFilmPlayer::~QtFilmPlayer()
 {
-    disconnect(sink_, nullptr, this, nullptr);
-    player_->stop();
+    if (player_) {
+        disconnect(sink_, nullptr, this, nullptr);
+        player_->stop();
+    }
+}
+
+void QtFilmPlayer::EnsurePlayer()
+{
+    // The media framework and the sound system start with the first film,
+    // not with every editor window.
+    if (player_)
+        return;
+    player_ = new QMediaPlayer(this);
+    audio_ = new QAudioOutput(this);
+    sink_ = new QVideoSink(this);
+    player_->setAudioOutput(audio_);
+    player_->setVideoSink(sink_);
+    connect(sink_, &QVideoSink::videoFrameChanged, this, &QtFilmPlayer::takeFrame);
 }
 
 void QtFilmPlayer::setUrl(const QString& path)
@@ -30,14 +45,17 @@ void QtFilmPlayer::setUrl(const QString& path)
     url_ = path;
     picture_ = QImage();
     pictureSize_ = QSize();
-    player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    if (!path.isEmpty())
+        EnsurePlayer();
+    if (player_)
+        player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
     if (onPicture)
         onPicture();
 }
 
 FilmPlayer::Readiness QtFilmPlayer::readiness() const
 {
-    if (url_.isEmpty())
+    if (url_.isEmpty() || !player_)
         return Readiness::Empty;
     if (player_->error() != QMediaPlayer::NoError)
         return Readiness::Failed;
@@ -59,7 +77,7 @@ FilmPlayer::Readiness QtFilmPlayer::readiness() const
 
 QString QtFilmPlayer::errorText() const
 {
-    return player_->errorString();
+    return player_ ? player_->errorString() : QString();
 }
 
 void QtFilmPlayer::play()
@@ -76,17 +94,18 @@ void QtFilmPlayer::pause()
 
 void QtFilmPlayer::stop()
 {
-    player_->stop();
+    if (player_)
+        player_->stop();
 }
 
 bool QtFilmPlayer::playing() const
 {
-    return player_->playbackState() == QMediaPlayer::PlayingState;
+    return player_ && player_->playbackState() == QMediaPlayer::PlayingState;
 }
 
 std::int64_t QtFilmPlayer::positionMs() const
 {
-    return player_->position();
+    return player_ ? player_->position() : 0;
 }
 
 void QtFilmPlayer::setPositionMs(std::int64_t ms)
@@ -97,7 +116,7 @@ void QtFilmPlayer::setPositionMs(std::int64_t ms)
 
 std::int64_t QtFilmPlayer::durationMs() const
 {
-    return url_.isEmpty() ? 0 : player_->duration();
+    return url_.isEmpty() || !player_ ? 0 : player_->duration();
 }
 
 void QtFilmPlayer::takeFrame(const QVideoFrame& frame)

@@ -42,11 +42,12 @@ public:
     std::function<void()> onPicture;
 
 private:
+    void EnsurePlayer();
     void takeFrame(const QVideoFrame& frame);
 
-    QMediaPlayer* player_;
-    QAudioOutput* audio_;
-    QVideoSink* sink_;
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* audio_ = nullptr;
+    QVideoSink* sink_ = nullptr;
     QString url_;
     QImage picture_;
     QSize pictureSize_;

@@ -181,7 +181,10 @@ TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
             ++recNo;
             SCOPED_TRACE(row.line1);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, 8000));
+                [&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, 8000))
+                << "the film is at " << session->position() << " ms of " << session->player().durationMs()
+                << ", playing " << session->player().playing() << ", clock "
+                << editor->IdoFrame->text().toStdString();
             const std::int64_t at = session->position();
             EXPECT_GE(at, row.from);
             EXPECT_LE(at, row.to);
@@ -320,3 +323,11 @@ TEST_F(Film, AFilmThatCannotPlayLeavesTheFilmCommandsOff)
 
 } // namespace
 } // namespace sarvo::test
+
+// The media framework and the sound system keep some memory to the end of
+// the process: theirs, not the program's (read by the leak checker of the
+// sanitizer builds).
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\nleak:libpulse.so\n";
+}
