@@ -100,14 +100,31 @@ ChangeList& ProgramChangeList()
 
 void AddListEntry(ChangeList& list, QStringView kind, int rowNo, const QString& text)
 {
-    QStringList lines{QString(), QStringLiteral("Melyik sorban volt: ") + QString::number(rowNo)};
+    // Lines are appended one by one: an entry is written for every change
+    // of a pass over a whole table.
+    static const QString prefix = QStringLiteral("Melyik sorban volt: ");
+    QString row;
+    row.reserve(prefix.size() + 11);
+    row.append(prefix);
+    char16_t digits[12];
+    int n = 0;
+    unsigned value = rowNo < 0 ? 0u - unsigned(rowNo) : unsigned(rowNo);
+    do {
+        digits[n++] = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    if (rowNo < 0)
+        row.append(u'-');
+    while (n > 0)
+        row.append(QChar(digits[--n]));
+    list.append(QString());
+    list.append(row);
     if (kind == u"kri")
-        lines.append(QStringLiteral("Kritikus sor: ") + text);
+        list.append(QStringLiteral("Kritikus sor: ") + text);
     else if (kind == u"mib")
-        lines.append(QStringLiteral("Miből: ") + text);
+        list.append(QStringLiteral("Miből: ") + text);
     else if (kind == u"tor")
-        lines.append(QStringLiteral("Törölve: ") + text);
-    list.append(lines);
+        list.append(QStringLiteral("Törölve: ") + text);
 }
 
 void AddListEntry(QStringView kind, int rowNo, const QString& text)

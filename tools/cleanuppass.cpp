@@ -5,6 +5,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace sarvo {
@@ -15,15 +16,15 @@ namespace {
 constexpr int kMaxVisitsPerRow = 1000;
 
 // Moves a mark to its wanted state, as storing a typed text does.
-void WantMark(const QString& current, bool wanted, int field, std::vector<RowTable::FieldValue>& values,
+void WantMark(const QString& current, bool wanted, int field, RowTable::FieldValue* values, size_t& used,
               int& counter)
 {
     const bool marked = current == kMarkSet;
     if (wanted && !marked) {
-        values.push_back({field, kMarkSet});
+        values[used++] = {field, kMarkSet};
         ++counter;
     } else if (!wanted && !current.isEmpty()) {
-        values.push_back({field, QString()});
+        values[used++] = {field, QString()};
         if (marked)
             counter = std::max(0, counter - 1);
     }
@@ -34,14 +35,23 @@ class TableRow final : public VisitedRow {
 public:
     TableRow(SubtitleRows& rows, int row) : rows_(rows), row_(row) {}
 
-    void storeText(const QString& text) override { StoreRowTextAt(rows_, row_, StoredRowText(rows_, text)); }
-    void storeTextAsIs(const QString& text) override { StoreRowTextAt(rows_, row_, text); }
+    // The text goes into the table once, when the visit ends: a visit that
+    // makes many changes to its row is one step of the change log.
+    void storeText(const QString& text) override { pending_ = StoredRowText(rows_, text); }
+    void storeTextAsIs(const QString& text) override { pending_ = text; }
+    void flush()
+    {
+        if (pending_)
+            StoreRowTextAt(rows_, row_, *pending_);
+        pending_.reset();
+    }
 
     QString start() const override { return rows_.table.valueAt(row_, kKezdes); }
     QString end() const override { return rows_.table.valueAt(row_, kBefejezes); }
 
     void deleteRow() override
     {
+        pending_.reset();
         RowTable& table = rows_.table;
         if (table.isVisible(row_)) {
             table.moveTo(table.recNoOfRow(row_));
@@ -59,6 +69,7 @@ public:
 private:
     SubtitleRows& rows_;
     int row_;
+    std::optional<QString> pending_;
 };
 
 int NextShown(const RowTable& table, int row)
@@ -78,12 +89,11 @@ void StoreRowTextAt(SubtitleRows& rows, int row, const QString& text)
     if (row < 0 || row >= table.totalRowCount())
         return;
     const TextMarks marks = MarksOfText(text, rows.letterThreshold);
-    std::vector<RowTable::FieldValue> values;
-    values.reserve(3);
-    values.push_back({kSzoveg, text});
-    WantMark(table.valueAt(row, kBetu38), marks.longLine, kBetu38, values, rows.counters.longLineRows);
-    WantMark(table.valueAt(row, kSor3), marks.threeLines, kSor3, values, rows.counters.threeLineRows);
-    table.storeAt(row, values, true);
+    RowTable::FieldValue values[3] = {{kSzoveg, text}, {}, {}};
+    size_t used = 1;
+    WantMark(table.valueAt(row, kBetu38), marks.longLine, kBetu38, values, used, rows.counters.longLineRows);
+    WantMark(table.valueAt(row, kSor3), marks.threeLines, kSor3, values, used, rows.counters.threeLineRows);
+    table.storeAt(row, std::span(values, used), true);
 }
 
 int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const RowVisitor& visit,
@@ -112,6 +122,7 @@ int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const 
         run.changed = false;
         run.deleted = false;
         visit(text, run);
+        visited.flush();
         run.row = nullptr;
 
         bool again = false;

@@ -22,8 +22,9 @@ using RowVisitor = std::function<void(QString& text, CleanupRun& run)>;
 
 /// The frame of a clean-up command: empties the list (unless keepList),
 /// visits the rows the table shows from the first one, and leaves the cursor
-/// by `end`. Every change goes into the table at once (one change-log entry
-/// per store), with the row's marks and the counters kept right; a deleted
+/// by `end`. A visit's changes go into the table when the visit ends (one
+/// change-log entry per changed visit), with the row's marks and the
+/// counters kept right; a deleted
 /// row takes its marks out of the counters and its second text with it. The
 /// grid hears of the pass once, at its end. Returns the run's change count.
 ///

@@ -67,10 +67,26 @@ inline QChar CharAt(const QString& text, int pos)
 {
     return pos >= 1 && pos <= text.size() ? text.at(pos - 1) : QChar();
 }
-/// 1-based position of the first occurrence; 0 when there is none.
-inline int PosOf(QStringView pattern, const QString& text)
+/// 1-based position of the first occurrence; 0 when there is none. A plain
+/// loop: the texts are short, and the rules ask for many patterns per row.
+inline int PosOf(QStringView pattern, QStringView text)
 {
-    return int(text.indexOf(pattern)) + 1;
+    const qsizetype m = pattern.size();
+    const qsizetype last = text.size() - m;
+    if (m == 0 || last < 0)
+        return 0;
+    const char16_t* t = text.utf16();
+    const char16_t* p = pattern.utf16();
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (t[i] != p[0])
+            continue;
+        qsizetype k = 1;
+        while (k < m && t[i + k] == p[k])
+            ++k;
+        if (k == m)
+            return int(i) + 1;
+    }
+    return 0;
 }
 /// Deletes up to len characters from pos; nothing when pos is outside.
 void DeleteAt(QString& text, int pos, int len);

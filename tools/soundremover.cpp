@@ -121,7 +121,7 @@ void SpeakerLabel(QString& s, CleanupRun& run, SoundRemoval& found)
 void ShortLabel(QString& s, CleanupRun& run)
 {
     const int p = PosOf(u":", s);
-    if (p < 2 || p >= 9 || s.contains(u'(') || s.contains(u'['))
+    if (p < 2 || p >= 9 || PosOf(u"(", s) > 0 || PosOf(u"[", s) > 0)
         return;
     if (IsDigit(s.at(0)) || IsDigit(s.at(p - 2)))
         return;
@@ -252,7 +252,7 @@ bool Remarks(QString& s, CleanupRun& run, SoundRemoval& found, QChar open, QChar
 void RemoveSoundImitationText(QString& text, CleanupRun& run, SoundRemoval& found)
 {
     for (const QString& credit : kCreditLines) {
-        if (text.contains(credit)) {
+        if (PosOf(credit, text) > 0) {
             DeleteRowLogged(text, run);
             return;
         }

@@ -102,7 +102,7 @@ int Pass(SubtitleRows& rows, ChangeList& list, void (*rule)(QString&, CleanupRun
 void HalveRowText(QString& text, CleanupRun& run)
 {
     const int length = int(text.size());
-    if (text.contains(u'|') || length < 38 || length > 72)
+    if (length < 38 || length > 72 || PosOf(u"|", text) > 0)
         return;
     const int mid = length / 2;
     if (CharAt(text, mid) == u' ') {
@@ -247,7 +247,7 @@ void SmallLettersText(QString& text, CleanupRun& run)
 
 void JoinShortText(QString& text, CleanupRun& run)
 {
-    if (text.isEmpty() || text.size() >= 36 || !text.contains(u'|') || text.contains(u'-'))
+    if (text.isEmpty() || text.size() >= 36 || PosOf(u"|", text) == 0 || PosOf(u"-", text) > 0)
         return;
     const LineLengths lengths = ComputeLineLengths(text);
     if (lengths[2] != 0) {
@@ -260,7 +260,7 @@ void JoinShortText(QString& text, CleanupRun& run)
     if (before == u'.' || before == u'?' || before == u'!')
         return;
     for (QStringView credit : {u"Felirat:", u"fordította", u"Fordította"}) {
-        if (text.contains(credit))
+        if (PosOf(credit, text) > 0)
             return;
     }
     ReplaceRangeLogged(text, u" ", 1, bar, run);

@@ -38,7 +38,7 @@ TEST(CleanupPass, AChangedRowIsVisitedAgainUntilItStaysAsItIs)
     const int count = AllInOneRows(rows, list);
     EXPECT_EQ(Texts(rows), (QStringList{"Mi? Jaj!?", "Egy... kettő", "Nem tudom a|kocsiban hagytam", "x</font>|"}));
     EXPECT_EQ(count, 4);
-    EXPECT_EQ(rows.table.changeCount(), 3 + 4) << "every change is one undoable store";
+    EXPECT_EQ(rows.table.changeCount(), 2 + 4) << "every visit that changed its row is one undoable step";
 }
 
 TEST(CleanupPass, APassEndsEvenWhenARowComesRoundInACircle)
