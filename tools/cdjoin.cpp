@@ -1,5 +1,6 @@
 #include "tools/cdjoin.h"
 
+#include "editor/openfailure.h"
 #include "subtitle/filetext.h"
 
 #include <QBuffer>
@@ -52,20 +53,7 @@ Message NothingToJoinMessage()
 
 Message UnreadableMessage(const QString& path)
 {
-    const QFileInfo info(path);
-    QString reason;
-    if (!info.exists())
-        reason = QStringLiteral("A file nem létezik!");
-    else if (info.isDir())
-        reason = QStringLiteral("Ez egy mappa, nem file!");
-    else if (!info.isFile())
-        reason = QStringLiteral("Ez nem közönséges file!");
-    else if (!info.isReadable())
-        reason = QStringLiteral("Nincs jogom olvasni a file-t!");
-    else
-        reason = QStringLiteral("A file olvasása nem sikerült!");
-    return {QStringLiteral("Hiba"), MessageKind::Error,
-            QStringLiteral("Nem tudom megnyitni a file-t: ") + info.fileName(), reason};
+    return OpenFailureMessage(path);
 }
 
 // Opens a file for the join: plain files only (a pipe or a device would
