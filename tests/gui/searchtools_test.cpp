@@ -282,6 +282,8 @@ TEST_F(SearchTools, SearchAndReplace)
                  WhenModalOpens([editor](QWidget* modal) {
                      auto* window = qobject_cast<TKeresesCsere*>(modal);
                      ASSERT_NE(window, nullptr);
+                     // The focus checks below need the window to be the active one.
+                     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
                      EXPECT_EQ(window->windowTitle(), u8("Keresés és csere"));
                      EXPECT_FALSE(window->Bcsere->isEnabled());
                      EXPECT_FALSE(window->Blistaa->isEnabled());
