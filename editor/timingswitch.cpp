@@ -13,11 +13,15 @@ namespace {
 using Status = TimingOutcome::Status;
 
 // How a pass rewrites one non-empty value: `read` gives its number
-// (milliseconds or frames; nullopt when it cannot be read), `write` the new
-// value from that number.
+// (milliseconds or frames; nullopt when it cannot be read), `map` the new
+// number, `write` puts a new number's text into a string (reusing its
+// buffer). With `sameNotation` the new value is in the notation of the old,
+// so a value whose number does not change may keep its text.
 struct ValueRule {
     std::function<std::optional<std::int64_t>(QStringView value)> read;
-    std::function<QString(std::int64_t number)> write;
+    std::function<std::int64_t(std::int64_t number)> map;
+    std::function<void(QString& out, std::int64_t number)> write;
+    bool sameNotation = false;
 };
 
 TimingOutcome BadRow(int row)
@@ -38,9 +42,35 @@ TimingOutcome BadRow(int row)
 // values per row).
 QString DayTimeText(std::int64_t ms)
 {
-    if (ms < 0 || ms > kMsPerDay)
-        return MsToTimeText(ms);
-    QString text(12, Qt::Uninitialized);
+    QString text;
+    WriteDayTimeText(text, ms);
+    return text;
+}
+
+void WriteNumberText(QString& text, std::int64_t number)
+{
+    char16_t digits[24];
+    char16_t* end = digits + 24;
+    char16_t* at = end;
+    const bool negative = number < 0;
+    std::uint64_t rest = negative ? 0 - std::uint64_t(number) : std::uint64_t(number);
+    do {
+        *--at = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    if (negative)
+        *--at = u'-';
+    text.resize(end - at);
+    std::copy(at, end, reinterpret_cast<char16_t*>(text.data()));
+}
+
+void WriteDayTimeText(QString& text, std::int64_t ms)
+{
+    if (ms < 0 || ms > kMsPerDay) {
+        text = MsToTimeText(ms);
+        return;
+    }
+    text.resize(12);
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     auto two = [&out](int at, std::int64_t value) {
         out[at] = char16_t(u'0' + value / 10);
@@ -54,7 +84,6 @@ QString DayTimeText(std::int64_t ms)
     out[8] = u',';
     out[9] = char16_t(u'0' + ms / 100 % 10);
     two(10, ms % 100);
-    return text;
 }
 
 namespace {
@@ -100,23 +129,44 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink
     if (progress)
         progress->showProgress();
     std::vector<RowTable::FieldValue> values;
+    // The new values are written into these; an unlogged store hands back
+    // the strings it replaced, whose buffers then take the next row's values,
+    // so a pass allocates next to nothing.
+    QString start;
+    QString end;
     for (int row = 0; row < count; ++row) {
-        const QString& oldStart = table.valueAt(row, kKezdes);
-        const QString& oldEnd = table.valueAt(row, kBefejezes);
         const std::int64_t startNumber = numbers[size_t(row) * 2];
         const std::int64_t endNumber = numbers[size_t(row) * 2 + 1];
-        QString start = startNumber == kEmpty ? QString() : rule.write(startNumber);
-        QString end = endNumber == kEmpty ? QString() : rule.write(endNumber);
-        const bool moved = start != oldStart || end != oldEnd;
+        bool moved = false;
+        // Writes one new value; whether it differs from the stored one is
+        // told by its number where it can be, the text is compared only for
+        // a number that stays.
+        auto rewrite = [&](std::int64_t number, QString& text, int field) {
+            if (number == kEmpty)
+                return;
+            if (text.isNull())
+                text = table.takeSpareString();
+            const std::int64_t mapped = rule.map(number);
+            rule.write(text, mapped);
+            moved = moved || !rule.sameNotation || mapped != number || text != table.valueAt(row, field);
+        };
+        rewrite(startNumber, start, kKezdes);
+        rewrite(endNumber, end, kBefejezes);
         values.clear();
         if (moved) {
-            values.push_back({kKezdes, std::move(start)});
-            values.push_back({kBefejezes, std::move(end)});
+            values.push_back({kKezdes, startNumber == kEmpty ? QString() : std::move(start)});
+            values.push_back({kBefejezes, endNumber == kEmpty ? QString() : std::move(end)});
         }
         if (extra)
             extra(table, row, values);
         if (!values.empty()) // nothing to store: no empty change in the log
             table.storeAt(row, values, logged);
+        if (moved && !logged) {
+            if (startNumber != kEmpty)
+                start = std::move(values[0].value);
+            if (endNumber != kEmpty)
+                end = std::move(values[1].value);
+        }
         outcome.changedRows += moved ? 1 : 0;
         if (step > 0 && progress)
             progress->setProgress(std::min(row / step, 100));
@@ -141,10 +191,11 @@ namespace {
 ValueRule ConversionFrom(TimeMode from, Fps fps)
 {
     if (from == TimeMode::Time)
-        return {ReadTime, [fps](std::int64_t ms) { return QString::number(std::min(MsToFrame(ms, fps), kMaxFrame)); }};
-    return {ReadFrame, [fps](std::int64_t frame) {
-                return DayTimeText(std::min<std::int64_t>(FrameToMs(frame, fps), kMsPerDay));
-            }};
+        return {ReadTime, [fps](std::int64_t ms) { return std::min(MsToFrame(ms, fps), kMaxFrame); },
+                WriteNumberText};
+    return {ReadFrame,
+            [fps](std::int64_t frame) { return std::min<std::int64_t>(FrameToMs(frame, fps), kMsPerDay); },
+            WriteDayTimeText};
 }
 
 } // namespace
@@ -157,7 +208,9 @@ std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps)
     const auto number = rule.read(value);
     if (!number || *number < 0)
         return std::nullopt;
-    return rule.write(*number);
+    QString text;
+    rule.write(text, rule.map(*number));
+    return text;
 }
 
 TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps fps, ProgressSink* progress)
@@ -221,12 +274,12 @@ TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value
     ValueRule rule;
     if (mode == TimeMode::Time) {
         const std::int64_t d = *TimeTextToMs(value) * (later ? 1 : -1);
-        rule = {ReadTime, [d](std::int64_t ms) { return DayTimeText(std::clamp<std::int64_t>(ms + d, 0, kMsPerDay)); }};
+        rule = {ReadTime, [d](std::int64_t ms) { return std::clamp<std::int64_t>(ms + d, 0, kMsPerDay); },
+                WriteDayTimeText, true};
     } else {
         const std::int64_t d = *FrameTextToNumber(value) * (later ? 1 : -1);
-        rule = {ReadFrame, [d](std::int64_t frame) {
-                    return QString::number(std::clamp<std::int64_t>(frame + d, 0, kMaxFrame));
-                }};
+        rule = {ReadFrame, [d](std::int64_t frame) { return std::clamp<std::int64_t>(frame + d, 0, kMaxFrame); },
+                WriteNumberText, true};
     }
     return RewriteAll(rows, rule, progress, {}, true, false);
 }

@@ -22,6 +22,11 @@ inline constexpr std::int64_t kMaxFrame = 999'999;
 /// hh:mm:ss,mmm of a number of milliseconds, as MsToTimeText gives it, but
 /// fast for the values of one day (0 .. 24:00:00,000).
 QString DayTimeText(std::int64_t ms);
+/// The same text written into `out`, whose buffer is reused when it is not
+/// shared and large enough.
+void WriteDayTimeText(QString& out, std::int64_t ms);
+/// A whole number's decimal text written into `out` the same way.
+void WriteNumberText(QString& out, std::int64_t number);
 
 /// How a pass over the rows ended.
 struct TimingOutcome {

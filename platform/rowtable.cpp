@@ -60,6 +60,8 @@ void RowTable::dropRows()
     slotCount_ = 0;
     std::vector<QString>().swap(buffer_);
     std::deque<Change>().swap(log_);
+    std::vector<FieldValue>().swap(logValues_);
+    std::vector<QString>().swap(spares_);
     rowCount_ = 0;
     invalidateVisible();
     current_ = -1;
@@ -426,24 +428,32 @@ void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
     postPending();
     if (row < 0 || row >= rowCount_)
         return;
-    if (logged) {
-        std::vector<QString> before(fields_.size());
-        for (size_t f = 0; f < before.size(); ++f)
-            before[f] = cell(row, int(f));
-        log_.push_back(Change{Change::Modified, row, std::move(before)});
-    }
     const size_t slot = size_t(slots_[size_t(row)]);
+    int replaced = 0;
     for (FieldValue& v : values) {
         if (v.field < 0 || v.field >= fieldCount())
             continue;
         std::deque<QString>& column = columns_[size_t(v.field)];
         if (slot >= column.size()) {
             if (v.value.isNull())
-                continue;
+                continue; // stays empty
             column.resize(slot + 1);
         }
         const int size = fields_[size_t(v.field)].size;
-        column[slot] = size > 0 && v.value.size() > size ? cut(v.field, v.value) : std::move(v.value);
+        if (size > 0 && v.value.size() > size)
+            v.value = cut(v.field, v.value);
+        std::swap(v.value, column[slot]); // v now holds the replaced value
+        if (logged) {
+            logValues_.push_back({v.field, std::move(v.value)});
+            v.value = QString();
+            ++replaced;
+        }
+    }
+    if (logged) {
+        Change change{Change::Modified, row, {}};
+        change.stored = true;
+        change.logged = replaced;
+        log_.push_back(std::move(change));
     }
     if (refreshVisible(row))
         noteReset();

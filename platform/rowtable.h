@@ -116,9 +116,11 @@ public:
     };
     /// Stores values into a stored row (index among all rows) in one step,
     /// without the edit buffer and without moving the cursor. With `logged`
-    /// the row's old values become one change-log entry, as a post of the
-    /// row would make; without, nothing is logged. A pending edit or insert
-    /// is posted first.
+    /// the replaced values become one change-log entry, which takes the row
+    /// back as undoing a post of it would; without, nothing is logged and
+    /// each given value comes back holding the value it replaced, so a pass
+    /// over many rows can write the next row's values into those strings.
+    /// A pending edit or insert is posted first.
     void storeAt(int row, std::span<FieldValue> values, bool logged);
     /// A row for insertRows(): the stored row it goes after (index among all
     /// rows before the call; -1 puts it at the top) and its values in field
@@ -194,6 +196,11 @@ public:
     bool undoLastChange();
     /// Accepts every change: the log is emptied, the rows stay.
     void mergeChangeLog();
+    /// A short string that the change log held and no one else shares, kept
+    /// when the log was emptied; a pass that writes a value into every row
+    /// writes into it (its buffer is reused) instead of allocating one.
+    /// The null string when none is left.
+    QString takeSpareString();
 
 signals:
     /// Rows were added, removed or replaced wholesale (load, empty, filter).
@@ -221,11 +228,22 @@ private:
         int row;
         std::vector<QString> before; // Modified, Deleted: the row's values;
                                      // Shifted: the value that left
+        // Modified by storeAt() (`before` stays empty): the number of
+        // replaced values it keeps at the end of logValues_.
+        bool stored = false;
+        int logged = 0;
         // Shifted: the field, the range's last row, the direction and the note.
         int field = -1;
         int lastRow = -1;
         bool down = false;
         int note = 0;
+    };
+
+    // A value replaced by storeAt(), kept in the change log.
+    struct LoggedValue {
+        int field;
+        int length; // -1: the null value
+        size_t at;  // where its characters start in logChars_
     };
 
     const QString& cell(int row, int field) const;
@@ -239,6 +257,8 @@ private:
     void insertCells(int row, std::vector<QString>&& values);
     std::vector<QString> removeCells(int row);
     bool replaceCells(int row, std::vector<QString>& values);
+    bool restoreLogged(int row, int count);
+    QStringView loggedText(const LoggedValue& v) const;
     QString moveCells(int field, int first, int last, bool down, QString&& entering);
     void noteRange(int first, int last);
     void setCurrentVisible(int row);
@@ -267,6 +287,12 @@ private:
     int rowCount_ = 0;
     std::vector<QString> buffer_;
     std::deque<Change> log_;
+    // The replaced values of storeAt()'s entries, in log order, their
+    // characters copied into one buffer: a pass that stores into every row
+    // logs without a container or a string per row, and the replaced
+    // strings are freed at once, for the next row's values to take.
+    std::vector<FieldValue> logValues_;
+    std::vector<QString> spares_; // see takeSpareString()
     Filter filter_;
     mutable std::vector<int> visible_; // rows passing the filter, when one is set
     mutable bool visibleValid_ = false;

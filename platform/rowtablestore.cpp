@@ -143,7 +143,7 @@ bool RowTable::undoLastChange()
     const int row = change.row;
     switch (change.kind) {
     case Change::Modified: {
-        const bool reset = replaceCells(row, change.before);
+        const bool reset = change.stored ? restoreLogged(row, change.logged) : replaceCells(row, change.before);
         setCurrentVisible(row);
         if (reset)
             noteReset();
@@ -183,12 +183,54 @@ std::optional<RowTable::ChangeInfo> RowTable::lastChange() const
     bool same = change.kind == Change::Modified && change.row < rowCount_;
     for (size_t f = 0; same && f < change.before.size(); ++f)
         same = change.before[f] == cell(change.row, int(f));
+    for (size_t i = logValues_.size() - size_t(change.logged); same && i < logValues_.size(); ++i)
+        same = logValues_[i].value == cell(change.row, logValues_[i].field);
     return ChangeInfo{kind, change.row, same, change.lastRow, change.note};
 }
 
 void RowTable::mergeChangeLog()
 {
     std::deque<Change>().swap(log_);
+    // The short values a pass replaced (times, frames, marks) are kept for
+    // the next pass to write into: freeing and allocating them again costs
+    // more than the pass itself. At most two per row are kept.
+    constexpr qsizetype kSpareCapacity = 32;
+    const size_t keep = 2 * size_t(rowCount_);
+    for (FieldValue& v : logValues_) {
+        if (spares_.size() >= keep)
+            break;
+        if (v.value.isDetached() && v.value.capacity() <= kSpareCapacity)
+            spares_.push_back(std::move(v.value));
+    }
+    std::vector<FieldValue>().swap(logValues_);
+}
+
+QString RowTable::takeSpareString()
+{
+    if (spares_.empty())
+        return {};
+    QString spare = std::move(spares_.back());
+    spares_.pop_back();
+    return spare;
+}
+
+
+
+// Puts the last `count` replaced values of the log back into a row; the
+// values go back in the reverse order of their storing, so a field stored
+// twice gets its first value.
+bool RowTable::restoreLogged(int row, int count)
+{
+    const size_t slot = size_t(slots_[size_t(row)]);
+    for (int i = 0; i < count; ++i) {
+        FieldValue v = std::move(logValues_.back());
+        logValues_.pop_back();
+        std::deque<QString>& column = columns_[size_t(v.field)];
+        if (slot >= column.size())
+            column.resize(slot + 1);
+        column[slot] = std::move(v.value);
+    }
+    return refreshVisible(row);
 }
 
 } // namespace sarvo

@@ -10,6 +10,7 @@
 #include "shell/messagebox.h"
 #include "shell/newsubtitle.h"
 #include "shell/programfont.h"
+#include "platform/heap.h"
 #include "translation/fordelott.h"
 #include "translation/forditas.h"
 
@@ -64,6 +65,7 @@ void DestroyWindows()
 
 int RunProgram(int argc, char* argv[])
 {
+    KeepFreedMemoryForReuse();
     QApplication application(argc, argv);
     UseProgramFont();
     QApplication::setQuitOnLastWindowClosed(false);

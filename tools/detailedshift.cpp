@@ -18,10 +18,13 @@ std::int64_t Clamped(TimeMode mode, std::int64_t number)
     return std::clamp<std::int64_t>(number, 0, mode == TimeMode::Time ? kMsPerDay : kMaxFrame);
 }
 
-QString WriteValue(TimeMode mode, std::int64_t number)
+void WriteValue(TimeMode mode, std::int64_t number, QString& out)
 {
     const std::int64_t value = Clamped(mode, number);
-    return mode == TimeMode::Time ? DayTimeText(value) : QString::number(value);
+    if (mode == TimeMode::Time)
+        WriteDayTimeText(out, value);
+    else
+        WriteNumberText(out, value);
 }
 
 TimingOutcome BadRow(int recNo)
@@ -133,6 +136,7 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
     if (progress)
         progress->showProgress();
     RowTable::FieldValue values[2];
+    QString moved; // each value is written into a string the table recycles
     for (int i = 0; i < length; ++i) {
         const int row = runRows[size_t(i)];
         int stored = 0;
@@ -141,7 +145,9 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
             if (number < 0)
                 continue;
             const int field = f == 0 ? kKezdes : kBefejezes;
-            QString moved = WriteValue(shift.mode, number + amount);
+            if (moved.isNull())
+                moved = table.takeSpareString();
+            WriteValue(shift.mode, number + amount, moved);
             // A value held at its bound keeps its number; only then can the
             // text be the same.
             if (Clamped(shift.mode, number + amount) != number || moved != table.valueAt(row, field))

@@ -46,9 +46,12 @@ std::optional<std::int64_t> ReadValue(TimeMode mode, QStringView value)
     return mode == TimeMode::Time ? TimeTextToMs(value) : FrameTextToNumber(value);
 }
 
-QString WriteValue(TimeMode mode, std::int64_t number)
+void WriteValue(TimeMode mode, std::int64_t number, QString& out)
 {
-    return mode == TimeMode::Time ? DayTimeText(number) : QString::number(number);
+    if (mode == TimeMode::Time)
+        WriteDayTimeText(out, number);
+    else
+        WriteNumberText(out, number);
 }
 
 } // namespace
@@ -89,7 +92,9 @@ std::optional<QString> ConvertFpsValue(QStringView value, TimeMode mode, const F
         return std::nullopt;
     if (*number == 0)
         return value.toString();
-    return WriteValue(mode, Rescale(*number, rates));
+    QString text;
+    WriteValue(mode, Rescale(*number, rates), text);
+    return text;
 }
 
 TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates,
@@ -128,6 +133,7 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
     if (progress)
         progress->showProgress();
     RowTable::FieldValue values[2];
+    QString value; // each value is written into a string the table recycles
     for (int row = 0; row < count; ++row) {
         int stored = 0;
         for (int f = 0; f < 2; ++f) {
@@ -136,7 +142,9 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
                 continue;  // empty and 0 stay as they are
             const int field = f == 0 ? kKezdes : kBefejezes;
             const std::int64_t rescaled = Rescale(number, rates);
-            QString value = WriteValue(mode, rescaled);
+            if (value.isNull())
+                value = table.takeSpareString();
+            WriteValue(mode, rescaled, value);
             if (rescaled != number || value != table.valueAt(row, field))
                 values[stored++] = {field, std::move(value)};
         }

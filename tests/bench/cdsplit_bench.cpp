@@ -7,6 +7,8 @@
 #include "tools/cdjoin.h"
 #include "tools/cdsplit.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
@@ -92,4 +94,4 @@ BENCHMARK(BM_CdJoinFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+SARVO_BENCHMARK_MAIN()

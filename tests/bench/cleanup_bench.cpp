@@ -3,6 +3,7 @@
 // here and there (about one row in four), under the grid's model as in the
 // editor; and the list window showing a change list of 100,000 entries.
 
+#include "platform/heap.h"
 #include "platform/rowtablemodel.h"
 #include "shell/changelist.h"
 #include "shell/listwindows.h"
@@ -149,6 +150,7 @@ BENCHMARK(BM_ShowChangeList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
+    sarvo::KeepFreedMemoryForReuse(); // as the programs do at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 // offscreen platform at 1024x768, and the file is loaded from the command
 // line as a user would start it. Each iteration saves the whole table again.
 
+#include "platform/heap.h"
 #include "editor/felirat.h"
 #include "shell/appstate.h"
 #include "shell/mainmenu.h"
@@ -73,6 +74,7 @@ void BM_EditorSave(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    sarvo::KeepFreedMemoryForReuse(); // as the programs do at start
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("windows/System32"));

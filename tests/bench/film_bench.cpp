@@ -6,6 +6,8 @@
 #include "subtitle/subtitlerow.h"
 #include "subtitle/values.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -116,4 +118,4 @@ BENCHMARK(BM_FilmRefreshRow)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+SARVO_BENCHMARK_MAIN()

@@ -8,6 +8,8 @@
 #include "editor/timingswitch.h"
 #include "platform/rowtablemodel.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -201,4 +203,4 @@ BENCHMARK(BM_GridPage)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+SARVO_BENCHMARK_MAIN()

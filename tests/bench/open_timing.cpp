@@ -4,6 +4,7 @@
 // the main window starts with it as a user's command line would, and the
 // time until the grid of the loaded rows has painted is printed in ms.
 
+#include "platform/heap.h"
 #include "editor/felirat.h"
 #include "shell/appstate.h"
 #include "shell/mainmenu.h"
@@ -59,6 +60,7 @@ bool WriteSubtitle(const QString& path, int n)
 
 int main(int argc, char** argv)
 {
+    sarvo::KeepFreedMemoryForReuse(); // as the programs do at start
     const int rows = argc > 1 ? std::atoi(argv[1]) : 1'000'000;
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(QStringLiteral("windows/System32"));

@@ -4,6 +4,8 @@
 #include "shell/listwindows.h"
 #include "tools/overlap.h"
 
+#include "platform/heap.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,7 +14,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <malloc.h>
 
 namespace {
 
@@ -53,13 +54,8 @@ BENCHMARK(BM_OverlapListShown)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {
-    // As in reader_bench: freed memory stays in the process between
-    // iterations; SARVO_BENCH_COLD=1 leaves the allocator as it is.
-    if (!qEnvironmentVariableIsSet("SARVO_BENCH_COLD")) {
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        mallopt(M_MMAP_THRESHOLD, 1 << 30);
-        mallopt(M_TOP_PAD, 64 << 20);
-    }
+    // The heap is set up as the programs set it up at start.
+    sarvo::KeepFreedMemoryForReuse();
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
     const QString screen = folder.filePath(QStringLiteral("screen.json"));

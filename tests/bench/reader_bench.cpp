@@ -15,9 +15,10 @@
 #include "subtitle/subtitlerow.h"
 #include "subtitle/writer.h"
 
+#include "platform/heap.h"
+
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 
 #include <QFile>
 #include <QString>
@@ -142,15 +143,8 @@ BENCHMARK(BM_Write)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv)
 {
-    // Freed memory stays in the process, so that every iteration measures
-    // the reader and the writer rather than the cost of first touching fresh
-    // pages, which on a virtual machine can outweigh the work itself.
-    // SARVO_BENCH_COLD=1 leaves the allocator as it is.
-    if (!qEnvironmentVariableIsSet("SARVO_BENCH_COLD")) {
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        mallopt(M_MMAP_THRESHOLD, 1 << 30);
-        mallopt(M_TOP_PAD, 64 << 20);
-    }
+    // The heap is set up as the programs set it up at start.
+    sarvo::KeepFreedMemoryForReuse();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -13,6 +13,8 @@
 #include "platform/rowtablemodel.h"
 #include "subtitle/values.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -137,4 +139,4 @@ BENCHMARK(BM_WalkTexts)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+SARVO_BENCHMARK_MAIN()

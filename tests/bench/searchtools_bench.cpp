@@ -9,6 +9,8 @@
 #include "tools/linebreak.h"
 #include "tools/textsearch.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -145,4 +147,4 @@ BENCHMARK(BM_DetailedSearchFirstToLast)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+SARVO_BENCHMARK_MAIN()

@@ -13,6 +13,8 @@
 #include "platform/rowtablemodel.h"
 #include "subtitle/values.h"
 
+#include "benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -99,4 +101,4 @@ CELL_COMMAND_BENCH(MergeCell, 2, MergeSecondIntoPrevious(rows, MergeStyle::Dialo
 
 } // namespace
 
-BENCHMARK_MAIN();
+SARVO_BENCHMARK_MAIN()

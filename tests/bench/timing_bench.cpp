@@ -8,10 +8,11 @@
 #include "tools/fpsconvert.h"
 #include "tools/overlap.h"
 
+#include "platform/heap.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -107,14 +108,8 @@ BENCHMARK(BM_OverlapLines)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // As in reader_bench: freed memory stays in the process between
-    // iterations, so the machine's cost of touching fresh pages is left out;
-    // SARVO_BENCH_COLD=1 leaves the allocator as it is.
-    if (!qEnvironmentVariableIsSet("SARVO_BENCH_COLD")) {
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        mallopt(M_MMAP_THRESHOLD, 1 << 30);
-        mallopt(M_TOP_PAD, 64 << 20);
-    }
+    // The heap is set up as the programs set it up at start.
+    sarvo::KeepFreedMemoryForReuse();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -9,9 +9,10 @@
 #include "translation/translationsave.h"
 #include "translation/translationside.h"
 
+#include "platform/heap.h"
+
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 
 #include <chrono>
 #include <memory>
@@ -125,14 +126,8 @@ BENCHMARK(BM_LinkedStep)->Arg(1'000)->Arg(100'000);
 
 int main(int argc, char** argv)
 {
-    // As the reader's benchmarks do: freed memory stays in the process, so
-    // that an iteration measures the load rather than the first touch of
-    // fresh pages. SARVO_BENCH_COLD=1 leaves the allocator as it is.
-    if (!qEnvironmentVariableIsSet("SARVO_BENCH_COLD")) {
-        mallopt(M_TRIM_THRESHOLD, 1 << 30);
-        mallopt(M_MMAP_THRESHOLD, 1 << 30);
-        mallopt(M_TOP_PAD, 64 << 20);
-    }
+    // The heap is set up as the programs set it up at start.
+    sarvo::KeepFreedMemoryForReuse();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

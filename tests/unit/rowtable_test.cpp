@@ -1068,6 +1068,65 @@ TEST(RowTableValues, StoreAtWritesARowInOneStep)
     t.storeAt(0, unlogged, false);
     EXPECT_EQ(t.valueAt(0, Vege), "7");
     EXPECT_EQ(t.changeCount(), 0);
+    EXPECT_EQ(unlogged[0].value, "1"); // the value it replaced comes back
+}
+
+// Logged stores keep only the values they replaced: undone one by one from
+// the last, each row gets back exactly what it had, an empty cell its empty
+// value and a field stored twice in one step its first value; a store of
+// the values a row already has is a change that changed nothing.
+TEST(RowTableValues, LoggedStoresUndoInReverseOrder)
+{
+    RowTable t;
+    openTable(t, {"a", "b", "c"});
+    t.mergeChangeLog();
+    std::vector<RowTable::FieldValue> first{{Kezdes, "10"}, {Szoveg, "x"}};
+    t.storeAt(0, first, true);
+    std::vector<RowTable::FieldValue> twice{{Vege, "20"}, {Vege, "21"}};
+    t.storeAt(2, twice, true);
+    std::vector<RowTable::FieldValue> same{{Szoveg, "b"}};
+    t.storeAt(1, same, true);
+    std::vector<RowTable::FieldValue> emptied{{Szoveg, QString()}};
+    t.storeAt(0, emptied, true);
+    EXPECT_EQ(allValues(t), (std::vector<QStringList>{{"10", "1", ""}, {"1", "2", "b"}, {"2", "21", "c"}}));
+    ASSERT_EQ(t.changeCount(), 4);
+
+    EXPECT_FALSE(t.lastChange()->changedNothing);
+    t.undoLastChange();
+    EXPECT_EQ(t.valueAt(0, Szoveg), "x");
+    EXPECT_TRUE(t.lastChange()->changedNothing);
+    EXPECT_EQ(t.lastChange()->row, 1);
+    t.undoLastChange();
+    t.undoLastChange();
+    EXPECT_EQ(t.valueAt(2, Vege), "3");
+    t.undoLastChange();
+    EXPECT_EQ(allValues(t), (std::vector<QStringList>{{"0", "1", "a"}, {"1", "2", "b"}, {"2", "3", "c"}}));
+    EXPECT_FALSE(t.undoLastChange());
+}
+
+// The short values a merged log held come back for a pass to write into;
+// at most two per row, and none after the rows are dropped.
+TEST(RowTableValues, MergedLogLeavesSpareStrings)
+{
+    RowTable t;
+    openTable(t, {"a"});
+    t.mergeChangeLog();
+    EXPECT_TRUE(t.takeSpareString().isNull());
+    for (const char* v : {"5", "6", "7"}) {
+        std::vector<RowTable::FieldValue> values{{Kezdes, QString::fromLatin1(v)}};
+        t.storeAt(0, values, true);
+    }
+    QString shared = t.valueAt(0, Kezdes); // held elsewhere: not a spare
+    std::vector<RowTable::FieldValue> values{{Kezdes, "8"}};
+    t.storeAt(0, values, true);
+    t.mergeChangeLog();
+    QStringList spares;
+    for (QString s = t.takeSpareString(); !s.isNull(); s = t.takeSpareString())
+        spares << s;
+    EXPECT_EQ(spares.size(), 2);
+    EXPECT_FALSE(spares.contains("7"));
+    EXPECT_EQ(t.valueAt(0, Kezdes), "8");
+    EXPECT_EQ(shared, "7");
 }
 
 } // namespace
