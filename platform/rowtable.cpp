@@ -320,6 +320,7 @@ void RowTable::beginEdit()
     for (size_t f = 0; f < fields_.size(); ++f)
         buffer_[f] = cell(current_, int(f));
     state_ = State::Edit;
+    emit editStarted();
 }
 
 void RowTable::post()

@@ -218,6 +218,9 @@ signals:
     void rowRemoved(int row);
     /// The cursor moved or the state changed.
     void currentChanged();
+    /// A stored row is being put into edit state (by edit() or by a value
+    /// set in browse state), before any value of it changes.
+    void editStarted();
     /// A field of the row being edited or inserted got a value (the edit
     /// buffer; stored values report through rowChanged).
     void valueChanged(int field);

@@ -62,7 +62,7 @@ struct TranslationPane {
     QAction* paste = nullptr;          ///< BeillesztesE / BeillesztesF
     QAction* saveItem = nullptr;       ///< Pem / Pfm
     QAction* searchItem = nullptr;     ///< Kef / kff
-    /// Column of the last grid cell clicked or typed in (EditColumn).
+    /// The grid's column, kept while the rows move under it.
     int editColumn = 2;
 };
 
@@ -158,6 +158,15 @@ private:
     void ResetFormatItems();
 
     bool linking_ = false;
+
+    // Typing into a side's boxes: the grid key or the row change that
+    // opens a box.
+    void StartTyping(TranslationPane& pane);
+    /// Column of the last grid cell clicked or grid key typed, in either
+    /// grid: 0 start, 1 end, 2 text; 4 after Enter stored an edit box.
+    int EditColumn = 0;
+    /// The last character typed in a grid, handed to the box it opens.
+    QChar TypedChar;
 };
 
 /// The one translation window.

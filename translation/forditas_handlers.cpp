@@ -42,6 +42,9 @@ void TForditas::WirePane(TranslationPane& pane)
             ShowRowInEdits(pane);
     });
     connect(&table, &RowTable::valueChanged, this, [this, &pane](int) { ShowRowInEdits(pane); });
+    // A row of the side going into edit (a format, clipboard or "|" command)
+    // opens the box of the column last clicked or typed in.
+    connect(&table, &RowTable::editStarted, this, [this, &pane] { StartTyping(pane); });
     connect(pane.grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, &pane](const QModelIndex& current) {
                 if (!current.isValid())
@@ -55,6 +58,7 @@ void TForditas::WirePane(TranslationPane& pane)
     connect(pane.grid, &QTableView::clicked, this, [this, &pane](const QModelIndex& index) {
         // A click links the other grid only while "Egyidejűség" is ticked.
         pane.editColumn = index.column();
+        EditColumn = index.column();
         TranslationPane& other = Other(pane);
         const int target = LinkedRecNo(pane.rows.table.recNo(), other.rows.table.recordCount());
         if (cb1->isChecked() && target > 0 && !linking_) {
@@ -173,10 +177,8 @@ void TForditas::TableMoved(TranslationPane& pane)
 void TForditas::ShowRowInEdits(TranslationPane& pane)
 {
     const RowTable& table = pane.rows.table;
-    for (int box = 0; box < 3; ++box) {
-        if (!pane.edits[size_t(box)]->hasFocus() || table.isEmpty())
-            pane.edits[size_t(box)]->setText(table.value(box));
-    }
+    for (int box = 0; box < 3; ++box)
+        pane.edits[size_t(box)]->setText(table.value(box));
 }
 
 bool TForditas::GridKey(TranslationPane& pane, QKeyEvent* key)
@@ -191,30 +193,40 @@ bool TForditas::GridKey(TranslationPane& pane, QKeyEvent* key)
     pane.editColumn = current.isValid() ? current.column() : 2;
     QLineEdit* box = pane.edits[size_t(std::clamp(pane.editColumn, 0, 2))];
     if (IsEnter(key)) {
+        EditColumn = pane.editColumn;
         if (box->isVisible())
             box->setFocus();
         return true;
     }
     const QString text = key->text();
-    if (text.size() != 1 || !text[0].isPrint() || pane.rows.table.isEmpty())
+    if (text.size() != 1 || !text[0].isPrint())
         return false;
-    // Typing starts in the column's box; the start and end boxes take only
-    // the characters of the side's notation.
-    if (!box->isVisible())
-        return true;
-    if (pane.editColumn < 2) {
-        const bool time = pane.notation->text() == QLatin1String("Time");
-        const QChar passed = time ? FilterTimeKey(text[0]) : FilterDigitKey(text[0]);
-        if (passed == QChar(kRefusedKey) || passed == QChar(kBackspace))
-            return true;
-    }
-    App().Busy = true;
-    box->setFocus();
-    box->setText(text);
-    box->setCursorPosition(1);
-    box->deselect();
-    App().Busy = false;
+    EditColumn = pane.editColumn;
+    TypedChar = text[0];
+    if (pane.rows.table.isEmpty())
+        return false;
+    StartTyping(pane);
     return true;
+}
+
+void TForditas::StartTyping(TranslationPane& pane)
+{
+    // After Enter stored a box the translation is left alone altogether.
+    if (EditColumn == 4 && pane.which == TranslationSide::Translated)
+        return;
+    App().Busy = true;
+    // The start and end boxes open only for a character of the side's
+    // notation; a hidden box (side not loaded) does not open.
+    if (OpensColumnBox(EditColumn, pane.notation->text(), TypedChar)) {
+        QLineEdit* box = pane.edits[size_t(EditColumn)];
+        if (box->isVisible()) {
+            box->setFocus();
+            box->setText(TypedChar.isNull() ? QString() : QString(TypedChar));
+            box->setCursorPosition(int(box->text().size()));
+            box->deselect();
+        }
+    }
+    App().Busy = false;
 }
 
 bool TForditas::EditKey(TranslationPane& pane, int box, QKeyEvent* key)
@@ -257,7 +269,7 @@ void TForditas::StoreEdit(TranslationPane& pane, int box)
 {
     RowTable& table = pane.rows.table;
     QLineEdit* edit = pane.edits[size_t(box)];
-    pane.editColumn = 4;
+    EditColumn = 4;
     if (table.isEmpty())
         return;
     if (box < 2) {
@@ -300,28 +312,21 @@ void TForditas::TagCommand(TranslationPane& pane, QAction* item, int tag)
 {
     // The item's check mark is its own toggle state; Qt has already flipped it.
     const bool wasChecked = !item->isChecked();
-    if (pane.rows.table.isEmpty()) {
-        item->setChecked(wasChecked);
-        return;
-    }
-    item->setChecked(ApplyRowTag(pane.rows, FormatTag(tag), wasChecked));
+    item->setChecked(ToggleSideTag(pane.rows, FormatTag(tag), wasChecked));
 }
 
 void TForditas::RemoveAllFormats(TranslationPane& pane)
 {
-    if (!pane.rows.table.isEmpty())
-        RemoveAllTags(pane.rows);
+    RemoveSideTags(pane.rows);
     for (QAction* item : {pane.italic, pane.bold, pane.underline})
         item->setChecked(false);
 }
 
 void TForditas::ClipboardCommand(TranslationPane& pane, bool cut)
 {
-    if (pane.rows.table.isEmpty())
-        return;
     App().RowClipboard = pane.rows.table.value(kSzoveg);
     if (cut)
-        StoreRowText(pane.rows, QString());
+        StoreSideText(pane.rows, QString());
     pane.paste->setEnabled(true);
 }
 
@@ -333,8 +338,7 @@ void TForditas::PasteCommand(TranslationPane& pane)
 
 void TForditas::BarCommand(TranslationPane& pane)
 {
-    if (!pane.rows.table.isEmpty())
-        StoreRowText(pane.rows, pane.rows.table.value(kSzoveg) + u'|');
+    StoreSideText(pane.rows, pane.rows.table.value(kSzoveg) + u'|');
 }
 
 void TForditas::SearchCommand(TranslationPane& pane)

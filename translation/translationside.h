@@ -1,8 +1,13 @@
 #pragma once
 
+#include "editor/formattags.h"
 #include "platform/rowtable.h"
+#include "subtitle/subtitlerow.h"
 
+#include <QChar>
 #include <QString>
+
+#include <optional>
 
 namespace sarvo {
 
@@ -19,5 +24,29 @@ bool SideHasChanges(const RowTable& table);
 
 /// Accepts a side's changes after it was written.
 void MarkSideSaved(RowTable& table);
+
+/// Whether a character typed into a grid column opens that column's box:
+/// the start and end columns (0, 1) take the characters of the side's
+/// notation ("Time": digits, ':' and ','; otherwise digits), the text
+/// column (2) takes any; no other column opens a box.
+bool OpensColumnBox(int column, const QString& notation, QChar typed);
+
+/// Stores a text into the current row of a side; an empty table gets a new
+/// row for it first.
+void StoreSideText(SubtitleRows& rows, const QString& text);
+
+/// A side's tag pair taken off once: the first opening tag, then the first
+/// closing tag of what is left. nullopt when the text holds no opening tag
+/// (a closing tag alone stays).
+std::optional<QString> RemoveFirstTagPair(const QString& text, const TagPair& pair);
+
+/// A format item of a side. With its check mark off the row's text is
+/// wrapped in the tag (an empty table gets a row first); with it on, the
+/// tag pair is taken off the current row once. Returns the new check mark.
+bool ToggleSideTag(SubtitleRows& rows, FormatTag tag, bool checked);
+
+/// "Minden formázás eltávolítása": the italic, bold and underline pairs,
+/// each taken off once from what the previous one left.
+void RemoveSideTags(SubtitleRows& rows);
 
 } // namespace sarvo

@@ -11,11 +11,15 @@
 #include "translation/forditas.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
+#include <QWheelEvent>
 
 namespace sarvo::test {
 namespace {
@@ -81,6 +85,31 @@ protected:
         TypeInto(pane.grid, text.left(1));
         TypeInto(pane.edits[2], text.mid(1));
         QTest::keyClick(pane.edits[2], Qt::Key_Return);
+    }
+
+    /// Chooses an item of a grid's pop-up menu as a user does: a right click
+    /// on the current cell, then a click on the item.
+    static void ChooseFromGridMenu(TranslationPane& pane, QAction* item)
+    {
+        const QRect cell = pane.grid->visualRect(pane.grid->currentIndex());
+        QTest::mouseClick(pane.grid->viewport(), Qt::RightButton, {}, cell.center());
+        // The window system follows a right click with a context menu request.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, cell.center(),
+                                  pane.grid->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(pane.grid->viewport(), &request);
+        ASSERT_TRUE(QTest::qWaitFor([&pane] { return pane.gridMenu->isVisible(); }));
+        QTest::mouseClick(pane.gridMenu, Qt::LeftButton, {}, pane.gridMenu->actionGeometry(item).center());
+        ASSERT_TRUE(QTest::qWaitFor([&pane] { return !pane.gridMenu->isVisible(); }));
+    }
+
+    /// One notch of the mouse wheel over a widget: away from the user
+    /// (positive) or towards the user (negative).
+    static void Wheel(QWidget* over, int notches)
+    {
+        const QPointF at(5, 5);
+        QWheelEvent turn(at, over->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
+                         Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &turn);
     }
 
     QTemporaryDir files_;
@@ -349,6 +378,97 @@ TEST_F(Translation, TagsClipboardSearchAndTheBarWorkOnTheirSide)
     EXPECT_EQ(emptyField.line1, "Üres mező!");
     EXPECT_EQ(Bytes(Path("forditas.srt")), EncodeFileText(QString::fromUtf8(kTranslated)));
     EXPECT_EQ(Bytes(Path("keret.sub")), QByteArray("{1}{2}alma\r\n{3}{4}K\xf6rte\r\n{5}{6}Alma fa\r\n"));
+}
+
+TEST_F(Translation, TextCommandsOpenTheLastClickedColumnsBoxAndTheWheelActsOnTheFocus)
+{
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            // The focus checks below need the window to be the active one.
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            TranslationPane& e = window->E;
+            TranslationPane& f = window->F;
+            ASSERT_EQ(f.rows.table.recordCount(), 4);
+
+            // A format item after a click in the text column: the text box
+            // takes the focus and shows the changed row.
+            ClickCell(f, 1, 2);
+            ChooseFromGridMenu(f, f.italic);
+            EXPECT_EQ(f.rows.table.valueAt(1, kSzoveg), "<i>világ</i>");
+            EXPECT_EQ(QApplication::focusWidget(), f.edits[2]);
+            EXPECT_EQ(f.edits[2]->text(), "<i>világ</i>");
+            // The same on the other side: the click's column holds for both grids.
+            ChooseFromGridMenu(e, e.cut);
+            EXPECT_EQ(e.rows.table.valueAt(1, kSzoveg), "");
+            EXPECT_EQ(QApplication::focusWidget(), e.edits[2]);
+            EXPECT_EQ(e.edits[2]->text(), "");
+
+            // Enter stored a box: the next commands leave the focus alone, on
+            // both sides.
+            TypeInto(f.edits[2], "!");
+            QTest::keyClick(f.edits[2], Qt::Key_Return);
+            EXPECT_EQ(f.rows.table.valueAt(1, kSzoveg), "<i>világ</i>!");
+            ASSERT_EQ(QApplication::focusWidget(), f.grid);
+            ChooseFromGridMenu(f, f.copy);
+            ChooseFromGridMenu(f, f.paste);
+            ChooseFromGridMenu(e, e.bold);
+            EXPECT_EQ(e.rows.table.valueAt(1, kSzoveg), "<b></b>");
+            ChooseFromGridMenu(e, e.paste);
+            EXPECT_EQ(e.rows.table.valueAt(1, kSzoveg), "<i>világ</i>!");
+            EXPECT_EQ(QApplication::focusWidget(), e.grid);
+
+            // After a click in a time column the box opens only when the last
+            // character typed in a grid belongs to the notation.
+            ClickCell(f, 0, 1);
+            TypeInto(f.grid, "x");  // refused: no box opens
+            EXPECT_EQ(QApplication::focusWidget(), f.grid);
+            ChooseFromGridMenu(f, f.underline);
+            EXPECT_EQ(f.rows.table.valueAt(0, kSzoveg), "<u>Szia</u>");
+            EXPECT_EQ(QApplication::focusWidget(), f.grid);
+            TypeInto(f.grid, "2");
+            EXPECT_EQ(QApplication::focusWidget(), f.edits[1]);
+            EXPECT_EQ(f.edits[1]->text(), "2");
+            QTest::keyClick(f.edits[1], Qt::Key_Escape);
+            ChooseFromGridMenu(f, f.plain);
+            EXPECT_EQ(f.rows.table.valueAt(0, kSzoveg), "Szia");
+            EXPECT_EQ(QApplication::focusWidget(), f.edits[1]);
+            EXPECT_EQ(f.edits[1]->text(), "00:00:02,000");
+
+            // The wheel: a notch is an arrow key for the focused grid, wherever
+            // the pointer is; the other grid follows as with the keys.
+            ClickCell(f, 0, 2);
+            Wheel(f.grid->viewport(), -1);
+            EXPECT_EQ(f.rows.table.recNo(), 2);
+            EXPECT_EQ(e.rows.table.recNo(), 2);
+            Wheel(e.grid->viewport(), -1);
+            EXPECT_EQ(f.rows.table.recNo(), 3);
+            EXPECT_EQ(QApplication::focusWidget(), f.grid);
+            Wheel(f.grid->viewport(), 1);
+            EXPECT_EQ(f.rows.table.recNo(), 2);
+            // In a box it is the box's Up and Down: the row moves, the grid
+            // takes the focus and the box shows the new row.
+            ClickCell(e, 2, 2);
+            TypeInto(e.grid, "Q");
+            ASSERT_EQ(QApplication::focusWidget(), e.edits[2]);
+            Wheel(e.edits[2], -1);
+            EXPECT_EQ(e.rows.table.recNo(), 4);
+            EXPECT_EQ(f.rows.table.recNo(), 4);
+            EXPECT_EQ(QApplication::focusWidget(), e.grid);
+            EXPECT_EQ(e.edits[2]->text(), "Bye");
+            EXPECT_EQ(e.rows.table.valueAt(2, kSzoveg), "");
+
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
+    script.Run([] { Click(FoForm->BitBtn4); });
+    EXPECT_EQ(Bytes(Path("eredeti.srt")), kOriginal);
 }
 
 } // namespace

@@ -592,6 +592,32 @@ TEST(RowTableSignals, ValueChangedNamesBufferFieldsWhileControlsAreEnabled)
                                    "changed 0", QString("0=7 %1").arg(insert)}));
 }
 
+TEST(RowTableSignals, EditStartedOnlyWhenAStoredRowGoesIntoEdit)
+{
+    RowTable t;
+    openTable(t);
+    QStringList events;
+    QObject context;
+    QObject::connect(&t, &RowTable::editStarted, &context, [&] {
+        events << QString("edit %1 %2").arg(t.currentRow()).arg(t.value(Szoveg));
+    });
+
+    t.edit();           // no row: nothing
+    t.append();         // a new row is inserted, not edited
+    t.setValue(Szoveg, "a");
+    t.post();
+    t.setValue(Szoveg, "b");  // browse: edit state first, value after
+    t.setValue(Szoveg, "c");  // already editing
+    t.post();
+    t.edit();
+    t.cancel();
+    t.disableControls();
+    t.edit();
+    t.enableControls();
+    t.post();
+    EXPECT_EQ(events, QStringList({"edit 0 a", "edit 0 c", "edit 0 c"}));
+}
+
 // --- change log ---------------------------------------------------------------
 
 TEST(RowTableLog, OneEntryPerPostAndDelete)

@@ -313,3 +313,61 @@ TEST(TranslationSideRules, LinkedMovementAndChanges)
     EXPECT_FALSE(SideHasChanges(side.table));
     EXPECT_EQ(side.table.valueAt(0, kSzoveg), QStringLiteral("x"));
 }
+
+TEST(TranslationSideRules, TypedCharacterOpensTheColumnsBox)
+{
+    struct Case {
+        int column;
+        const char* notation;
+        QChar typed;
+        bool opens;
+    };
+    const Case cases[] = {
+        {0, "Time", u'1', true},  {0, "Time", u':', true},  {1, "Time", u',', true},
+        {0, "Time", u'a', false}, {0, "Frame", u'7', true}, {1, "Frame", u':', false},
+        {0, "", u',', false},     {0, "Time", QChar(), false}, {2, "Time", u'a', true},
+        {2, "Frame", QChar(), true}, {4, "Time", u'1', false}, {4, "", u'x', false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OpensColumnBox(c.column, QString::fromLatin1(c.notation), c.typed), c.opens)
+            << c.column << " " << c.notation << " " << int(c.typed.unicode());
+}
+
+TEST(TranslationSideRules, ATagPairComesOffOncePerCommand)
+{
+    const TagPair italic = TagPairOf(FormatTag::Italic);
+    EXPECT_EQ(RemoveFirstTagPair(QStringLiteral("<i>a</i> <i>b</i>"), italic), QStringLiteral("a <i>b</i>"));
+    EXPECT_EQ(RemoveFirstTagPair(QStringLiteral("x</i><i>y"), italic), QStringLiteral("xy"));
+    EXPECT_EQ(RemoveFirstTagPair(QStringLiteral("<i>open"), italic), QStringLiteral("open"));
+    // A closing tag alone stays.
+    EXPECT_EQ(RemoveFirstTagPair(QStringLiteral("lone</i>"), italic), std::nullopt);
+
+    SubtitleRows side;
+    LoadTranslationData("{1}{2}<u><b><i>A</i></b></u> <i>B</i>\n{3}{4}C</i>\n", side, TranslationSide::Original);
+    EXPECT_FALSE(ToggleSideTag(side, FormatTag::Italic, true));
+    EXPECT_EQ(side.table.valueAt(0, kSzoveg), QStringLiteral("<u><b>A</b></u> <i>B</i>"));
+    RemoveSideTags(side);
+    EXPECT_EQ(side.table.valueAt(0, kSzoveg), QStringLiteral("A B"));
+    side.table.next();
+    const int changes = side.table.changeCount();
+    EXPECT_FALSE(ToggleSideTag(side, FormatTag::Italic, true));
+    EXPECT_EQ(side.table.valueAt(1, kSzoveg), QStringLiteral("C</i>"));
+    EXPECT_EQ(side.table.changeCount(), changes);
+    EXPECT_TRUE(ToggleSideTag(side, FormatTag::Bold, false));
+    EXPECT_EQ(side.table.valueAt(1, kSzoveg), QStringLiteral("<b>C</i></b>"));
+}
+
+TEST(TranslationSideRules, AnEmptySideGetsARowForATextCommand)
+{
+    SubtitleRows side;
+    side.table.create(SubtitleRowFields());
+    EXPECT_FALSE(ToggleSideTag(side, FormatTag::Underline, true));  // nothing to take off
+    EXPECT_TRUE(side.table.isEmpty());
+    EXPECT_TRUE(ToggleSideTag(side, FormatTag::Underline, false));
+    ASSERT_EQ(side.table.recordCount(), 1);
+    EXPECT_EQ(side.table.valueAt(0, kSzoveg), QStringLiteral("<u></u>"));
+    StoreSideText(side, QStringLiteral("|"));
+    EXPECT_EQ(side.table.recordCount(), 1);
+    EXPECT_EQ(side.table.valueAt(0, kSzoveg), QStringLiteral("|"));
+    EXPECT_EQ(side.table.state(), RowTable::State::Browse);
+}
