@@ -439,6 +439,12 @@ QString Rect(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+/// Switches the editor to the 800x600 layout, answering "Igen".
+void To800(TFelirat* editor)
+{
+    InModal<TKiszoveg>([editor] { editor->Felbonts1->trigger(); }, [](TKiszoveg* box) { Click(box->Bigen); });
+}
+
 /// Where "Vissza a főmenübe" leads: back to the main menu, or nowhere.
 QString BackTo(TFelirat* editor, const std::function<void()>& click)
 {
@@ -466,9 +472,15 @@ const Difference kDifferences[] = {
      [](TFelirat* editor) { return QString::number(editor->frameGeometry().height()); }},
     {"800x600 layout: window height and grid", "574 192,48 609x273", "578 194,47 606x274",
      [](TFelirat* editor) {
-         InModal<TKiszoveg>([editor] { editor->Felbonts1->trigger(); },
-                            [](TKiszoveg* box) { Click(box->Bigen); });
+         To800(editor);
          return QString::number(editor->frameGeometry().height()) + u' ' + Rect(editor->racs->geometry());
+     }},
+    {"800x600 layout: grid with the film panel shown", "456,48 345x273", "194,47 606x274",
+     [](TFelirat* editor) {
+         To800(editor);
+         if (auto* panel = editor->findChild<QAction*>(QStringLiteral("Fshow")))
+             panel->trigger();
+         return Rect(editor->racs->geometry());
      }},
     {"film view components", "wmp1 GBAdatok IdoFrame Bfilm Film1 Timer2 SBplay SBSub SBNonSub Szamlalo Lszures", "",
      [](TFelirat* editor) {
