@@ -200,8 +200,10 @@ void TFelirat::BuildTopAndLeft()
     Lfeliratnev = MakeLabel(client, "Lfeliratnev", QStringLiteral("Felirat neve:"));
     Efilenev = MakeEdit(client, "Efilenev", 233, 21);
     Btallozas = MakeButton(client, "Btallozas", QStringLiteral("Tallózás"), 75, 25);
-    if constexpr (kFullEdition)
+    if constexpr (kFullEdition) {
         Bfilm = MakeButton(client, "Bfilm", QStringLiteral("Film betöltése"), 97, 25);
+        MakeLabel(client, "Lszures", QStringLiteral("Sorok szűrése:"))->hide();  // never shown
+    }
 
     GbBeallitas = MakeGroup(client, "GbBeallitas", QStringLiteral("Beállítások"));
     Label4 = MakeLabel(GbBeallitas, "Label4", QStringLiteral("Beosztás:"));

@@ -208,7 +208,7 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent)
               100, light);
     Lverzio = TextLabel(PInfo, "Lverzio", QStringLiteral("Verziószám: ") + ProgramCaption().mid(7), 13, 36,
                         144, soft);
-    TextLabel(PInfo, "Lkeszult", BuildYearLine(), 13, 36, 166, soft);
+    TextLabel(PInfo, "Label5", BuildYearLine(), 13, 36, 166, soft);
     TextLabel(PInfo, "Lvisszajelzes",
               QStringLiteral("Észrevételeit és javaslatait a sarvo@example.org címre várjuk."), 13, 36, 212,
               soft);
