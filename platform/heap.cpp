@@ -6,13 +6,14 @@ namespace sarvo {
 
 void KeepFreedMemoryForReuse()
 {
-    // Free memory at the heap's top goes back to the system only beyond
-    // 256 MB; the heap grows by 64 MB more than asked, and blocks up to the
-    // largest threshold the allocator takes (32 MB) come from the heap, so
-    // a large work array freed and taken again is not mapped anew.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    // Every block comes from the heap, however large (a mapping of its own
+    // would be faulted in anew each time), the heap grows by 64 MB more than
+    // asked, and free memory at its top goes back to the system only beyond
+    // 1 GB: a file of a million rows read twice, or a pass over its rows
+    // made again, finds its memory already there.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 64 << 20);
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
 }
 
 } // namespace sarvo
