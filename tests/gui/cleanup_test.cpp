@@ -1,5 +1,6 @@
 // The edit panel's text clean-up buttons, their menu items, the change list
 // and the sound-imitation marks, driven in the editor as a user does it.
+#include "editorclicks.h"
 #include "programfixture.h"
 #include "whenmodal.h"
 
@@ -43,11 +44,6 @@ std::vector<std::string> Texts(TFelirat* editor)
     for (int row = 0; row < t.totalRowCount(); ++row)
         out.push_back(t.valueAt(row, kSzoveg).toStdString());
     return out;
-}
-
-bool SaveEnabled(TFelirat* editor)
-{
-    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
 }
 
 QPushButton* Button(TFelirat* editor, const char* name)

@@ -4,6 +4,7 @@
 // the close question) and expects the same rows and file bytes in both; then
 // it reads each difference between the editions, with the value expected of
 // the program it was built into.
+#include "editorclicks.h"
 #include "filewindows.h"
 
 #include "../unit/testavi.h"
@@ -85,31 +86,6 @@ std::vector<std::string> Rows(const TFelirat* editor)
         out.push_back((t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' ' + t.valueAt(row, kSzoveg))
                           .toStdString());
     return out;
-}
-
-void ClickRow(TFelirat* editor, int recNo)
-{
-    QTableView* grid = editor->racs;
-    const QModelIndex cell = editor->ds->index(recNo - 1, 3);
-    grid->scrollTo(cell);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    ASSERT_EQ(editor->cds.table.recNo(), recNo);
-}
-
-void Retype(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-/// Runs start, which opens a modal W, and the steps in it.
-template <class W>
-void InModal(const std::function<void()>& start, const std::function<void(W*)>& steps)
-{
-    UiScript script;
-    script.OnModal<W>(steps);
-    script.Run(start);
 }
 
 /// Runs start, answers the plain message it shows with OK and returns its text.

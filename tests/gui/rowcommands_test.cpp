@@ -1,5 +1,6 @@
 // Row commands, jumps, the quick search, format tags and the row-text
 // clipboard, driven in the editor as a user does it.
+#include "editorclicks.h"
 #include "programfixture.h"
 #include "whenmodal.h"
 
@@ -46,20 +47,6 @@ std::vector<std::string> Rows(TFelirat* editor)
                        + t.valueAt(row, kSzoveg))
                           .toStdString());
     return out;
-}
-
-bool SaveEnabled(TFelirat* editor)
-{
-    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
-}
-
-void ClickRow(TFelirat* editor, int recNo)
-{
-    QTableView* grid = editor->racs;
-    const QModelIndex cell = editor->ds->index(recNo - 1, 3);
-    grid->scrollTo(cell);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    ASSERT_EQ(editor->cds.table.recNo(), recNo);
 }
 
 // Opens a pop-up menu by a right click and clicks one of its items.

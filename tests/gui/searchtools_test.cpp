@@ -1,5 +1,6 @@
 // The aggressive line break, the detailed search and the search and replace,
 // driven in the editor as a user does it.
+#include "editorclicks.h"
 #include "programfixture.h"
 #include "whenmodal.h"
 
@@ -46,20 +47,6 @@ std::vector<std::string> Rows(TFelirat* editor)
     return out;
 }
 
-bool SaveEnabled(TFelirat* editor)
-{
-    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
-}
-
-void ClickRow(TFelirat* editor, int recNo)
-{
-    QTableView* grid = editor->racs;
-    const QModelIndex cell = editor->ds->index(recNo - 1, 3);
-    grid->scrollTo(cell);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    ASSERT_EQ(editor->cds.table.recNo(), recNo);
-}
-
 QStringList ListLines()
 {
     return ProgramChangeList().lines();
@@ -87,7 +74,7 @@ void AnswerBox(BoxSeen* seen)
     });
 }
 
-void Retype(QLineEdit* edit, const QString& text)
+void ClearAndType(QLineEdit* edit, const QString& text)
 {
     edit->clear();
     TypeText(edit, text);
@@ -213,13 +200,13 @@ TEST_F(SearchTools, DetailedSearchFindsAndKeepsTheTypedText)
                  EXPECT_EQ(window->windowTitle(), u8("Részletes keresés"));
                  EXPECT_EQ(window->ERkereses->text(), u8("vég")) << "the quick search's text is taken";
 
-                 Retype(window->ERkereses, u8("anna"));
+                 ClearAndType(window->ERkereses, u8("anna"));
                  QTest::keyClick(window->ERkereses, Qt::Key_Return);
                  EXPECT_EQ(editor->cds.table.recNo(), 4) << "letter case folded";
                  EXPECT_EQ(editor->szoveg->toPlainText(), u8("ANNA"));
 
                  // Nothing further: the box, the row stays, the text typed here stays.
-                 Retype(window->ERkereses, u8("semmi"));
+                 ClearAndType(window->ERkereses, u8("semmi"));
                  BoxSeen seen;
                  AnswerBox(&seen);
                  Click(window->Bkeresok);
@@ -241,14 +228,14 @@ TEST_F(SearchTools, DetailedSearchFindsAndKeepsTheTypedText)
                  // Backwards, line breaks as blanks.
                  Click(window->cbvissza);
                  Click(window->CBsortores2);
-                 Retype(window->ERkereses, u8("jó reggelt"));
+                 ClearAndType(window->ERkereses, u8("jó reggelt"));
                  QTest::keyClick(window->ERkereses, Qt::Key_Return);
                  EXPECT_EQ(editor->cds.table.recNo(), 3);
 
                  // Whole words: 'al' stands inside 'alma' first.
                  Click(window->CBsortores2);
                  Click(window->cbteljes);
-                 Retype(window->ERkereses, u8("al"));
+                 ClearAndType(window->ERkereses, u8("al"));
                  AnswerBox(&seen);
                  QTest::keyClick(window->ERkereses, Qt::Key_Return);
                  EXPECT_EQ(seen.line2, u8("al"));
@@ -308,7 +295,7 @@ TEST_F(SearchTools, SearchAndReplace)
                      // At the start of the row only.
                      Click(window->CBknb);
                      Click(window->CBelsok);
-                     Retype(window->Emit, u8("ma"));
+                     ClearAndType(window->Emit, u8("ma"));
                      Click(window->Bkskereses);
                      EXPECT_EQ(editor->cds.table.recNo(), 4);
                      BoxSeen seen;
@@ -323,8 +310,8 @@ TEST_F(SearchTools, SearchAndReplace)
                      EXPECT_TRUE(window->isVisible());
 
                      // Replace all; the replacement holds the search text.
-                     Retype(window->Emit, u8("a"));
-                     Retype(window->Emire, u8("ba"));
+                     ClearAndType(window->Emit, u8("a"));
+                     ClearAndType(window->Emire, u8("ba"));
                      QString message;
                      AnswerPlain(&message);
                      Click(window->Bosszes);
@@ -351,7 +338,7 @@ TEST_F(SearchTools, SearchAndReplace)
                      Click(window->Blistaa);
 
                      AnswerPlain(&message);
-                     Retype(window->Emit, u8("nincs ilyen"));
+                     ClearAndType(window->Emit, u8("nincs ilyen"));
                      Click(window->Bosszes);
                      EXPECT_EQ(message, u8("Nem találtam semmit a megadott szó alapján!"));
 

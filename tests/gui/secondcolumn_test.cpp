@@ -1,6 +1,7 @@
 // The second subtitle's column, driven in the editor as a user does it: the
 // cell menu, the memo, cutting, merging, dragging a second text onto the main
 // text column, and both saves checked byte for byte.
+#include "editorclicks.h"
 #include "programfixture.h"
 #include "whenmodal.h"
 
@@ -64,11 +65,6 @@ QStringList Texts(std::initializer_list<const char*> texts)
     for (const char* text : texts)
         out << QString::fromUtf8(text);
     return out;
-}
-
-bool SaveEnabled(TFelirat* editor)
-{
-    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
 }
 
 QPoint CellCentre(TFelirat* editor, int recNo, int column)

@@ -1,5 +1,6 @@
 // The detailed shift, the FPS conversion and the overlap check, driven from
 // the editor as a user does it.
+#include "editorclicks.h"
 #include "programfixture.h"
 
 #include "editor/filebrowser.h"
@@ -37,36 +38,6 @@ QStringList Times(const TFelirat* editor)
     for (int row = 0; row < t.totalRowCount(); ++row)
         out << t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes);
     return out;
-}
-
-bool SaveEnabled(const TFelirat* editor)
-{
-    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
-}
-
-void ClickRow(TFelirat* editor, int recNo)
-{
-    QTableView* grid = editor->racs;
-    const QModelIndex cell = editor->ds->index(recNo - 1, 3);
-    grid->scrollTo(cell);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    ASSERT_EQ(editor->cds.table.recNo(), recNo);
-}
-
-void Type(QLineEdit* edit, const QString& text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-/// Runs start (which opens a modal window of type W) and the steps in it.
-template <class W>
-void InModal(const std::function<void()>& start, const std::function<void(W*)>& steps)
-{
-    UiScript script;
-    script.OnModal<W>(steps);
-    script.Run(start);
 }
 
 /// Clicks a button that shows the program's box, answers it with OK and
@@ -166,7 +137,7 @@ TEST_F(TimingTools, DetailedShiftDownFromTheCurrentRow)
             EXPECT_TRUE(window->Felfele->isChecked());
             Click(window->Lefele);
 
-            Type(window->Emodositas2, QStringLiteral("00:00:05,000"));
+            Retype(window->Emodositas2, QStringLiteral("00:00:05,000"));
             Click(window->Bmodok);
         });
         EXPECT_EQ(Times(editor), (QStringList{kTimes[0], "00:00:15,000-00:00:18,000",
@@ -192,7 +163,7 @@ TEST_F(TimingTools, DetailedShiftUpByACountOfEnds)
             EXPECT_EQ(ClickForTwoBoxes(window->Bmodok),
                       (QStringList{"0-val nem lenne értelme módosítani!",
                                    "Kérem nagyobb számot üssön be a darabhoz!"}));
-            Type(window->Emodositas2, QStringLiteral("00:00:00,500"));
+            Retype(window->Emodositas2, QStringLiteral("00:00:00,500"));
             // No count: refused.
             EXPECT_EQ(ClickForBox(window->Bmodok), "Kérem nagyobb számot üssön be a darabhoz!");
             QTest::keyClicks(window->Edit1, QStringLiteral("2x"));

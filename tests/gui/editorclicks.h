@@ -1,0 +1,55 @@
+#pragma once
+
+// What the editor window's tests do as a user: click a grid row, retype a
+// box, run the steps of a modal window; and the save commands' state.
+
+#include "editor/felirat.h"
+#include "platform/rowtablemodel.h"
+#include "uiscript.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+namespace sarvo::test {
+
+/// Both save commands (the button and the menu item) are enabled.
+inline bool SaveEnabled(const TFelirat* editor)
+{
+    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
+}
+
+/// Clicks the text cell of a visible row (1-based) and checks it became current.
+inline void ClickRow(TFelirat* editor, int recNo)
+{
+    QTableView* grid = editor->racs;
+    const QModelIndex cell = editor->ds->index(recNo - 1, 3);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    ASSERT_EQ(editor->cds.table.recNo(), recNo);
+}
+
+/// Selects a box's text, deletes it and types the new one.
+inline void Retype(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+/// Runs start (which opens a modal window of type W) and the steps in it.
+template <class W>
+void InModal(const std::function<void()>& start, const std::function<void(W*)>& steps)
+{
+    UiScript script;
+    script.OnModal<W>(steps);
+    script.Run(start);
+}
+
+} // namespace sarvo::test
