@@ -263,12 +263,16 @@ void FullFilmView::PlaceControls()
 void FullFilmView::PlaceGrid(bool filmShown)
 {
     if (Layout1024()) {
+        // The panel's own placement, which differs by a few pixels from the
+        // layout's; hiding it leaves "ÖV" and "ÖV-" where they are.
         const int extra = ExtraHeight();
-        ed_->racs->setGeometry(224, filmShown ? 288 : 33, 745, extra + (filmShown ? 231 : 485));
+        ed_->racs->setGeometry(224, filmShown ? 290 : 32, 745, extra + (filmShown ? 226 : 485));
         ed_->Belso->move(921, filmShown ? 272 : 15);
-        ed_->Bvegelso->move(200, filmShown ? extra + 380 : 260);
-        ed_->Bov->move(200, filmShown ? extra + 412 : 412);
-        ed_->Bovm->move(200, filmShown ? extra + 428 : 428);
+        ed_->Bvegelso->move(200, filmShown ? extra + 380 : 220);
+        if (filmShown) {
+            ed_->Bov->move(200, extra + 412);
+            ed_->Bovm->move(200, extra + 428);
+        }
     } else if (filmShown) {
         ed_->racs->setGeometry(456, 48, 345, 273);
     } else {

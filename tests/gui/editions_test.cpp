@@ -458,6 +458,18 @@ const Difference kDifferences[] = {
              panel->trigger();
          return Rect(editor->racs->geometry());
      }},
+    {"1024x768 layout: grid and \"G\" with the film panel shown, then hidden",
+     "224,290 745x254 G408 | 224,32 745x513 G220", "224,33 745x513 G260 | 224,33 745x513 G260",
+     [](TFelirat* editor) {
+         auto* panel = editor->findChild<QAction*>(QStringLiteral("Fshow"));
+         QStringList states;
+         for (int i = 0; i < 2; ++i) {
+             if (panel)
+                 panel->trigger();
+             states << Rect(editor->racs->geometry()) + QStringLiteral(" G") + QString::number(editor->Bvegelso->y());
+         }
+         return states.join(QStringLiteral(" | "));
+     }},
     {"film view components", "wmp1 GBAdatok IdoFrame Bfilm Film1 Timer2 SBplay SBSub SBNonSub Szamlalo Lszures", "",
      [](TFelirat* editor) {
          QStringList found;
