@@ -4,6 +4,7 @@
 // the main window starts with it as a user's command line would, and the
 // time until the grid of the loaded rows has painted is printed in ms.
 
+#include "benchscreen.h"
 #include "platform/heap.h"
 #include "editor/felirat.h"
 #include "shell/appstate.h"
@@ -63,20 +64,9 @@ int main(int argc, char** argv)
     sarvo::KeepFreedMemoryForReuse(); // as the programs do at start
     const int rows = argc > 1 ? std::atoi(argv[1]) : 1'000'000;
     QTemporaryDir folder;
-    QDir(folder.path()).mkpath(QStringLiteral("windows/System32"));
-    QFile(folder.filePath(QStringLiteral("windows/System32/midas.dll"))).open(QIODevice::WriteOnly);
-    qputenv("WINDIR", folder.filePath(QStringLiteral("windows")).toUtf8());
-    const QString screen = folder.filePath(QStringLiteral("screen.json"));
-    QFile config(screen);
-    if (!config.open(QIODevice::WriteOnly))
+    bench::ProvideEngineFile(folder);
+    if (!bench::UseOwnScreen(folder))
         return 2;
-    config.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1024,"height":768,)"
-                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1.0}]})");
-    config.close();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toUtf8());
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
     QApplication app(argc, argv);
 
     const QString subtitle = folder.filePath(QStringLiteral("film.srt"));

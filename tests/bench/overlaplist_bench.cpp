@@ -1,6 +1,7 @@
 // The overlap check's list of 100,000 entries shown in the list window, from
 // the run's findings to the painted window (offscreen, 1024x768).
 
+#include "benchscreen.h"
 #include "shell/listwindows.h"
 #include "tools/overlap.h"
 
@@ -58,17 +59,8 @@ int main(int argc, char** argv)
     sarvo::KeepFreedMemoryForReuse();
     benchmark::Initialize(&argc, argv);
     QTemporaryDir folder;
-    const QString screen = folder.filePath(QStringLiteral("screen.json"));
-    QFile config(screen);
-    if (!config.open(QIODevice::WriteOnly))
+    if (!bench::UseOwnScreen(folder))
         return 2;
-    config.write(R"({"screens":[{"name":"s","x":0,"y":0,"width":1024,"height":768,)"
-                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1.0}]})");
-    config.close();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screen.toUtf8());
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", folder.path().toUtf8());
     QApplication app(argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
