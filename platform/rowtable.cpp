@@ -231,7 +231,11 @@ void RowTable::storeCell(int slot, int field, QString&& v)
     if (v.isNull())
         return; // an empty cell holds the null value already
     std::deque<QString>& column = columns_[size_t(field)];
-    if (size_t(slot) >= column.size())
+    if (size_t(slot) == column.size()) {
+        column.push_back(std::move(v)); // a new last slot, as every row of a load is
+        return;
+    }
+    if (size_t(slot) > column.size())
         column.resize(size_t(slot) + 1);
     column[size_t(slot)] = std::move(v);
 }

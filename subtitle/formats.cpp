@@ -176,6 +176,15 @@ void NormalizeSpaces(QString& text)
     qsizetype out = 0;
     char16_t* to = nullptr; // set at the first change
     while (i < n) {
+        if (!to) {
+            // Nothing changed yet, so the text is kept as it is up to here:
+            // on to the next blank.
+            while (i < n && from[i] != u' ')
+                ++i;
+            out = i;
+            if (i == n)
+                break;
+        }
         const char16_t c = from[i];
         if (c != u' ') {
             if (to)
