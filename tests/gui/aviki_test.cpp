@@ -1,5 +1,6 @@
 // The AVI window: a film's frame rate read into the editor's FPS box, and the
 // window's film role, driven as a user does it.
+#include "editorclicks.h"
 #include "programfixture.h"
 #include "whenmodal.h"
 
@@ -63,13 +64,7 @@ protected:
         UiScript script;
         script
             .OnModal<TKereses>([](TKereses* window) {
-                const QList<QListWidgetItem*> found =
-                    window->filelistbox->findItems(QStringLiteral("sorok.srt"), Qt::MatchExactly);
-                ASSERT_EQ(found.size(), 1);
-                QListWidget* list = window->filelistbox;
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                  list->visualItemRect(found.front()).center());
-                Click(window->megnyitas);
+                OpenFromList(window, QStringLiteral("sorok.srt"));
             })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 steps(editor);

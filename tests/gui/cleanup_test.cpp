@@ -100,11 +100,7 @@ protected:
         UiScript script;
         script
             .OnModal<TKereses>([file](TKereses* window) {
-                const QList<QListWidgetItem*> found = window->filelistbox->findItems(file, Qt::MatchExactly);
-                ASSERT_EQ(found.size(), 1);
-                QListWidget* list = window->filelistbox;
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
-                Click(window->megnyitas);
+                OpenFromList(window, file);
             })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 steps(editor);

@@ -4,6 +4,8 @@
 // box, run the steps of a modal window; and the save commands' state.
 
 #include "editor/felirat.h"
+#include "editor/filebrowser.h"
+#include "editor/kereses.h"
 #include "platform/rowtablemodel.h"
 #include "uiscript.h"
 
@@ -11,6 +13,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -18,6 +21,16 @@
 #include <functional>
 
 namespace sarvo::test {
+
+/// Clicks a file in the open-file window's list and opens it.
+inline void OpenFromList(TKereses* window, const QString& name)
+{
+    QListWidget* list = window->filelistbox;
+    const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+    QTest::mouseClick(window->megnyitas, Qt::LeftButton);
+}
 
 /// Both save commands (the button and the menu item) are enabled.
 inline bool SaveEnabled(const TFelirat* editor)

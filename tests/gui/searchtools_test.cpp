@@ -110,12 +110,7 @@ protected:
         UiScript script;
         script
             .OnModal<TKereses>([](TKereses* window) {
-                const QList<QListWidgetItem*> found =
-                    window->filelistbox->findItems(QStringLiteral("proba.srt"), Qt::MatchExactly);
-                ASSERT_EQ(found.size(), 1);
-                QListWidget* list = window->filelistbox;
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
-                Click(window->megnyitas);
+                OpenFromList(window, QStringLiteral("proba.srt"));
             })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 ASSERT_EQ(int(Texts(editor).size()), int(cues.size()));

@@ -97,13 +97,7 @@ protected:
         UiScript script;
         script
             .OnModal<TKereses>([](TKereses* window) {
-                const QList<QListWidgetItem*> found =
-                    window->filelistbox->findItems(QStringLiteral("sorok.srt"), Qt::MatchExactly);
-                ASSERT_EQ(found.size(), 1);
-                QListWidget* list = window->filelistbox;
-                QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                                  list->visualItemRect(found.front()).center());
-                Click(window->megnyitas);
+                OpenFromList(window, QStringLiteral("sorok.srt"));
             })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 ASSERT_EQ(Times(editor), kTimes);
