@@ -6,15 +6,7 @@
 
 namespace sarvo {
 
-namespace {
-
-const QString& noValue()
-{
-    static const QString empty;
-    return empty;
-}
-
-} // namespace
+const QString RowTable::kNoValue;
 
 RowTable::RowTable(QObject* parent) : QObject(parent) {}
 
@@ -54,7 +46,7 @@ void RowTable::emptyTable()
 void RowTable::dropRows()
 {
     // Swapping with empty containers gives the memory of a large table back.
-    std::vector<std::deque<QString>>(fields_.size()).swap(columns_);
+    std::vector<CellColumn>(fields_.size()).swap(columns_);
     std::vector<int>().swap(slots_);
     std::vector<int>().swap(freeSlots_);
     slotCount_ = 0;
@@ -198,11 +190,11 @@ bool RowTable::moveTo(int recNo)
 const QString& RowTable::value(int field) const
 {
     if (field < 0 || field >= fieldCount())
-        return noValue();
+        return kNoValue;
     if (state_ == State::Edit || state_ == State::Insert)
         return buffer_[size_t(field)];
     if (state_ == State::Inactive || current_ < 0)
-        return noValue();
+        return kNoValue;
     return cell(current_, field);
 }
 
@@ -211,26 +203,12 @@ const QString& RowTable::value(QStringView name) const
     return value(fieldIndex(name));
 }
 
-const QString& RowTable::valueAt(int row, int field) const
-{
-    if (row < 0 || row >= rowCount_ || field < 0 || field >= fieldCount())
-        return noValue();
-    return cell(row, field);
-}
-
-const QString& RowTable::cell(int row, int field) const
-{
-    const std::deque<QString>& column = columns_[size_t(field)];
-    const size_t slot = size_t(slots_[size_t(row)]);
-    return slot < column.size() ? column[slot] : noValue();
-}
-
 // Stores a value into a slot whose cells are all empty (a new or a freed one).
 void RowTable::storeCell(int slot, int field, QString&& v)
 {
     if (v.isNull())
         return; // an empty cell holds the null value already
-    std::deque<QString>& column = columns_[size_t(field)];
+    CellColumn& column = columns_[size_t(field)];
     if (size_t(slot) == column.size()) {
         column.push_back(std::move(v)); // a new last slot, as every row of a load is
         return;
@@ -438,7 +416,7 @@ void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
     for (FieldValue& v : values) {
         if (v.field < 0 || v.field >= fieldCount())
             continue;
-        std::deque<QString>& column = columns_[size_t(v.field)];
+        CellColumn& column = columns_[size_t(v.field)];
         if (slot >= column.size()) {
             if (v.value.isNull())
                 continue; // stays empty

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cellcolumn.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -82,7 +84,12 @@ public:
     const QString& value(int field) const;
     const QString& value(QStringView name) const;
     /// Stored value at an index among all rows.
-    const QString& valueAt(int row, int field) const;
+    const QString& valueAt(int row, int field) const
+    {
+        if (row < 0 || row >= rowCount_ || field < 0 || field >= fieldCount())
+            return kNoValue;
+        return cell(row, field);
+    }
     /// Sets a field of the current row. In browse state the row is put into
     /// edit state first. Values are cut to the field's size when it is > 0.
     void setValue(int field, const QString& v);
@@ -249,7 +256,14 @@ private:
         size_t at;  // where its characters start in logChars_
     };
 
-    const QString& cell(int row, int field) const;
+    // Written out here: the writers and the grid ask for every cell.
+    const QString& cell(int row, int field) const
+    {
+        const CellColumn& column = columns_[size_t(field)];
+        const size_t slot = size_t(slots_[size_t(row)]);
+        return slot < column.size() ? column[slot] : kNoValue;
+    }
+    static const QString kNoValue; // the value of an empty cell
     void storeCell(int slot, int field, QString&& v);
     int takeSlot();
     bool refreshVisible(int row);
@@ -280,7 +294,7 @@ private:
     // first slots only: the slots after its end hold the empty value, so a
     // field that stays empty in most rows (a second text, a mark) costs next
     // to nothing.
-    std::vector<std::deque<QString>> columns_;
+    std::vector<CellColumn> columns_;
     // Rows name their slot in the columns, so a row inserted or removed
     // anywhere moves only the slot numbers after it. A freed slot is left
     // empty for the next row.

@@ -13,7 +13,7 @@ namespace sarvo {
 // takes the place left free. Returns the cell that left the range.
 QString RowTable::moveCells(int field, int first, int last, bool down, QString&& entering)
 {
-    std::deque<QString>& column = columns_[size_t(field)];
+    CellColumn& column = columns_[size_t(field)];
     if (column.empty() && entering.isNull())
         return {}; // every cell is empty: nothing moves
     if (column.size() < size_t(slotCount_))
@@ -72,7 +72,7 @@ std::vector<QString> RowTable::removeCells(int row)
     std::vector<QString> values(fields_.size());
     const int slot = slots_[size_t(row)];
     for (size_t f = 0; f < values.size(); ++f) {
-        std::deque<QString>& column = columns_[f];
+        CellColumn& column = columns_[f];
         if (size_t(slot) < column.size())
             std::swap(values[f], column[size_t(slot)]); // leaves the cell null
     }
@@ -94,7 +94,7 @@ bool RowTable::replaceCells(int row, std::vector<QString>& values)
     values.resize(fields_.size());
     const size_t slot = size_t(slots_[size_t(row)]);
     for (size_t f = 0; f < values.size(); ++f) {
-        std::deque<QString>& column = columns_[f];
+        CellColumn& column = columns_[f];
         if (slot < column.size()) {
             std::swap(values[f], column[slot]);
         } else if (!values[f].isNull()) {
@@ -225,7 +225,7 @@ bool RowTable::restoreLogged(int row, int count)
     for (int i = 0; i < count; ++i) {
         FieldValue v = std::move(logValues_.back());
         logValues_.pop_back();
-        std::deque<QString>& column = columns_[size_t(v.field)];
+        CellColumn& column = columns_[size_t(v.field)];
         if (slot >= column.size())
             column.resize(slot + 1);
         column[slot] = std::move(v.value);

@@ -1,5 +1,7 @@
 #include "subtitle/filetext.h"
 
+#include "subtitle/simd.h"
+
 #include <QIODevice>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -25,6 +27,8 @@ struct CodePage {
     std::array<char16_t, 256> toUnicode{};
     std::array<std::uint8_t, 65536> fromUnicode{};
     std::array<bool, 65536> encodable{};
+    // Bytes below 0x80 stand for themselves.
+    bool asciiSame = true;
 
     CodePage()
     {
@@ -40,6 +44,7 @@ struct CodePage {
             toUnicode[size_t(b)] = c;
             fromUnicode[c] = std::uint8_t(b);
             encodable[c] = true;
+            asciiSame = asciiSame && (b >= 0x80 || c == b);
         }
     }
 };
@@ -50,16 +55,83 @@ const CodePage& Table()
     return table;
 }
 
+// One table look-up per byte. Where the code page keeps ASCII as it is,
+// sixteen bytes at a time are widened and only the bytes above 0x7F are
+// looked up.
+void DecodeBytes(char16_t* to, const std::uint8_t* from, qsizetype n)
+{
+    const CodePage& page = Table();
+    const char16_t* table = page.toUnicode.data();
+    qsizetype i = 0;
+#ifdef SARVO_SSE2
+    if (page.asciiSame) {
+        const __m128i zero = _mm_setzero_si128();
+        for (; i + 16 <= n; i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_unpacklo_epi8(bytes, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 8), _mm_unpackhi_epi8(bytes, zero));
+            for (unsigned high = unsigned(_mm_movemask_epi8(bytes)); high != 0; high &= high - 1) {
+                const int k = __builtin_ctz(high);
+                to[i + k] = table[from[i + k]];
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i)
+        to[i] = table[from[i]];
+}
+
 void DecodeInto(QString& out, QByteArrayView bytes)
 {
-    // One table look-up per byte: ASCII stands for itself in the table too.
-    const char16_t* table = Table().toUnicode.data();
     out.resize(bytes.size());
-    char16_t* to = reinterpret_cast<char16_t*>(out.data());
-    const auto* from = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n; ++i)
-        to[i] = table[from[i]];
+    DecodeBytes(reinterpret_cast<char16_t*>(out.data()), reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                bytes.size());
+}
+
+// Where the first CR or LF of a piece of the file is, or its size.
+qsizetype FindCrOrLf(const char* p, qsizetype n)
+{
+    qsizetype i = 0;
+#ifdef SARVO_SSE2
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= n; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const unsigned found =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf))));
+        if (found != 0)
+            return i + __builtin_ctz(found);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (p[i] == '\r' || p[i] == '\n')
+            return i;
+    }
+    return n;
+}
+
+// The line ends (LF) in a piece of the file.
+qsizetype CountLineEnds(const char* p, qsizetype n)
+{
+    qsizetype count = 0;
+    qsizetype i = 0;
+#ifdef SARVO_SSE2
+    // Byte counters, summed before any of them could pass 255.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= n) {
+        __m128i counts = zero;
+        for (int k = 0; k < 255 && i + 16 <= n; ++k, i += 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, lf));
+        }
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        count += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
+    }
+#endif
+    for (; i < n; ++i)
+        count += p[i] == '\n';
+    return count;
 }
 
 // Checks UTF-8 piece by piece, a sequence may be cut between two pieces:
@@ -138,6 +210,8 @@ constexpr std::uint16_t kSurrogate = 0x300;  // half of a pair
 
 struct EncodeTable {
     std::array<std::uint16_t, 65536> code{};
+    // Every character below 0x80 is the byte of its value.
+    bool asciiSame = true;
 
     EncodeTable()
     {
@@ -174,6 +248,8 @@ struct EncodeTable {
                 at += 2;
             }
         }
+        for (int c = 0; c < 0x80; ++c)
+            asciiSame = asciiSame && code[size_t(c)] == c;
     }
 };
 
@@ -262,7 +338,32 @@ bool EncodePlain(std::uint8_t* to, QStringView text, char16_t lineBreak)
     const qsizetype n = text.size();
     std::uint16_t seen = 0;
     bool lineBreaks = false;
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype i = 0;
+#ifdef SARVO_SSE2
+    // Eight characters at a time: ASCII is narrowed as it stands, the rest
+    // looked up.
+    if (Encoding().asciiSame) {
+        const __m128i nonAscii = _mm_set1_epi16(short(0xFF80));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i breaks = _mm_set1_epi16(short(lineBreak));
+        for (; i + 8 <= n; i += 8) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+            if (lineBreak && _mm_movemask_epi8(_mm_cmpeq_epi16(eight, breaks)) != 0)
+                return false;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(eight, eight));
+            const unsigned ascii =
+                unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, nonAscii), zero)));
+            for (unsigned other = ~ascii & 0xFFFF; other != 0; other &= other - 1) {
+                const int k = __builtin_ctz(other) / 2;
+                other &= ~(1u << (2 * k)); // both bits of the lane
+                const std::uint16_t byte = code[from[i + k]];
+                to[i + k] = std::uint8_t(byte);
+                seen |= byte;
+            }
+        }
+    }
+#endif
+    for (; i < n; ++i) {
         const std::uint16_t byte = code[from[i]];
         to[i] = std::uint8_t(byte);
         seen |= byte;
@@ -280,6 +381,11 @@ qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& 
         return text.size();
     return lineBreak ? Encode<true>(out, text, lineBreak, unencodable)
                      : Encode<false>(out, text, 0, unencodable);
+}
+
+bool CodePageKeepsAscii()
+{
+    return Encoding().asciiSame;
 }
 
 bool IsCodePageText(QStringView text)
@@ -363,7 +469,7 @@ FileResult LineReader::countLines()
             body.feed(piece);
         }
         total += got;
-        lines += std::count(buffer.cbegin(), buffer.cbegin() + got, '\n');
+        lines += CountLineEnds(buffer.constData(), got);
         last = buffer[got - 1];
     }
     if (last != '\n' && total > (mark ? 3 : 0))
@@ -402,6 +508,8 @@ bool LineReader::fill()
             pos_ = 3;
         }
     }
+    if (!utf8_)
+        DecodeInto(wide_, chunk_);
     return true;
 }
 
@@ -433,7 +541,21 @@ bool LineReader::next(QStringView& line)
             return true;
         }
         const char* begin = chunk_.constData() + pos_;
-        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(chunk_.size() - pos_)));
+        const qsizetype left = chunk_.size() - pos_;
+        if (carry_.isEmpty() && !utf8_) {
+            // The usual case: the line as it stands in the decoded chunk, up
+            // to its CR or LF.
+            const qsizetype stop = FindCrOrLf(begin, left);
+            const char* lf = stop < left && begin[stop] == '\n' ? begin + stop
+                : stop + 1 < left && begin[stop + 1] == '\n'   ? begin + stop + 1
+                : static_cast<const char*>(std::memchr(begin + stop, '\n', size_t(left - stop)));
+            if (lf) {
+                line = QStringView(wide_).sliced(pos_, stop);
+                pos_ += lf - begin + 1;
+                return true;
+            }
+        }
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(left)));
         if (!lf) {
             carry_.append(begin, chunk_.size() - pos_);
             pos_ = chunk_.size();

@@ -22,6 +22,9 @@ void AppendEncoded(QByteArray& out, QStringView text);
 /// invisible format characters (zero-width space, byte-order mark and the
 /// like) are left out. Returns the number of bytes written.
 qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& unencodable);
+/// Whether the characters below 0x80 are written as the bytes of the same
+/// value, each of them.
+bool CodePageKeepsAscii();
 /// Whether every character of a text has a place in the code page, so that
 /// it is saved as it is.
 bool IsCodePageText(QStringView text);
@@ -76,6 +79,8 @@ private:
     QByteArray chunk_;
     qsizetype pos_ = 0;
     QByteArray carry_;
+    // The chunk decoded at once (code-page files): lines are views into it.
+    QString wide_;
     QString line_;
     qsizetype lineCount_ = 0;
     bool utf8_ = false;

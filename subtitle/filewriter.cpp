@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,11 +63,79 @@ bool WriteAll(int fd, const char* data, qsizetype size, int& error)
 
 } // namespace
 
+// A thread that syncs the temporary file each time it is asked to, while the
+// writer goes on encoding: a large file's data then reaches the disk during
+// the write instead of all of it at commit(). The first error it meets is
+// kept for commit(): a failed sync is reported only once by the system.
+class AtomicFileWriter::EarlySync {
+public:
+    explicit EarlySync(int fd) : fd_(fd), thread_([this] { run(); }) {}
+    ~EarlySync() { finish(); }
+
+    void request()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            requested_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    /// Ends the thread (a sync under way is waited for); the first error.
+    int finish()
+    {
+        if (thread_.joinable()) {
+            {
+                const std::lock_guard lock(mutex_);
+                stop_ = true;
+            }
+            wake_.notify_one();
+            thread_.join();
+        }
+        return error_;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return requested_ || stop_; });
+            if (stop_)
+                return;
+            requested_ = false;
+            lock.unlock();
+            const int failed = ::fdatasync(fd_) != 0 && errno != EINVAL ? errno : 0;
+            lock.lock();
+            if (failed && !error_)
+                error_ = failed;
+        }
+    }
+
+    const int fd_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool requested_ = false;
+    bool stop_ = false;
+    int error_ = 0;
+    std::thread thread_; // last: it starts once the rest is set up
+};
+
 AtomicFileWriter::AtomicFileWriter(const QString& path) : path_(path) {}
 
 AtomicFileWriter::~AtomicFileWriter()
 {
     discard();
+}
+
+void AtomicFileWriter::stopEarlySync()
+{
+    if (!earlySync_)
+        return;
+    const int error = earlySync_->finish();
+    earlySync_.reset();
+    if (error)
+        fail(error);
 }
 
 void AtomicFileWriter::fail(int error)
@@ -77,6 +149,7 @@ void AtomicFileWriter::fail(int error)
 
 void AtomicFileWriter::discard()
 {
+    earlySync_.reset(); // before the file it syncs is closed
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -128,6 +201,7 @@ FileResult AtomicFileWriter::open()
     if (existed)
         (void)::fchmod(fd_, old.st_mode & 07777);
     buffer_ = std::make_unique_for_overwrite<char[]>(size_t(kBufferSize));
+    asciiSame_ = CodePageKeepsAscii();
     used_ = 0;
     return {true, {}};
 }
@@ -164,6 +238,15 @@ bool AtomicFileWriter::flush()
             (void)::sync_file_range(fd_, written_, used_, SYNC_FILE_RANGE_WRITE);
 #endif
             written_ += used_;
+            if (written_ >= kEarlySyncFrom && !earlySync_) {
+                try {
+                    earlySync_ = std::make_unique<EarlySync>(fd_);
+                } catch (const std::system_error&) {
+                    // No thread: commit() syncs it all.
+                }
+            }
+            if (earlySync_)
+                earlySync_->request();
         }
     }
     used_ = 0;
@@ -174,7 +257,9 @@ FileResult AtomicFileWriter::commit()
 {
     if (fd_ < 0)
         return {false, error_.isEmpty() ? QStringLiteral("%1 is not open").arg(path_) : error_};
-    if (flush()) {
+    const bool flushed = flush();
+    stopEarlySync();
+    if (flushed && !failed_) {
         // Only what is on the disk counts as written: a full disk may first
         // show itself here, or when the file is closed.
         if (::fdatasync(fd_) != 0 && errno != EINVAL)

@@ -30,18 +30,36 @@ public:
     /// Encodes and writes a text; buffered.
     void write(QStringView text)
     {
-        if (ready() && used_ + text.size() <= kBufferSize)
+        if (ready() && used_ + text.size() <= kBufferSize) {
+            // Short plain pieces (numbers, times, line ends) are copied here,
+            // ASCII standing for itself in the code page.
+            if (text.size() <= kShortPiece && asciiSame_) {
+                char* to = buffer_.get() + used_;
+                const char16_t* from = text.utf16();
+                char16_t seen = 0;
+                for (qsizetype i = 0; i < text.size(); ++i) {
+                    seen |= from[i];
+                    to[i] = char(from[i]);
+                }
+                if (seen < 0x80) {
+                    used_ += text.size();
+                    return;
+                }
+            }
             used_ += EncodeInto(buffer_.get() + used_, text, 0, unencodable_);
-        else
+        } else {
             put(text, 0);
+        }
     }
     /// Like write(), with every "|" written as CR LF.
     void writeLines(QStringView text)
     {
-        if (ready() && used_ + 2 * text.size() <= kBufferSize)
-            used_ += EncodeInto(buffer_.get() + used_, text, u'|', unencodable_);
-        else
-            put(text, u'|');
+        static constexpr char16_t kCrLf[] = {u'\r', u'\n'};
+        for (qsizetype bar; (bar = text.indexOf(u'|')) >= 0; text = text.sliced(bar + 1)) {
+            write(text.first(bar));
+            write(QStringView(kCrLf, 2));
+        }
+        write(text);
     }
     /// Characters written as 0x1A so far because the code page lacks them.
     qsizetype unencodable() const { return unencodable_; }
@@ -54,21 +72,30 @@ public:
     bool nameTooLong() const { return nameTooLong_; }
 
 private:
+    class EarlySync;
+
     static constexpr qsizetype kBufferSize = 1 << 20;
+    // From this size on, what is written is synced in the background while
+    // the rest is encoded, so that commit() waits only for the last part.
+    static constexpr qint64 kEarlySyncFrom = 1 << 20;
+    static constexpr qsizetype kShortPiece = 16;
     bool ready() const { return fd_ >= 0 && !failed_; }
     void put(QStringView text, char16_t lineBreak);
     bool flush();
     void fail(int error);
     void discard();
+    void stopEarlySync();
 
     QString path_;
     QByteArray target_;
     QByteArray temp_;
     int fd_ = -1;
     std::unique_ptr<char[]> buffer_;
+    std::unique_ptr<EarlySync> earlySync_;
     qsizetype used_ = 0;
     qint64 written_ = 0;
     qsizetype unencodable_ = 0;
+    bool asciiSame_ = false;
     bool failed_ = false;
     bool nameTooLong_ = false;
     QString error_;

@@ -1,5 +1,6 @@
 #include "subtitle/formats.h"
 
+#include "subtitle/simd.h"
 #include "subtitle/values.h"
 
 #include <algorithm>
@@ -165,10 +166,47 @@ QString ReplaceBrTags(QStringView text)
     return out;
 }
 
+namespace {
+
+// Whether a text holds a pair of characters the blank clean-up changes: two
+// blanks, a blank before a comma or a line break, or a line break before a
+// blank. Most texts hold none; they are checked eight characters at a time.
+bool HasBlankToChange(const char16_t* c, qsizetype n)
+{
+    qsizetype i = 0;
+#ifdef SARVO_SSE2
+    const __m128i blank = _mm_set1_epi16(u' ');
+    const __m128i comma = _mm_set1_epi16(u',');
+    const __m128i bar = _mm_set1_epi16(u'|');
+    for (; i + 9 <= n; i += 8) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i + 1));
+        const __m128i secondBlank = _mm_cmpeq_epi16(second, blank);
+        const __m128i closes =
+            _mm_or_si128(secondBlank, _mm_or_si128(_mm_cmpeq_epi16(second, comma), _mm_cmpeq_epi16(second, bar)));
+        const __m128i pairs = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi16(first, blank), closes),
+                                           _mm_and_si128(_mm_cmpeq_epi16(first, bar), secondBlank));
+        if (_mm_movemask_epi8(pairs) != 0)
+            return true;
+    }
+#endif
+    for (; i + 1 < n; ++i) {
+        const char16_t a = c[i];
+        const char16_t b = c[i + 1];
+        if ((a == u' ' && (b == u' ' || b == u',' || b == u'|')) || (a == u'|' && b == u' '))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void NormalizeSpaces(QString& text)
 {
     const qsizetype n = text.size();
     const char16_t* from = reinterpret_cast<const char16_t*>(text.constData());
+    if (!HasBlankToChange(from, n))
+        return;
     // Each run of blanks is looked at once, with the characters on its two
     // sides: it keeps one blank unless it follows a line break or comes
     // before a comma or a line break.

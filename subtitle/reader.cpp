@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 namespace sarvo {
@@ -29,13 +30,14 @@ bool ReadRun::nextLine(QStringView& line)
 {
     if (!lines_.next(line))
         return false;
-    ++lineNo_;
-    if (step_ > 0 && sinks.progress) {
+    // The gauge moves at each hundredth of the lines: no division per line.
+    if (++lineNo_ >= nextStep_ && step_ > 0 && sinks.progress) {
         const int percent = int(std::min<qsizetype>(lineNo_ / step_, 100));
         if (percent != shown_) {
             shown_ = percent;
             sinks.progress->setProgress(percent);
         }
+        nextStep_ = percent < 100 ? (percent + 1) * qsizetype(step_) : std::numeric_limits<qsizetype>::max();
     }
     return true;
 }

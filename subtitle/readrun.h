@@ -36,6 +36,7 @@ private:
     qsizetype lineNo_ = 0;
     int step_ = 0;
     int shown_ = -1;
+    qsizetype nextStep_ = 0; // the line at which the gauge moves next
 };
 
 /// The time-based parser, from the line after the first entry number.

@@ -1,5 +1,7 @@
 #include "subtitle/subtitlerow.h"
 
+#include "subtitle/simd.h"
+
 #include <algorithm>
 #include <span>
 
@@ -52,8 +54,30 @@ LineLengths ComputeLineLengths(QStringView text)
     const qsizetype n = text.size();
     size_t line = 0;
     int count = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = c[i];
+    qsizetype i = 0;
+    for (;;) {
+#ifdef SARVO_SSE2
+        // Eight characters at a time while they hold no '|' and no surrogate.
+        const __m128i bar = _mm_set1_epi16(u'|');
+        const __m128i surrogateBits = _mm_set1_epi16(short(0xF800));
+        const __m128i surrogate = _mm_set1_epi16(short(0xD800));
+        while (i + 8 <= n) {
+            const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+            const __m128i special = _mm_or_si128(_mm_cmpeq_epi16(eight, bar),
+                                                 _mm_cmpeq_epi16(_mm_and_si128(eight, surrogateBits), surrogate));
+            if (const int found = _mm_movemask_epi8(special); found != 0) {
+                const int plain = __builtin_ctz(unsigned(found)) / 2; // characters before it
+                count += plain;
+                i += plain;
+                break;
+            }
+            count += 8;
+            i += 8;
+        }
+#endif
+        if (i >= n)
+            break;
+        const char16_t u = c[i++];
         if (u == u'|') {
             lengths[line] = count;
             if (++line == lengths.size())
@@ -61,7 +85,7 @@ LineLengths ComputeLineLengths(QStringView text)
             count = 0;
             continue;
         }
-        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(c[i + 1]))
+        if (QChar::isHighSurrogate(u) && i < n && QChar::isLowSurrogate(c[i]))
             ++i;
         ++count;
     }
@@ -122,33 +146,46 @@ namespace {
 // block goes when its last text does.
 constexpr qsizetype kBlockChars = 4096;
 
-void ShareBlocks(SubtitleRows& rows, std::span<QString> texts)
+// The values as texts of the table: copies in the reader's block, or of
+// their own when they are long. An empty value stays the null text.
+void CopyValues(SubtitleRows& rows, std::span<const QStringView> from, std::span<QString> to)
 {
     qsizetype need = 0;
-    for (const QString& t : texts) {
-        if (!t.isEmpty())
-            need += t.size() + 1;
+    int parts = 0;
+    for (QStringView v : from) {
+        if (!v.isEmpty()) {
+            need += v.size() + 1;
+            ++parts;
+        }
     }
-    if (need == 0 || need > kBlockChars / 4)
-        return; // a long text keeps its own memory
+    if (need == 0)
+        return;
     QString::DataPointer& block = rows.loadBlock.data_ptr();
-    if (!block.d_ptr() || rows.loadBlockUsed + need > block.constAllocatedCapacity()) {
+    if (need <= kBlockChars / 4
+        && (!block.d_ptr() || rows.loadBlockUsed + need > block.constAllocatedCapacity())) {
         auto [header, data] = QTypedArrayData<char16_t>::allocate(kBlockChars);
-        if (!header)
-            return;
-        rows.loadBlock = QString(QString::DataPointer(header, data, 0)); // the block's first reference
-        rows.loadBlockUsed = 0;
+        if (header) {
+            rows.loadBlock = QString(QString::DataPointer(header, data, 0)); // the block's first reference
+            rows.loadBlockUsed = 0;
+        }
     }
-    QArrayData* header = block.d_ptr();
+    if (need > kBlockChars / 4 || !block.d_ptr() || rows.loadBlockUsed + need > block.constAllocatedCapacity()) {
+        for (size_t i = 0; i < from.size(); ++i) {
+            if (!from[i].isEmpty())
+                to[i] = from[i].toString(); // a long text keeps its own memory
+        }
+        return;
+    }
+    auto* header = static_cast<QTypedArrayData<char16_t>*>(block.d_ptr());
+    header->ref_.fetchAndAddRelaxed(parts); // one reference per text, taken at once
     char16_t* at = block.data() + rows.loadBlockUsed;
-    for (QString& t : texts) {
-        if (t.isEmpty())
+    for (size_t i = 0; i < from.size(); ++i) {
+        const qsizetype n = from[i].size();
+        if (n == 0)
             continue;
-        const qsizetype n = t.size();
-        std::copy_n(reinterpret_cast<const char16_t*>(t.constData()), n, at);
+        std::copy_n(from[i].utf16(), n, at);
         at[n] = u'\0';
-        header->ref();
-        t = QString(QString::DataPointer(static_cast<QTypedArrayData<char16_t>*>(header), at, n));
+        to[i] = QString(QString::DataPointer(header, at, n));
         at += n + 1;
     }
     rows.loadBlockUsed += need;
@@ -156,13 +193,14 @@ void ShareBlocks(SubtitleRows& rows, std::span<QString> texts)
 
 } // namespace
 
-void LoadRow(SubtitleRows& rows, QString&& start, QString&& end, QString&& text)
+void LoadRow(SubtitleRows& rows, QStringView start, QStringView end, QStringView text)
 {
     const TextMarks marks = MarksOfText(text, rows.letterThreshold);
-    QString values[] = {std::move(start), std::move(end), std::move(text), QString(),
+    QString values[] = {QString(), QString(), QString(), QString(),
                         marks.threeLines ? kMarkSet : QString(), marks.longLine ? kMarkSet : QString()};
     static_assert(kKezdes == 0 && kBefejezes == 1 && kSzoveg == 2 && kSzoveg2 == 3 && kSor3 == 4 && kBetu38 == 5);
-    ShareBlocks(rows, std::span(values, 3));
+    const QStringView given[] = {start, end, text};
+    CopyValues(rows, given, std::span(values, 3));
     rows.counters.threeLineRows += marks.threeLines;
     rows.counters.longLineRows += marks.longLine;
     rows.table.loadRow(values);

@@ -83,7 +83,12 @@ QString StoredRowText(const SubtitleRows& rows, QString text);
 
 /// Appends a row read from a file (the text as StoredRowText gives it), its
 /// marks computed from the text and counted, without a change-log entry.
-void LoadRow(SubtitleRows& rows, QString&& start, QString&& end, QString&& text);
+/// The table keeps copies of the values.
+void LoadRow(SubtitleRows& rows, QStringView start, QStringView end, QStringView text);
+inline void LoadRow(SubtitleRows& rows, QString&& start, QString&& end, QString&& text)
+{
+    LoadRow(rows, QStringView(start), QStringView(end), QStringView(text));
+}
 
 /// Recounts both counters from the stored marks of every row.
 MarkCounters CountMarks(const RowTable& table);

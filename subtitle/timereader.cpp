@@ -29,6 +29,39 @@ bool IsNormalTime(QStringView t)
     return t[3] < u'6' && t[6] < u'6';
 }
 
+// Copies a text into a string that keeps its memory: once it is large
+// enough, no allocation.
+void CopyInto(QString& to, QStringView from)
+{
+    if (to.size() != from.size())
+        to.resize(from.size());
+    std::copy_n(from.utf16(), from.size(), reinterpret_cast<char16_t*>(to.data()));
+}
+
+// hh:mm:ss,mmm from the twelve characters at a timing line's position (a
+// colon before the milliseconds becomes a comma), or zero when it is not of
+// that shape. Returns its milliseconds.
+std::int64_t RebuildTimeInto(QString& to, QStringView line, qsizetype at)
+{
+    const QStringView read = line.sliced(at, 12);
+    const char16_t* c = read.utf16();
+    // The nine digits' values; a character that is no digit gives 10 or more.
+    const auto digit = [c](int i) { return unsigned(c[i]) - u'0'; };
+    const unsigned digits[] = {digit(0), digit(1), digit(3), digit(4), digit(6),
+                               digit(7), digit(9), digit(10), digit(11)};
+    bool shape = c[2] == u':' && c[5] == u':';
+    for (unsigned d : digits)
+        shape = shape && d < 10;
+    if (!shape) {
+        CopyInto(to, kZeroTime);
+        return 0;
+    }
+    CopyInto(to, read);
+    to[8] = u',';
+    return std::int64_t(digits[0] * 10 + digits[1]) * 3'600'000 + (digits[2] * 10 + digits[3]) * 60'000
+        + (digits[4] * 10 + digits[5]) * 1000 + digits[6] * 100 + digits[7] * 10 + digits[8];
+}
+
 class TimeParser {
 public:
     explicit TimeParser(ReadRun& run) : run_(run), table_(run.table) {}
@@ -47,11 +80,15 @@ private:
     void takePrevEnd();
     void appendRow();
     void flushRow();
-    void setTimes(std::pair<QString, QString> times);
+    /// The open row's times from a timing line, checked and moved by a
+    /// join's offset.
+    void setTimes(QStringView timingLine);
+    void checkTime(QString& time, std::int64_t& ms);
+    void shiftTimes();
     QString checkedTime(const QString& read, bool reportChange = true);
-    /// Stores the text in the row awaiting it; false when it needed a row of
-    /// its own (no checks of times then).
-    bool storeText(const QString& text);
+    /// Stores the pending text in the row awaiting it and empties it; false
+    /// when it needed a row of its own (no checks of times then).
+    bool storeText();
     bool textDue() const { return pendingUnstored_ || rowAwaitingText_; }
     void checkRowTimes();
     void applyJoinShift();
@@ -62,15 +99,19 @@ private:
     void normalizeSpaces();
     void collect(QStringView text);
     void collectFirstLine(QStringView line);
-    // The pending text is a buffer used again for every entry: rows get
-    // copies of their own size.
+    // The pending text is a buffer used again for every entry; a second
+    // subtitle's rows get copies of their own size.
     QString pendingCopy() const { return QString(pending_.constData(), pending_.size()); }
     void extend(QStringView separator, QStringView line);
 
     ReadRun& run_;
     RowTable& table_;
-    QString start_; // the open row's values
+    // The open row's values. They keep their memory from row to row: the
+    // table gets copies.
+    QString start_;
     QString end_;
+    std::int64_t startMs_ = 0; // their milliseconds
+    std::int64_t endMs_ = 0;
     QString text_;
     bool rowOpen_ = false;
     State state_ = State::AfterNumber;
@@ -82,8 +123,7 @@ private:
     bool ownRow_ = false;           // this read appended a row
     bool entryOpen_ = false;        // second subtitle: an entry whose text is not stored yet
     QString lastEndText_ = kZeroTime;
-    std::int64_t prevEnd_ = 0;
-    QString prevEndText_;
+    std::int64_t prevEnd_ = 0; // the end of the row before the open one
     int lastReportedRow_ = 0;
     bool offsetApplied_ = false;
     std::int64_t offsetMs_ = 0;
@@ -94,7 +134,7 @@ void TimeParser::run()
 {
     QStringView l;
     while (!done_ && run_.nextLine(l)) {
-        if (l == u" ")
+        if (l.size() == 1 && l[0] == u' ')
             l = {};
         if (run_.second() && state_ == State::AfterBlank
             && table_.currentRow() == table_.totalRowCount() - 1)
@@ -133,10 +173,9 @@ void TimeParser::mainLine(QStringView l, bool timing)
         if (timing) {
             takePrevEnd();
             appendRow();
-            auto times = TimingLineTimes(l);
-            lastEndText_ = times.second;
+            RebuildTimeInto(lastEndText_, l, 17);
             afterTimingBlank_ = false;
-            setTimes(std::move(times));
+            setTimes(l);
             state_ = State::AfterTiming;
         } else {
             takePrevEnd();
@@ -148,8 +187,9 @@ void TimeParser::mainLine(QStringView l, bool timing)
                              + l.toString(),
                          QStringLiteral("Javítás utáni sor így néz ki: ") + repaired
                              + QStringLiteral(" --> ") + repaired});
-            start_ = repaired;
-            end_ = repaired;
+            CopyInto(start_, repaired);
+            CopyInto(end_, repaired);
+            startMs_ = endMs_ = Ms(repaired);
             rowAwaitingText_ = true;
             collect(l);
             state_ = State::InText;
@@ -163,12 +203,11 @@ void TimeParser::mainLine(QStringView l, bool timing)
         if (timing) {
             // An entry without a blank line and number before it.
             normalizeSpaces();
-            storeText(pendingCopy());
-            pending_.truncate(0);
+            storeText();
             afterTimingBlank_ = false;
             takePrevEnd();
             appendRow();
-            setTimes(TimingLineTimes(l));
+            setTimes(l);
             checkRowTimes();
             state_ = State::AfterTiming;
         } else {
@@ -180,23 +219,22 @@ void TimeParser::mainLine(QStringView l, bool timing)
             // The entry number is missing.
             if (prev_ == State::AfterNumber) {
                 prevEnd_ = 0;
-                prevEndText_.clear();
             } else {
                 if (textDue())
-                    storeText(pendingCopy());
+                    storeText();
                 takePrevEnd();
             }
             pending_.truncate(0);
             afterTimingBlank_ = false;
             appendRow();
-            setTimes(TimingLineTimes(l));
+            setTimes(l);
             run_.report({QStringLiteral("Hiba oka: sorszámprobléma"),
                          kRowLine + QString::number(rowNo()),
                          QStringLiteral("Ezelőtt a sor előtt nem volt sorszám: ") + l.toString()});
             checkRowTimes();
             state_ = State::AfterTiming;
         } else if (IsEntryNumberLine(l)) {
-            if (textDue() && storeText(pendingCopy()))
+            if (textDue() && storeText())
                 checkRowTimes();
             pending_.truncate(0);
             state_ = State::AfterNumber;
@@ -266,7 +304,7 @@ void TimeParser::finish()
     }
     // The last entry needs no blank line after it. Text already stored at an
     // entry number is not stored again: that would empty the previous row.
-    if (textDue() && storeText(pendingCopy()))
+    if (textDue() && storeText())
         checkRowTimes();
     flushRow();
 }
@@ -276,12 +314,9 @@ void TimeParser::finish()
 void TimeParser::takePrevEnd()
 {
     if (ownRow_)
-        prevEndText_ = end_;
+        prevEnd_ = endMs_;
     else if (table_.totalRowCount() > 0)
-        prevEndText_ = table_.valueAt(table_.totalRowCount() - 1, kBefejezes);
-    else
-        return;
-    prevEnd_ = Ms(prevEndText_);
+        prevEnd_ = Ms(table_.valueAt(table_.totalRowCount() - 1, kBefejezes));
 }
 
 void TimeParser::appendRow()
@@ -292,27 +327,44 @@ void TimeParser::appendRow()
     rowAwaitingText_ = true;
 }
 
-// The row read so far goes to the table, its values moved there.
+// The row read so far goes to the table, its values copied there.
 void TimeParser::flushRow()
 {
     if (!rowOpen_)
         return;
     rowOpen_ = false;
-    LoadRow(run_.rows, std::move(start_), std::move(end_), std::move(text_));
-    start_ = QString();
-    end_ = QString();
-    text_ = QString();
+    LoadRow(run_.rows, QStringView(start_), QStringView(end_), QStringView(text_));
+    // The next row sets its own times; its text may stay empty.
+    text_.truncate(0);
 }
 
-void TimeParser::setTimes(std::pair<QString, QString> times)
+void TimeParser::setTimes(QStringView timingLine)
 {
-    start_ = checkedTime(times.first);
-    end_ = checkedTime(times.second);
-    if (offsetApplied_ && offsetMs_ != 0) {
-        if (auto shifted = ShiftRowTimes(start_, end_, offsetMs_)) {
-            start_ = shifted->first;
-            end_ = shifted->second;
-        }
+    startMs_ = RebuildTimeInto(start_, timingLine, 0);
+    endMs_ = RebuildTimeInto(end_, timingLine, 17);
+    checkTime(start_, startMs_);
+    checkTime(end_, endMs_);
+    if (offsetApplied_ && offsetMs_ != 0)
+        shiftTimes();
+}
+
+// The open row's times moved by the join's offset.
+void TimeParser::shiftTimes()
+{
+    if (auto shifted = ShiftRowTimes(start_, end_, offsetMs_)) {
+        start_ = shifted->first;
+        end_ = shifted->second;
+        startMs_ = Ms(start_);
+        endMs_ = Ms(end_);
+    }
+}
+
+// A time of valid shape read from a timing line, normalised.
+void TimeParser::checkTime(QString& time, std::int64_t& ms)
+{
+    if (!IsNormalTime(time)) {
+        time = checkedTime(time);
+        ms = Ms(time);
     }
 }
 
@@ -336,7 +388,7 @@ QString TimeParser::checkedTime(const QString& read, bool reportChange)
     return normal;
 }
 
-bool TimeParser::storeText(const QString& text)
+bool TimeParser::storeText()
 {
     // Text that belongs to no timing line (before the first one, or after an
     // entry whose text was already stored) gets a row of its own without
@@ -344,10 +396,20 @@ bool TimeParser::storeText(const QString& text)
     const bool stray = !ownRow_ || !rowAwaitingText_;
     if (stray) {
         appendRow();
-        start_.clear();
-        end_.clear();
+        start_.truncate(0);
+        end_.truncate(0);
+        startMs_ = endMs_ = 0;
     }
-    text_ = StoredRowText(run_.rows, text);
+    // The pending text becomes the row's; the row's old buffer takes the
+    // next pending text.
+    text_.swap(pending_);
+    pending_.truncate(0);
+    if (run_.rows.dropLeadingBreaks) {
+        qsizetype breaks = 0;
+        while (breaks < 2 && breaks < text_.size() && text_[breaks] == u'|')
+            ++breaks;
+        text_.remove(0, breaks);
+    }
     pendingUnstored_ = false;
     rowAwaitingText_ = false;
     if (stray) {
@@ -362,8 +424,8 @@ void TimeParser::checkRowTimes()
     const int n = rowNo();
     const QString& start = start_;
     const QString& end = end_;
-    const std::int64_t s = Ms(start);
-    const std::int64_t e = Ms(end);
+    const std::int64_t s = startMs_;
+    const std::int64_t e = endMs_;
     if (s > e && n != lastReportedRow_) {
         run_.report({QStringLiteral("Hiba oka: a kezdő idő nagyobb mint a befejező idő"),
                      kRowLine + QString::number(n),
@@ -371,8 +433,10 @@ void TimeParser::checkRowTimes()
         lastReportedRow_ = n;
     }
     if (s < prevEnd_ && n != lastReportedRow_) {
+        // The row before is the table's last: the open one is not stored yet.
+        const QString& prevEndText = table_.valueAt(table_.totalRowCount() - 1, kBefejezes);
         run_.report({QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
-                     QStringLiteral("A/Az %1. sor Befejező ideje: ").arg(n - 1) + prevEndText_,
+                     QStringLiteral("A/Az %1. sor Befejező ideje: ").arg(n - 1) + prevEndText,
                      QStringLiteral("A/Az %1. sor Kezdő ideje:     ").arg(n) + start});
         lastReportedRow_ = n;
     }
@@ -393,10 +457,7 @@ void TimeParser::applyJoinShift()
     if (!start || !target || run_.options.cd2Start.isEmpty())
         return;
     offsetMs_ = *start - *target;
-    if (auto shifted = ShiftRowTimes(start_, end_, offsetMs_)) {
-        start_ = shifted->first;
-        end_ = shifted->second;
-    }
+    shiftTimes();
 }
 
 bool TimeParser::storeSecond()

@@ -25,17 +25,6 @@ private:
     int done_ = 0;
 };
 
-// The texts of a row lie apart in memory: asking for a later row's texts
-// early lets the processor fetch them while this row is written.
-void Prefetch(const RowTable& table, int row, int textField)
-{
-    constexpr int kAhead = 8;
-    if (row + kAhead >= table.totalRowCount())
-        return;
-    for (const int field : {int(kKezdes), int(kBefejezes), textField})
-        __builtin_prefetch(table.valueAt(row + kAhead, field).constData());
-}
-
 // The decimal digits of a positive number, in a buffer of the caller's.
 QStringView NumberText(int n, char16_t (&buffer)[12])
 {
@@ -86,7 +75,6 @@ void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& o
     int number = 0;
     char16_t digits[12];
     for (int row = 0; row < count; ++row) {
-        Prefetch(table, row, textField);
         const QString& start = table.valueAt(row, kKezdes);
         const QString& end = table.valueAt(row, kBefejezes);
         if (!start.isEmpty() && !end.isEmpty()) {
@@ -122,7 +110,6 @@ void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink*
     RowProgress gauge(progress, count);
     UnencodableNotes notes(report);
     for (int row = 0; row < count; ++row) {
-        Prefetch(table, row, textField);
         const QString& start = table.valueAt(row, kKezdes);
         const QString& end = table.valueAt(row, kBefejezes);
         if (!start.isEmpty() && !end.isEmpty()) {

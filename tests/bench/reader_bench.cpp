@@ -4,7 +4,7 @@
 // text in Windows-1250, CR LF line ends, about 100 bytes per entry (entry
 // number, timing line, one or two text lines, empty line). BM_Read times
 // ReadSubtitleFile into a fresh table (the table's teardown is not timed);
-// BM_Write times WriteTimeFile from a table filled once. BM_ReadBlankEntry
+// BM_Write times WriteTimeFile from a table that read the file once. BM_ReadBlankEntry
 // and BM_ReplaceBrTags time the blank clean-up and the SubViewer line-break
 // tags on long texts.
 
@@ -37,20 +37,16 @@ namespace {
 using namespace sarvo;
 using bench::DatasetFor;
 using bench::Dataset;
-using bench::Entry;
-using bench::MakeEntry;
 
-// A table of n rows as the reader would leave it, filled once per size.
+// A table of n rows as the reader leaves it (the generated file read once),
+// filled once per size.
 SubtitleRows& FilledRows(std::int64_t n)
 {
     static std::map<std::int64_t, std::unique_ptr<SubtitleRows>> tables;
     std::unique_ptr<SubtitleRows>& slot = tables[n];
     if (!slot) {
         slot = std::make_unique<SubtitleRows>();
-        for (std::int64_t i = 0; i < n; ++i) {
-            const Entry entry = MakeEntry(i, n);
-            slot->table.appendRow({entry.start, entry.end, entry.lines.join(u'|')});
-        }
+        ReadSubtitleFile(DatasetFor(n).path, *slot, {}, {});
         slot->table.mergeChangeLog();
         slot->table.first();
     }

@@ -62,6 +62,33 @@ TEST(FileText, EncodingMatchesTheConverterAndCountsWhatTheCodePageLacks)
     }
 }
 
+// Long texts go eight characters at a time: a letter outside ASCII, one the
+// code page lacks and a line break at every place of such a group are
+// written as the converter writes them.
+TEST(FileText, LongTextsAreEncodedAsTheConverterDoes)
+{
+    QStringEncoder converter("windows-1250");
+    for (const char16_t odd : {u'ő', u'漢', u'\x7F', u'\u200B'}) {
+        for (int at = 0; at < 20; ++at) {
+            QString text = QStringLiteral("Hosszú sor: árvíztűrő tükörfúrógép, és még valami.");
+            text[at] = QChar(odd);
+            SCOPED_TRACE(text.toStdString());
+            QByteArray out(2 * text.size(), '\0');
+            qsizetype unencodable = 0;
+            out.truncate(EncodeInto(out.data(), text, 0, unencodable));
+            EXPECT_EQ(out, converter.encode(text));
+            EXPECT_EQ(unencodable, odd == u'漢' ? 1 : 0);
+            QString lines = text;
+            lines[at + 1] = u'|';
+            QByteArray expected = converter.encode(lines);
+            expected.replace('|', "\r\n");
+            out.fill('\0', 2 * lines.size());
+            out.truncate(EncodeInto(out.data(), lines, u'|', unencodable));
+            EXPECT_EQ(out, expected);
+        }
+    }
+}
+
 QStringList Lines(const QByteArray& bytes)
 {
     QBuffer buffer;
@@ -111,6 +138,28 @@ TEST(FileText, LinesLongerThanTheReadBuffer)
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[1].size(), longLine.size());
     EXPECT_EQ(lines[2], QStringLiteral("b"));
+}
+
+// Many lines over several read buffers, each holding every byte but CR and
+// LF at a different place, some cut by a CR: every line is what the
+// converter makes of its bytes up to the first CR, wherever the buffers end.
+TEST(FileText, ManyLinesAcrossReadBuffers)
+{
+    QByteArray printable;
+    for (int b = 0x20; b < 0x100; ++b)
+        printable += char(b);
+    QStringDecoder converter("windows-1250");
+    QByteArray file;
+    QStringList expected;
+    for (int i = 0; file.size() < 1200 * 1024; ++i) {
+        const QByteArray line = QByteArray(i % 37, 'x') + printable.mid(i % 224);
+        const bool cut = i % 5 == 0;
+        file += line + (cut ? "\rcut\n" : i % 2 ? "\r\n" : "\n");
+        expected << converter.decode(line);
+    }
+    file += "last";
+    expected << "last";
+    EXPECT_EQ(Lines(file), expected);
 }
 
 // The body's check sees the whole file: a sequence cut by the end of a read
@@ -184,6 +233,28 @@ TEST(FileText, AtomicWriteKeepsPermissionsAndLinks)
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(QFile::permissions(path) & 0xF0FF, mode & 0xF0FF);  // owner, group, others
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+}
+
+// A write of several megabytes, whose first part is synced while the rest is
+// still being written, ends with every byte in place.
+TEST(FileText, LargeAtomicWriteKeepsEveryByte)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("big.srt");
+    WriteBytes(path, "old");
+    AtomicFileWriter writer(path);
+    ASSERT_TRUE(writer.open().ok);
+    QByteArray expected;
+    for (int i = 0; expected.size() < 5 * 1024 * 1024; ++i) {
+        const QString number = QString::number(i);
+        writer.write(number);
+        writer.writeLines(u"|Első sor|második, ő és ű||");
+        expected += number.toLatin1() + "\r\nEls\xF5 sor\r\nm\xE1sodik, \xF5 \xE9s \xFB\r\n\r\n";
+    }
+    ASSERT_TRUE(writer.commit().ok);
+    EXPECT_EQ(FileBytes(path), expected);
+    EXPECT_EQ(writer.unencodable(), 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 } // namespace

@@ -188,6 +188,25 @@ TEST(Formats, NormalizeSpacesMatchesRepeatedPasses)
     EXPECT_EQ(normal, QStringLiteral("|a "));
 }
 
+// Long texts are searched eight characters at a time for what the clean-up
+// changes: every short text over the same alphabet, at every place of such a
+// group inside a longer one, gives what the repeated passes give.
+TEST(Formats, NormalizeSpacesInLongTexts)
+{
+    const char16_t alphabet[] = {u' ', u',', u'|', u'a'};
+    for (int n = 0; n < 4 * 4 * 4; ++n) {
+        QString middle;
+        for (int i = 0, k = n; i < 3; ++i, k /= 4)
+            middle += QChar(alphabet[k % 4]);
+        for (int at = 0; at < 12; ++at) {
+            const QString text = QString(at, u'x') + middle + QString(14 - at, u'y');
+            QString normal = text;
+            NormalizeSpaces(normal);
+            ASSERT_EQ(normal, NormalizeSpacesByPasses(text)) << text.toStdString();
+        }
+    }
+}
+
 TEST(Formats, ReplaceBrTagsOnLongTexts)
 {
     struct Case {

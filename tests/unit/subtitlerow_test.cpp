@@ -77,6 +77,22 @@ TEST(LineLengths, FirstFiveLines)
     EXPECT_EQ(ComputeLineLengths(lone), (LineLengths{3, 0, 0, 0, 0}));
 }
 
+// Long lines are measured eight characters at a time: a line break or a
+// surrogate pair at any place of such a group counts as in a short one.
+TEST(LineLengths, BreaksAndPairsAnywhereInLongLines)
+{
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    for (int at = 0; at < 24; ++at) {
+        SCOPED_TRACE(at);
+        const QString before(at, u'a');
+        const QString after(23 - at, u'b');
+        EXPECT_EQ(ComputeLineLengths(before + u'|' + after), (LineLengths{at, 23 - at, 0, 0, 0}));
+        EXPECT_EQ(ComputeLineLengths(before + pair + after), (LineLengths{24, 0, 0, 0, 0}));
+        EXPECT_EQ(ComputeLineLengths(before + QChar(0xDC00) + after), (LineLengths{24, 0, 0, 0, 0}));
+        EXPECT_EQ(ComputeLineLengths(before + pair + u'|' + pair + after), (LineLengths{at + 1, 24 - at, 0, 0, 0}));
+    }
+}
+
 TEST(RowMarks, FromTheText)
 {
     const std::string long38(38, 'x');
