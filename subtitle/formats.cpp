@@ -61,25 +61,32 @@ bool IsTimingLine(QStringView line)
         && is(19, u':') && is(22, u':') && isMsSeparator(25);
 }
 
-namespace {
-
-// hh:mm:ss,mmm from the digits at fixed positions of a timing line, or zero
-// when the rebuilt value is not of that shape.
-QString RebuildTime(QStringView line, int at)
+std::int64_t TimingLineTime(QStringView line, qsizetype at, QString& into)
 {
-    const QStringView read = line.sliced(at, 12);
-    if (read[8] == u',')
-        return IsTimeTextShape(read) ? read.toString() : kZeroTime;
-    QString t = read.toString();
-    t[8] = u',';
-    return IsTimeTextShape(t) ? t : kZeroTime;
+    const char16_t* c = line.sliced(at, 12).utf16();
+    // The nine digits' values; a character that is no digit gives 10 or more.
+    const auto digit = [c](int i) { return unsigned(c[i]) - u'0'; };
+    const unsigned digits[] = {digit(0), digit(1), digit(3), digit(4), digit(6),
+                               digit(7), digit(9), digit(10), digit(11)};
+    bool shape = c[2] == u':' && c[5] == u':';
+    for (unsigned d : digits)
+        shape = shape && d < 10;
+    if (!shape) {
+        AssignText(into, kZeroTime);
+        return 0;
+    }
+    AssignText(into, line.sliced(at, 12));
+    into[8] = u',';
+    return std::int64_t(digits[0] * 10 + digits[1]) * 3'600'000 + (digits[2] * 10 + digits[3]) * 60'000
+        + (digits[4] * 10 + digits[5]) * 1000 + digits[6] * 100 + digits[7] * 10 + digits[8];
 }
-
-} // namespace
 
 std::pair<QString, QString> TimingLineTimes(QStringView line)
 {
-    return {RebuildTime(line, 0), RebuildTime(line, 17)};
+    std::pair<QString, QString> times;
+    TimingLineTime(line, 0, times.first);
+    TimingLineTime(line, 17, times.second);
+    return times;
 }
 
 bool IsSubViewerTimingLine(QStringView line, int minLength)

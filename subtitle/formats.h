@@ -28,6 +28,9 @@ bool IsTimingLine(QStringView line);
 /// milliseconds becomes ','); a rebuilt value that is not of that shape is
 /// 00:00:00,000. The line must pass IsTimingLine.
 std::pair<QString, QString> TimingLineTimes(QStringView line);
+/// One of them, the start at 0 or the end at 17, written into `into` (which
+/// keeps its memory); returns its milliseconds.
+std::int64_t TimingLineTime(QStringView line, qsizetype at, QString& into);
 
 /// Whether a line is a SubViewer-style timing line of at least minLength
 /// characters (21 to detect the notation, 23 to read a cue).

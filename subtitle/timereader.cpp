@@ -29,39 +29,6 @@ bool IsNormalTime(QStringView t)
     return t[3] < u'6' && t[6] < u'6';
 }
 
-// Copies a text into a string that keeps its memory: once it is large
-// enough, no allocation.
-void CopyInto(QString& to, QStringView from)
-{
-    if (to.size() != from.size())
-        to.resize(from.size());
-    std::copy_n(from.utf16(), from.size(), reinterpret_cast<char16_t*>(to.data()));
-}
-
-// hh:mm:ss,mmm from the twelve characters at a timing line's position (a
-// colon before the milliseconds becomes a comma), or zero when it is not of
-// that shape. Returns its milliseconds.
-std::int64_t RebuildTimeInto(QString& to, QStringView line, qsizetype at)
-{
-    const QStringView read = line.sliced(at, 12);
-    const char16_t* c = read.utf16();
-    // The nine digits' values; a character that is no digit gives 10 or more.
-    const auto digit = [c](int i) { return unsigned(c[i]) - u'0'; };
-    const unsigned digits[] = {digit(0), digit(1), digit(3), digit(4), digit(6),
-                               digit(7), digit(9), digit(10), digit(11)};
-    bool shape = c[2] == u':' && c[5] == u':';
-    for (unsigned d : digits)
-        shape = shape && d < 10;
-    if (!shape) {
-        CopyInto(to, kZeroTime);
-        return 0;
-    }
-    CopyInto(to, read);
-    to[8] = u',';
-    return std::int64_t(digits[0] * 10 + digits[1]) * 3'600'000 + (digits[2] * 10 + digits[3]) * 60'000
-        + (digits[4] * 10 + digits[5]) * 1000 + digits[6] * 100 + digits[7] * 10 + digits[8];
-}
-
 class TimeParser {
 public:
     explicit TimeParser(ReadRun& run) : run_(run), table_(run.table) {}
@@ -173,7 +140,7 @@ void TimeParser::mainLine(QStringView l, bool timing)
         if (timing) {
             takePrevEnd();
             appendRow();
-            RebuildTimeInto(lastEndText_, l, 17);
+            TimingLineTime(l, 17, lastEndText_);
             afterTimingBlank_ = false;
             setTimes(l);
             state_ = State::AfterTiming;
@@ -187,8 +154,8 @@ void TimeParser::mainLine(QStringView l, bool timing)
                              + l.toString(),
                          QStringLiteral("Javítás utáni sor így néz ki: ") + repaired
                              + QStringLiteral(" --> ") + repaired});
-            CopyInto(start_, repaired);
-            CopyInto(end_, repaired);
+            AssignText(start_, repaired);
+            AssignText(end_, repaired);
             startMs_ = endMs_ = Ms(repaired);
             rowAwaitingText_ = true;
             collect(l);
@@ -340,8 +307,8 @@ void TimeParser::flushRow()
 
 void TimeParser::setTimes(QStringView timingLine)
 {
-    startMs_ = RebuildTimeInto(start_, timingLine, 0);
-    endMs_ = RebuildTimeInto(end_, timingLine, 17);
+    startMs_ = TimingLineTime(timingLine, 0, start_);
+    endMs_ = TimingLineTime(timingLine, 17, end_);
     checkTime(start_, startMs_);
     checkTime(end_, endMs_);
     if (offsetApplied_ && offsetMs_ != 0)

@@ -122,6 +122,13 @@ std::optional<double> TimeTextToSeconds(QStringView text)
     return double(*ms) / 1000.0;
 }
 
+void AssignText(QString& to, QStringView from)
+{
+    if (to.size() != from.size())
+        to.resize(from.size());
+    std::copy_n(from.utf16(), from.size(), reinterpret_cast<char16_t*>(to.data()));
+}
+
 QString MsToTimeText(std::int64_t ms)
 {
     if (ms < 0)

@@ -49,6 +49,10 @@ std::optional<double> TimeTextToSeconds(QStringView text);
 /// 00:00:00,000). Hours of 100 or more are written with all their digits.
 QString MsToTimeText(std::int64_t ms);
 
+/// Copies a text into a string, which keeps its memory when that is large
+/// enough: a loop that reuses the string allocates nothing.
+void AssignText(QString& to, QStringView from);
+
 /// The time text of a non-negative number of seconds. The milliseconds are the
 /// first three decimals of the number written with 15 significant digits, cut,
 /// never rounded: 12.3456 gives 00:00:12,345 and 59.9999 gives 00:00:59,999.
