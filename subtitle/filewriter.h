@@ -101,4 +101,21 @@ private:
     QString error_;
 };
 
+/// What AtomicFileWriter would write, gathered as text before encoding: the
+/// same pieces, each "|" of writeLines() becoming CR LF.
+struct TextOut {
+    QString text;
+    void write(QStringView piece) { text += piece; }
+    void writeLines(QStringView piece)
+    {
+        for (qsizetype bar; (bar = piece.indexOf(u'|')) >= 0; piece = piece.sliced(bar + 1)) {
+            text += piece.first(bar);
+            text += u"\r\n";
+        }
+        text += piece;
+    }
+    /// The text keeps every character.
+    qsizetype unencodable() const { return 0; }
+};
+
 } // namespace sarvo

@@ -127,24 +127,6 @@ void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink*
     }
 }
 
-struct TextOut {
-    QString text;
-    void write(QStringView piece) { text += piece; }
-    void writeLines(QStringView piece)
-    {
-        qsizetype from = 0;
-        for (qsizetype i = 0; i < piece.size(); ++i) {
-            if (piece[i] == u'|') {
-                text += piece.sliced(from, i - from);
-                text += kCrLf;
-                from = i + 1;
-            }
-        }
-        text += piece.sliced(from);
-    }
-    qsizetype unencodable() const { return 0; }
-};
-
 template <class Produce>
 WriteResult WriteAtomically(const QString& path, ProgressSink* progress, const ConfirmUnencodable& confirm,
                             Produce produce)

@@ -153,23 +153,6 @@ void EmitFrameHalf(const RowTable& table, int from, int to, std::int64_t shift, 
     }
 }
 
-struct TextOut {
-    QString text;
-    void write(QStringView piece) { text += piece; }
-    void writeLines(QStringView piece)
-    {
-        qsizetype from = 0;
-        for (qsizetype i = 0; i < piece.size(); ++i) {
-            if (piece[i] == u'|') {
-                text += piece.sliced(from, i - from);
-                text += kCrLf;
-                from = i + 1;
-            }
-        }
-        text += piece.sliced(from);
-    }
-};
-
 template <class Produce>
 WriteResult WriteHalf(const QString& path, Produce produce)
 {

@@ -46,7 +46,7 @@ void TForditas::WirePane(TranslationPane& pane)
     // opens the box of the column last clicked or typed in.
     connect(&table, &RowTable::editStarted, this, [this, &pane] { StartTyping(pane); });
     connect(pane.grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, &pane](const QModelIndex& current) {
+            [&pane](const QModelIndex& current) {
                 if (!current.isValid())
                     return;
                 pane.editColumn = current.column();
