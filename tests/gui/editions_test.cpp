@@ -78,16 +78,6 @@ void ExpectFile(const QString& path, const QByteArray& expected)
     }
 }
 
-std::vector<std::string> Rows(const TFelirat* editor)
-{
-    std::vector<std::string> out;
-    const RowTable& t = editor->cds.table;
-    for (int row = 0; row < t.totalRowCount(); ++row)
-        out.push_back((t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' ' + t.valueAt(row, kSzoveg))
-                          .toStdString());
-    return out;
-}
-
 /// Runs start, answers the plain message it shows with OK and returns its text.
 QString PlainMessageOf(const std::function<void()>& start)
 {

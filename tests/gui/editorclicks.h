@@ -19,6 +19,8 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace sarvo::test {
 
@@ -30,6 +32,17 @@ inline void OpenFromList(TKereses* window, const QString& name)
     ASSERT_EQ(found.size(), 1);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
     QTest::mouseClick(window->megnyitas, Qt::LeftButton);
+}
+
+/// The editor's rows as "start-end text", one string each.
+inline std::vector<std::string> Rows(const TFelirat* editor)
+{
+    std::vector<std::string> out;
+    const RowTable& t = editor->cds.table;
+    for (int row = 0; row < t.totalRowCount(); ++row)
+        out.push_back((t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' ' + t.valueAt(row, kSzoveg))
+                          .toStdString());
+    return out;
 }
 
 /// Both save commands (the button and the menu item) are enabled.

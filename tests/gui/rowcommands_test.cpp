@@ -38,17 +38,6 @@ const std::vector<std::string> kRows = {
     "00:00:20,000-00:00:22,000 ŐSZI|tükörfúrógép",
 };
 
-std::vector<std::string> Rows(TFelirat* editor)
-{
-    std::vector<std::string> out;
-    const RowTable& t = editor->cds.table;
-    for (int row = 0; row < t.totalRowCount(); ++row)
-        out.push_back((t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' '
-                       + t.valueAt(row, kSzoveg))
-                          .toStdString());
-    return out;
-}
-
 // Opens a pop-up menu by a right click and clicks one of its items.
 void ChooseFromMenu(QWidget* target, QMenu* menu, QAction* item, QPoint at = {5, 5})
 {

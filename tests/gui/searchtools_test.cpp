@@ -37,16 +37,6 @@ std::vector<std::string> Texts(TFelirat* editor)
     return out;
 }
 
-std::vector<std::string> Rows(TFelirat* editor)
-{
-    std::vector<std::string> out;
-    const RowTable& t = editor->cds.table;
-    for (int row = 0; row < t.totalRowCount(); ++row)
-        out.push_back((t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' ' + t.valueAt(row, kSzoveg))
-                          .toStdString());
-    return out;
-}
-
 QStringList ListLines()
 {
     return ProgramChangeList().lines();
