@@ -28,16 +28,28 @@ char16_t LowerAtoZ(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-// The search form of every UTF-16 unit, with and without line breaks read
-// as blanks: one load per character in the search loop.
+// The search form of every UTF-16 unit, with the accented capitals folded or
+// not, and with or without line breaks read as blanks: one load per
+// character in the search loop.
 struct SearchTable {
     char16_t plain[65536];
     char16_t noBreaks[65536];
+    char16_t atoZ[65536];
+    char16_t atoZNoBreaks[65536];
     SearchTable()
     {
-        for (int c = 0; c < 65536; ++c)
-            plain[c] = noBreaks[c] = FoldAccent(LowerAtoZ(char16_t(c)));
-        noBreaks[u'|'] = u' ';
+        for (int c = 0; c < 65536; ++c) {
+            atoZ[c] = atoZNoBreaks[c] = LowerAtoZ(char16_t(c));
+            plain[c] = noBreaks[c] = FoldAccent(atoZ[c]);
+        }
+        noBreaks[u'|'] = atoZNoBreaks[u'|'] = u' ';
+    }
+
+    const char16_t* Form(CaseFolding folding, bool ignoreBreaks) const
+    {
+        if (folding == CaseFolding::AtoZOnly)
+            return ignoreBreaks ? atoZNoBreaks : atoZ;
+        return ignoreBreaks ? noBreaks : plain;
     }
 };
 
@@ -47,15 +59,9 @@ const SearchTable& Table()
     return table;
 }
 
-inline char16_t SearchChar(char16_t c, bool ignoreBreaks)
-{
-    return ignoreBreaks ? Table().noBreaks[c] : Table().plain[c];
-}
-
 // Whether the text, compared in its search form, holds the already folded
 // query. A plain loop: no copy of the text is made.
-template <bool IgnoreBreaks>
-bool Holds(QStringView text, QStringView folded, const SearchTable& table)
+bool Holds(QStringView text, QStringView folded, const char16_t* form)
 {
     const qsizetype m = folded.size();
     const qsizetype last = text.size() - m;
@@ -63,7 +69,6 @@ bool Holds(QStringView text, QStringView folded, const SearchTable& table)
         return true;
     const char16_t* chars = reinterpret_cast<const char16_t*>(text.data());
     const char16_t* query = reinterpret_cast<const char16_t*>(folded.data());
-    const char16_t* form = IgnoreBreaks ? table.noBreaks : table.plain;
     const char16_t first = query[0];
     for (qsizetype i = 0; i <= last; ++i) {
         if (form[chars[i]] != first)
@@ -88,9 +93,10 @@ QString FoldAccentedCase(QString text)
 
 QString SearchForm(QStringView text, bool ignoreBreaks)
 {
+    const char16_t* chars = Table().Form(CaseFolding::WithAccents, ignoreBreaks);
     QString form(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i)
-        form[i] = QChar(SearchChar(text[i].unicode(), ignoreBreaks));
+        form[i] = QChar(chars[text[i].unicode()]);
     return form;
 }
 
@@ -102,17 +108,20 @@ QStringList QuickSearchRefusal(QStringView query, bool ignoreBreaks, const QStri
             QStringLiteral("akkor nem használhatja ezt a jelet: \"|\"")};
 }
 
-int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks)
+int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks, CaseFolding folding)
 {
     if (query.isEmpty() || !table.isActive())
         return -1;
-    const QString folded = SearchForm(query, false);
-    const SearchTable& forms = Table();
+    // The query keeps its "|": a bar in it matches only a bar in the text.
+    const char16_t* queryForm = Table().Form(folding, false);
+    QString folded(query.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < query.size(); ++i)
+        folded[i] = QChar(queryForm[query[i].unicode()]);
+    const char16_t* form = Table().Form(folding, ignoreBreaks);
     const int count = table.recordCount();
     for (int recNo = table.recNo() + 1; recNo <= count; ++recNo) {
         const int row = table.rowOfRecNo(recNo);
-        const QString& text = table.valueAt(row, kSzoveg);
-        if (ignoreBreaks ? Holds<true>(text, folded, forms) : Holds<false>(text, folded, forms))
+        if (Holds(table.valueAt(row, kSzoveg), folded, form))
             return row;
     }
     return -1;

@@ -28,10 +28,17 @@ QString SearchForm(QStringView text, bool ignoreBreaks);
 /// searched for.
 QStringList QuickSearchRefusal(QStringView query, bool ignoreBreaks, const QString& caption);
 
+/// Which letters a search compares without regard to case.
+enum class CaseFolding {
+    WithAccents, ///< A to Z and the accented capitals (the quick search)
+    AtoZOnly,    ///< A to Z only: accented letters must match exactly
+};
+
 /// Stored index of the first row after the current one, among the shown
 /// rows in their order up to the last, whose text holds the query; -1 when
 /// there is none (always on the last row) or the query is empty.
-int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks);
+int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks,
+                CaseFolding folding = CaseFolding::WithAccents);
 
 /// Where the query stands in a row text for selecting it in the text memo:
 /// the first place of the query with A to Z lower-cased (no accent folding,

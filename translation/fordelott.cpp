@@ -142,6 +142,10 @@ void TFordElott::BFetovabbClick()
     AppState& app = App();
     const QString original = Eef->text();
     const QString translated = Eff->text();
+    // A new project replaces both sides: their unsaved changes are asked
+    // about first, and a save of them that fails keeps the dialog open.
+    if (!Forditas->AskAboutUnsavedSides(true, true))
+        return;
     accept();
     if (!translated.isEmpty()) {
         Forditas->MirrorMode = 0;

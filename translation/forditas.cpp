@@ -1,6 +1,7 @@
 #include "translation/forditas.h"
 
 #include "editor/gauge.h"
+#include "editor/rowindicator.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
 #include "resources/pictures.h"
@@ -95,7 +96,7 @@ TForditas::TForditas(QWidget* parent)
         const QDateTime now = QDateTime::currentDateTime();
         const QLocale locale;
         ido1->setText(locale.toString(now.date(), QLocale::ShortFormat) + u' '
-                      + now.time().toString(QStringLiteral("HH:mm:ss")));
+                      + locale.toString(now.time(), QLocale::LongFormat));
         ido1->adjustSize();
         KeepClockInside();
     };
@@ -113,6 +114,8 @@ TForditas::TForditas(QWidget* parent)
         TranslationLayout1024(QStringLiteral("nem"));
     else
         TranslationLayout800(QStringLiteral("nem"));
+    // Centred on the screen at every showing, in either layout.
+    CenterOnScreen(this);
 }
 
 TForditas::~TForditas() = default;
@@ -207,7 +210,7 @@ void TForditas::BuildPane(TranslationPane& pane)
     pane.grid->setTabKeyNavigation(true);
     pane.grid->setContextMenuPolicy(Qt::CustomContextMenu);
     pane.grid->verticalHeader()->setDefaultSectionSize(18);
-    pane.grid->verticalHeader()->hide();
+    InstallRowIndicator(pane.grid, pane.model);
     for (int column = 0; column < 3; ++column)
         pane.grid->setColumnWidth(column, pane.model->column(column).width);
 
@@ -263,7 +266,8 @@ void TForditas::Place(const char* name, int left, int top, int width, int height
 
 void TForditas::TranslationLayout1024(const QString& show)
 {
-    hide();
+    // The window is laid out where it stands: hiding it would end the modal
+    // session the main menu runs it in. Its rows and commands stay as they are.
     FixOuterSize(this, 678, 616);
     struct At {
         const char* name;
@@ -306,7 +310,7 @@ void TForditas::TranslationLayout1024(const QString& show)
     Place("ido1", 548, wide ? 538 : 490);
     KeepClockInside();
     if (show == QLatin1String("igen"))
-        this->show();
+        CenterOnScreen(this);
 }
 
 void TForditas::resizeEvent(QResizeEvent* event)
@@ -332,7 +336,7 @@ void TForditas::TranslationLayout800(const QString& show)
     FixOuterSize(this, 681, 565);
     KeepClockInside();
     if (show == QLatin1String("igen"))
-        this->show();
+        CenterOnScreen(this);
 }
 
 } // namespace sarvo

@@ -64,6 +64,10 @@ struct TranslationPane {
     QAction* searchItem = nullptr;     ///< Kef / kff
     /// The grid's column, kept while the rows move under it.
     int editColumn = 2;
+    /// The file the side was loaded from when the load stopped at a line it
+    /// could not take: the side holds only part of it, so it is never saved
+    /// over it. Empty otherwise.
+    QString partFile;
 };
 
 /// The translator's workbench "Forditás": the original over the translation,
@@ -108,8 +112,14 @@ public:
     void LoadTranslatedSubtitle();
 
     /// Saves a side: checks it, asks for a name when the translation has no
-    /// file, writes it. True when the file was written.
+    /// file or the side's file was loaded only in part, writes it. True when
+    /// the file was written.
     bool SaveSide(TranslationPane& pane);
+    /// Before the named sides are closed or replaced by a load: the close
+    /// question for each of them with unsaved changes, naming the side.
+    /// "Igen" saves the side; false when such a save failed or was
+    /// cancelled, and what was asked for must not happen.
+    bool AskAboutUnsavedSides(bool original, bool translated);
     /// Checks a side; with report the success box is shown too.
     bool CheckSide(TranslationPane& pane, bool report);
 
@@ -117,7 +127,6 @@ public:
     void TranslationLayout800(const QString& show);
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -140,6 +149,7 @@ private:
     void StoreEdit(TranslationPane& pane, int box);
     void InsertRow(TranslationPane& pane, bool after, bool onlyWithRows);
     void DeleteRow(TranslationPane& pane);
+    void ConfirmRecordDelete(TranslationPane& pane);
     void TagCommand(TranslationPane& pane, QAction* item, int tag);
     void RemoveAllFormats(TranslationPane& pane);
     void ClipboardCommand(TranslationPane& pane, bool cut);
@@ -154,7 +164,6 @@ private:
     void EnableLoadedPane(TranslationPane& pane);
     void DisableFailedPane(TranslationPane& pane);
     bool TakeFromOpenWindow(const QString& requester, const QString& path);
-    bool AskAboutUnsavedSides();
     void ResetFormatItems();
 
     bool linking_ = false;

@@ -13,9 +13,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,7 +88,7 @@ void TForditas::WirePane(TranslationPane& pane)
         pane.insert->setDown(false);
     });
     connect(pane.insertAfter, &QAction::triggered, this, [this, &pane] { InsertRow(pane, true, true); });
-    connect(pane.insertBefore, &QAction::triggered, this, [this, &pane] { InsertRow(pane, false, true); });
+    connect(pane.insertBefore, &QAction::triggered, this, [&pane] { InsertRowAbovePrevious(pane.rows); });
     connect(pane.rowBefore, &QAction::triggered, this, [this, &pane] { InsertRow(pane, false, false); });
     connect(pane.rowAfter, &QAction::triggered, this, [this, &pane] { InsertRow(pane, true, false); });
     connect(pane.italic, &QAction::triggered, this,
@@ -185,6 +187,11 @@ bool TForditas::GridKey(TranslationPane& pane, QKeyEvent* key)
 {
     if (key->key() == Qt::Key_Escape)
         return false;
+    if (key->key() == Qt::Key_Delete && (key->modifiers() & Qt::ControlModifier)) {
+        // The grids' own record delete, in both grids: asked first.
+        ConfirmRecordDelete(pane);
+        return true;
+    }
     if (pane.which == TranslationSide::Translated && key->key() == Qt::Key_Delete) {
         DeleteRow(pane);
         return true;
@@ -308,6 +315,21 @@ void TForditas::DeleteRow(TranslationPane& pane)
     DeleteCurrentRow(pane.rows);
 }
 
+void TForditas::ConfirmRecordDelete(TranslationPane& pane)
+{
+    if (pane.rows.table.isEmpty())
+        return;
+    // Closed by the title bar or Esc, the box answers "Mégse".
+    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), QStringLiteral("Törli a sort?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("RecordDeleteQuestion"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Mégse"));
+    if (box.exec() == QMessageBox::Ok)
+        DeleteRow(pane);
+}
+
 void TForditas::TagCommand(TranslationPane& pane, QAction* item, int tag)
 {
     // The item's check mark is its own toggle state; Qt has already flipped it.
@@ -346,7 +368,9 @@ void TForditas::SearchCommand(TranslationPane& pane)
     RowTable& table = pane.rows.table;
     const QString query = pane.searchText->text();
     App().Busy = true;
-    const int found = query.isEmpty() ? -1 : FindNextRow(table, query, false);
+    // Only A to Z are compared without regard to case: accented letters
+    // must match exactly.
+    const int found = query.isEmpty() ? -1 : FindNextRow(table, query, false, CaseFolding::AtoZOnly);
     App().Busy = false;
     if (found >= 0) {
         table.moveTo(table.recNoOfRow(found));

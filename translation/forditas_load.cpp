@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,6 +57,7 @@ void TForditas::PrepareForOpening()
         pane->saveItem->setEnabled(false);
         pane->searchItem->setEnabled(false);
         pane->notation->clear();
+        pane->partFile.clear();
         pane->rows.table.create(SubtitleRowFields());
         pane->rows.counters = {};
     }
@@ -65,13 +67,9 @@ void TForditas::PrepareForOpening()
     const bool mode800 = App().ScreenMode == QLatin1String("800x600");
     felbonts11->setEnabled(!mode800);
     felbonts22->setEnabled(mode800);
-}
-
-void TForditas::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        ResetFormatItems();
+    // The window's own reset belongs to its opening from the main menu, not
+    // to every show: a resolution switch keeps what the loads enabled.
+    ResetFormatItems();
 }
 
 TranslationLoadResult TForditas::LoadPane(TranslationPane& pane, TranslationPane* mirror)
@@ -85,6 +83,9 @@ TranslationLoadResult TForditas::LoadPane(TranslationPane& pane, TranslationPane
     TranslationLoadResult result = LoadTranslationFile(app.SubtitlePath, pane.rows, pane.which,
                                                        mirror ? &mirror->rows : nullptr, pane.gauge.get());
     app.FatalText = result.fatalText;
+    pane.partFile = result.stoppedEarly ? app.SubtitlePath : QString();
+    if (mirror)
+        mirror->partFile.clear();
     pane.path->setText(app.SubtitlePath);
     if (result.format != FormatCode::None) {
         pane.notation->setText(result.notation);
@@ -219,21 +220,25 @@ bool TForditas::TakeFromOpenWindow(const QString& requester, const QString& path
         FordElott->EefChange();
         return true;
     }
-    if (requester == QLatin1String("Eredeti")) {
-        if (F.path->text() == path)
-            return refuse(forTranslated);
-        MirrorMode = 0;
+    const bool original = requester == QLatin1String("Eredeti");
+    if (!original && requester != QLatin1String("Forditott"))
+        return false;
+    if (original && F.path->text() == path)
+        return refuse(forTranslated);
+    if (!original && E.path->text() == path)
+        return refuse(QStringLiteral("Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!"));
+    // The load replaces the side: its unsaved changes are asked about first.
+    // A save of them that fails or is cancelled leaves the side as it is.
+    const QString chosen = path;
+    if (!AskAboutUnsavedSides(original, !original))
+        return true;
+    App().SubtitlePath = chosen;
+    MirrorMode = 0;
+    if (original)
         LoadOriginalSubtitle();
-        return true;
-    }
-    if (requester == QLatin1String("Forditott")) {
-        if (E.path->text() == path)
-            return refuse(QStringLiteral("Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!"));
-        MirrorMode = 0;
+    else
         LoadTranslatedSubtitle();
-        return true;
-    }
-    return false;
+    return true;
 }
 
 bool TForditas::CheckSide(TranslationPane& pane, bool report)
@@ -262,13 +267,23 @@ bool TForditas::SaveSide(TranslationPane& pane)
     }
     const QString notation = pane.notation->text();
     QString path = pane.path->text();
-    if (pane.which == TranslationSide::Translated && path.isEmpty()) {
-        // A translation built empty has no file yet: ask for one each time.
+    // A side loaded only in part would cut its file short: it goes under
+    // another name, asked for each time, as a translation built empty has
+    // no file yet.
+    const bool partly = !pane.partFile.isEmpty() && path == pane.partFile;
+    if (partly)
+        ShowMessage(PartlyLoadedSaveMessage());
+    if ((pane.which == TranslationSide::Translated && path.isEmpty()) || partly) {
         app.NameDialogCaller = QStringLiteral("Forditas");
         if (Fileneve == nullptr
             || !Fileneve->AskName(notation == QLatin1String("Time") ? QStringLiteral("Time") : QStringLiteral("Frame")))
             return false;
         path = app.SubtitlePath;
+        if (partly && QFileInfo(path) == QFileInfo(pane.partFile)) {
+            ShowMessage(PartlyLoadedFileRefusal());
+            pane.grid->setFocus();
+            return false;
+        }
     }
     if (notation != QLatin1String("Time") && notation != QLatin1String("Frame")) {
         QMessageBox::information(this, QApplication::applicationName(), QStringLiteral("Ismeretlen típus! Nem mentettem el!"));
@@ -292,18 +307,18 @@ bool TForditas::SaveSide(TranslationPane& pane)
     return true;
 }
 
-bool TForditas::AskAboutUnsavedSides()
+bool TForditas::AskAboutUnsavedSides(bool original, bool translated)
 {
     // The editor's close question, once for each side with unsaved changes:
-    // "Igen" saves that side, and a save that fails or is cancelled keeps
-    // the window open.
+    // "Igen" saves that side, and a save that fails or is cancelled stops
+    // the close or the load.
     for (TranslationPane* pane : {&E, &F}) {
-        if (!SideHasChanges(pane->rows.table))
+        if (!(pane == &E ? original : translated) || !SideHasChanges(pane->rows.table))
             continue;
+        const Message question = SideChangedQuestion(pane->which);
         App().QuestionPurpose = QStringLiteral("mentes2");
         App().SuppressBox = false;
-        ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question,
-                       QStringLiteral("A felirat módosítva lett!"), QStringLiteral("Elmenti?"), false, true, true);
+        ShowMessageBox(question.caption, question.kind, question.line1, question.line2, false, true, true);
         if (App().QuestionPurpose != QLatin1String("mentes3"))
             continue;
         App().SuppressBox = true;
@@ -318,7 +333,7 @@ bool TForditas::AskAboutUnsavedSides()
 void TForditas::closeEvent(QCloseEvent* event)
 {
     AppState& app = App();
-    if (!AskAboutUnsavedSides()) {
+    if (!AskAboutUnsavedSides(true, true)) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
 #include "translation/translationside.h"
 
+#include "editor/rowcommands.h"
 #include "subtitle/values.h"
 
 namespace sarvo {
@@ -30,6 +31,23 @@ bool OpensColumnBox(int column, const QString& notation, QChar typed)
     if ((column != 0 && column != 1) || typed.isNull())
         return false;
     return (notation == QLatin1String("Time") ? kTimeChars : kDigitChars).contains(typed);
+}
+
+void InsertRowAbovePrevious(SubtitleRows& rows)
+{
+    RowTable& table = rows.table;
+    if (!table.isActive() || table.isEmpty())
+        return;
+    table.prior();
+    InsertRowBefore(rows, {}, true);
+}
+
+Message SideChangedQuestion(TranslationSide which)
+{
+    return {QStringLiteral("A felirat mentése!"), MessageKind::Question,
+            which == TranslationSide::Original ? QStringLiteral("Az eredeti felirat módosítva lett!")
+                                               : QStringLiteral("A fordított felirat módosítva lett!"),
+            QStringLiteral("Elmenti?")};
 }
 
 void StoreSideText(SubtitleRows& rows, const QString& text)

@@ -3,6 +3,8 @@
 #include "editor/formattags.h"
 #include "platform/rowtable.h"
 #include "subtitle/subtitlerow.h"
+#include "subtitle/validation.h"
+#include "translation/translationload.h"
 
 #include <QChar>
 #include <QString>
@@ -30,6 +32,16 @@ void MarkSideSaved(RowTable& table);
 /// notation ("Time": digits, ':' and ','; otherwise digits), the text
 /// column (2) takes any; no other column opens a box.
 bool OpensColumnBox(int column, const QString& notation, QChar typed);
+
+/// "Sor beillesztése az aktuális sor elé": on a side with rows, an empty
+/// row goes in front of the row before the current one (on the first row,
+/// in front of the first row) and becomes current. An empty side is left
+/// alone.
+void InsertRowAbovePrevious(SubtitleRows& rows);
+
+/// The question asked before a side with unsaved changes is closed or
+/// replaced by a load; it names the side.
+Message SideChangedQuestion(TranslationSide which);
 
 /// Stores a text into the current row of a side; an empty table gets a new
 /// row for it first.

@@ -3,12 +3,15 @@
 #include "programfixture.h"
 
 #include "shell/edition.h"
+#include "translation/forditas.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTableView>
 
 namespace sarvo::test {
@@ -108,6 +111,32 @@ TEST_F(Layouts, ResolutionSwitchAsksFirst)
     EXPECT_TRUE(Felirat->Felbonts1->isEnabled());
     EXPECT_FALSE(Felirat->Felbonts2->isEnabled());
     Expect1024Layout(kScreenW == 1024 ? 26 : 28);
+}
+
+TEST_F(Layouts, TranslationWindowIsCentredInTheLayoutOfTheScreen)
+{
+    const QString mode = App().ScreenMode;
+    if (mode == "kicsi")
+        GTEST_SKIP() << "no translation window on this screen";
+    ShowMainMenu();
+    QRect frame;
+    UiScript script;
+    const QSize outer = mode == "800x600" ? QSize(681, 565) : QSize(678, 616);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect centred(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                               area.y() + (area.height() - outer.height()) / 2),
+                        outer);
+    script.OnModal<TForditas>([&frame, centred](TForditas* window) {
+        // A window manager may take a moment to place the window.
+        (void)QTest::qWaitFor([&] { return window->frameGeometry() == centred; }, 2000);
+        frame = window->frameGeometry();
+        Click(window->Bfvissza);
+    });
+    script.Run([] { Click(FoForm->BitBtn4); });
+    EXPECT_EQ(frame, centred);
+    if (kScreenW == 800) {
+        EXPECT_EQ(frame.x(), 59);
+    }
 }
 
 TEST_F(Layouts, TooSmallScreenEndsAfterTheProblemBox)

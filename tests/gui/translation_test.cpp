@@ -1,119 +1,9 @@
 // The translation workbench driven from the main menu: the project dialog,
 // the open-file window, editing in both grids and saving both sides.
-#include "programfixture.h"
-
-#include "editor/filebrowser.h"
-#include "editor/fileneve.h"
-#include "editor/kereses.h"
-#include "platform/rowtablemodel.h"
-#include "subtitle/filetext.h"
-#include "translation/fordelott.h"
-#include "translation/forditas.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QContextMenuEvent>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenu>
-#include <QRadioButton>
-#include <QTableView>
-#include <QWheelEvent>
+#include "translationfixture.h"
 
 namespace sarvo::test {
 namespace {
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-const QByteArray kOriginal = "1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\nworld\r\n\r\n"
-                             "2\r\n00:00:03,000 --> 00:00:04,000\r\nBye\r\n";
-const QByteArray kTranslated = "1\r\n00:00:01,000 --> 00:00:02,000\r\nSzia\r\nvilág\r\n\r\n"
-                               "2\r\n00:00:03,000 --> 00:00:04,000\r\nViszlát\r\n";
-
-class Translation : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(files_.isValid());
-        Write("eredeti.srt", kOriginal);
-        Write("forditas.srt", EncodeFileText(QString::fromUtf8(kTranslated)));
-        App().SubtitleDir = files_.path();
-    }
-
-    void Write(const char* name, const QByteArray& bytes)
-    {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-
-    QString Path(const char* name) const { return files_.filePath(QString::fromLatin1(name)); }
-
-    static void Choose(TKereses* window, const QString& name)
-    {
-        const QList<QListWidgetItem*> found = window->filelistbox->findItems(name, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << name.toStdString();
-        QListWidget* list = window->filelistbox;
-        list->scrollToItem(found.front());
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
-        Click(window->megnyitas);
-    }
-
-    static void ClickCell(TranslationPane& pane, int row, int column)
-    {
-        QTest::mouseClick(pane.grid->viewport(), Qt::LeftButton, {},
-                          pane.grid->visualRect(pane.model->index(row, column)).center());
-    }
-
-    /// Types characters one by one (keyClicks refuses accented letters).
-    static void TypeInto(QWidget* widget, const QString& text)
-    {
-        for (const QChar c : text)
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), {});
-    }
-
-    /// Types into the grid's text column and stores it with Enter.
-    static void TypeText(TranslationPane& pane, int row, const QString& text)
-    {
-        ClickCell(pane, row, 2);
-        TypeInto(pane.grid, text.left(1));
-        TypeInto(pane.edits[2], text.mid(1));
-        QTest::keyClick(pane.edits[2], Qt::Key_Return);
-    }
-
-    /// Chooses an item of a grid's pop-up menu as a user does: a right click
-    /// on the current cell, then a click on the item.
-    static void ChooseFromGridMenu(TranslationPane& pane, QAction* item)
-    {
-        const QRect cell = pane.grid->visualRect(pane.grid->currentIndex());
-        QTest::mouseClick(pane.grid->viewport(), Qt::RightButton, {}, cell.center());
-        // The window system follows a right click with a context menu request.
-        QContextMenuEvent request(QContextMenuEvent::Mouse, cell.center(),
-                                  pane.grid->viewport()->mapToGlobal(cell.center()));
-        QApplication::sendEvent(pane.grid->viewport(), &request);
-        ASSERT_TRUE(QTest::qWaitFor([&pane] { return pane.gridMenu->isVisible(); }));
-        QTest::mouseClick(pane.gridMenu, Qt::LeftButton, {}, pane.gridMenu->actionGeometry(item).center());
-        ASSERT_TRUE(QTest::qWaitFor([&pane] { return !pane.gridMenu->isVisible(); }));
-    }
-
-    /// One notch of the mouse wheel over a widget: away from the user
-    /// (positive) or towards the user (negative).
-    static void Wheel(QWidget* over, int notches)
-    {
-        const QPointF at(5, 5);
-        QWheelEvent turn(at, over->mapToGlobal(at), {}, QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier,
-                         Qt::NoScrollPhase, false);
-        QApplication::sendEvent(over, &turn);
-    }
-
-    QTemporaryDir files_;
-};
 
 TEST_F(Translation, ProjectWithBothFilesEditedAndSaved)
 {
@@ -238,34 +128,42 @@ TEST_F(Translation, EmptyTranslationIsSavedUnderANewNameNeverOverTheEarlierOne)
         });
     script.Run([] { Click(FoForm->BitBtn4); });
 
-    EXPECT_EQ(saved.line1, "A felirat módosítva lett!");
+    EXPECT_EQ(saved.line1, "A fordított felirat módosítva lett!");
     EXPECT_EQ(Bytes(Path("forditas.srt")), EncodeFileText(QString::fromUtf8(kTranslated)));
     EXPECT_EQ(Bytes(Path("uj.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nSzia\r\n\r\n\r\n"
                                                 "2\r\n00:00:03,000 --> 00:00:04,000\r\nPa\r\n"));
     EXPECT_TRUE(FoForm->ended());
 }
 
-TEST_F(Translation, RefusedFileCannotBeSavedOverAndRowsInsertBeforeTheCurrentRow)
+TEST_F(Translation, RefusedFileCannotBeSavedOverAndRowsInsertAboveThePreviousRow)
 {
     Write("ures.srt", "semmi\r\n");
     ShowMainMenu();
+    BoxSeen asked;
     BoxSeen failure;
     UiScript script;
     script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
         .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
         .OnModal<TForditas>([](TForditas* window) {
             ASSERT_EQ(window->E.rows.table.recordCount(), 4);
+            // "Sor beillesztése az aktuális sor elé" on the third row: the
+            // empty row goes between the first and the second.
             ClickCell(window->E, 2, 2);
             window->E.insertBefore->trigger();
             EXPECT_EQ(window->E.rows.table.recordCount(), 5);
-            EXPECT_EQ(window->E.rows.table.recNo(), 3);
+            EXPECT_EQ(window->E.rows.table.recNo(), 2);
+            EXPECT_EQ(window->E.rows.table.valueAt(0, kSzoveg), "Hello");
+            EXPECT_EQ(window->E.rows.table.valueAt(1, kSzoveg), "");
+            EXPECT_EQ(window->E.rows.table.valueAt(1, kKezdes), "");
+            EXPECT_EQ(window->E.rows.table.valueAt(2, kSzoveg), "world");
             EXPECT_EQ(window->E.rows.table.valueAt(4, kSzoveg), "Bye");
-            EXPECT_EQ(window->E.rows.table.valueAt(1, kSzoveg), "world");
             window->E.rowAfter->trigger();
             EXPECT_EQ(window->E.rows.table.recordCount(), 6);
             Click(window->E.open);
         })
         .OnModal<TKereses>([](TKereses* window) { Choose(window, "ures.srt"); })
+        // The load would replace the changed original: "Nem" lets it.
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &asked))
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &failure))
         .OnModal<TForditas>([](TForditas* window) {
             EXPECT_TRUE(window->E.rows.table.isEmpty());
@@ -276,6 +174,7 @@ TEST_F(Translation, RefusedFileCannotBeSavedOverAndRowsInsertBeforeTheCurrentRow
         });
     script.Run([] { Click(FoForm->BitBtn4); });
 
+    EXPECT_EQ(asked.line1, "Az eredeti felirat módosítva lett!");
     EXPECT_EQ(failure.line1, "Hiba a file-ban! Lehet, hogy nem nincs a file-ban semmi!");
     EXPECT_EQ(Bytes(Path("ures.srt")), QByteArray("semmi\r\n"));
     EXPECT_TRUE(FoForm->isVisible());

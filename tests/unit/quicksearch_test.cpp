@@ -64,6 +64,35 @@ TEST(QuickSearch, FindsTheNextRowAfterTheCurrent)
     }
 }
 
+TEST(QuickSearch, WithoutAccentFoldingOnlyAtoZIgnoresCase)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* query;
+        bool found;
+    };
+    const Case cases[] = {
+        {"A to Z still fold", "alma", "ALMA", true},
+        {"A to Z fold in the text too", "ALMA fa", "alma", true},
+        {"an accented capital is not its small letter", "Második", "MÁSODIK", false},
+        {"nor the other way round", "MÁSODIK", "második", false},
+        {"accented letters that match exactly", "Második", "MáSODIK", true},
+        {"accented capitals that match exactly", "ŐSZ", "ŐSZ", true},
+        {"the line break stays a line break", "két|szó", "két szó", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        Fill(rows, {"x", c.text});
+        EXPECT_EQ(FindNextRow(rows.table, u8(c.query), false, CaseFolding::AtoZOnly), c.found ? 1 : -1);
+    }
+    // The quick search itself folds the accented capitals as before.
+    SubtitleRows rows;
+    Fill(rows, {"x", "Második"});
+    EXPECT_EQ(FindNextRow(rows.table, u8("MÁSODIK"), false), 1);
+}
+
 TEST(QuickSearch, FollowsTheShownRows)
 {
     SubtitleRows rows;

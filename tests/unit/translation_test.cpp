@@ -371,3 +371,47 @@ TEST(TranslationSideRules, AnEmptySideGetsARowForATextCommand)
     EXPECT_EQ(side.table.valueAt(0, kSzoveg), QStringLiteral("|"));
     EXPECT_EQ(side.table.state(), RowTable::State::Browse);
 }
+
+TEST(TranslationSideRules, RowBeforeTheCurrentGoesAboveThePreviousRow)
+{
+    struct Case {
+        const char* name;
+        int from;  // record number; 0 for an empty side
+        std::vector<QString> want;
+        int current;
+    };
+    const QString n;  // the inserted empty row
+    const Case cases[] = {
+        {"row 5 puts it between rows 3 and 4", 5, {"1", "2", "3", n, "4", "5"}, 4},
+        {"row 2 puts it above the first row", 2, {n, "1", "2", "3", "4", "5"}, 1},
+        {"the first row: above the first row", 1, {n, "1", "2", "3", "4", "5"}, 1},
+        {"an empty side stays empty", 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows side;
+        if (c.from == 0)
+            side.table.create(SubtitleRowFields());
+        else
+            LoadTranslationData("{1}{2}1\n{3}{4}2\n{5}{6}3\n{7}{8}4\n{9}{10}5\n", side, TranslationSide::Original);
+        if (c.from > 0)
+            side.table.moveTo(c.from);
+        InsertRowAbovePrevious(side);
+        std::vector<QString> texts;
+        for (const Row& row : RowsOf(side))
+            texts.push_back(row.text);
+        EXPECT_EQ(texts, c.want);
+        EXPECT_EQ(side.table.recNo(), c.current);
+        EXPECT_EQ(side.table.state(), RowTable::State::Browse);
+    }
+}
+
+TEST(TranslationSideRules, TheSaveQuestionNamesTheSide)
+{
+    const Message original = SideChangedQuestion(TranslationSide::Original);
+    const Message translated = SideChangedQuestion(TranslationSide::Translated);
+    EXPECT_EQ(original, (Message{QStringLiteral("A felirat mentése!"), MessageKind::Question,
+                                 QStringLiteral("Az eredeti felirat módosítva lett!"), QStringLiteral("Elmenti?")}));
+    EXPECT_EQ(translated.line1, QStringLiteral("A fordított felirat módosítva lett!"));
+    EXPECT_EQ(translated.line2, QStringLiteral("Elmenti?"));
+}

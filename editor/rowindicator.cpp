@@ -1,0 +1,69 @@
+#include "editor/rowindicator.h"
+
+#include "platform/rowtable.h"
+#include "platform/rowtablemodel.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QStyleOptionHeader>
+#include <QTableView>
+
+namespace sarvo {
+
+RowIndicator::RowIndicator(RowTableModel* model, QWidget* parent)
+    : QHeaderView(Qt::Vertical, parent), model_(model)
+{
+    setObjectName(QStringLiteral("RowIndicator"));
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setSectionResizeMode(QHeaderView::Fixed);
+    setFixedWidth(kWidth);
+    // The triangle follows the table's cursor, whoever moves it.
+    if (RowTable* table = model->table())
+        connect(table, &RowTable::currentChanged, viewport(), qOverload<>(&QWidget::update));
+}
+
+int RowIndicator::markedRow() const
+{
+    return model_->currentModelRow();
+}
+
+QSize RowIndicator::sizeHint() const
+{
+    return {kWidth, QHeaderView::sizeHint().height()};
+}
+
+void RowIndicator::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
+{
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    option.text.clear();
+    style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+    if (logicalIndex != markedRow())
+        return;
+    // A small black triangle pointing at the row, centred in the section.
+    const int half = std::min(4, std::max(2, (rect.height() - 4) / 2));
+    const QPoint centre = rect.center();
+    const QPolygon triangle({QPoint(centre.x() - half / 2, centre.y() - half),
+                             QPoint(centre.x() - half / 2, centre.y() + half),
+                             QPoint(centre.x() + (half + 1) / 2 + 1, centre.y())});
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Qt::black);
+    painter->drawPolygon(triangle);
+    painter->restore();
+}
+
+RowIndicator* InstallRowIndicator(QTableView* grid, RowTableModel* model)
+{
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+    auto* indicator = new RowIndicator(model, grid);
+    grid->setVerticalHeader(indicator);
+    indicator->setDefaultSectionSize(rowHeight);
+    indicator->show();
+    return indicator;
+}
+
+} // namespace sarvo

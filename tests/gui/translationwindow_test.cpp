@@ -1,0 +1,331 @@
+// The translation workbench's window as a whole: what a side whose load
+// stopped early may be saved over, the save question before a side is
+// replaced, the resolution switch of the open window, and the grids' row
+// indicator, record delete, search and clock.
+#include "translationfixture.h"
+
+#include "editor/rowindicator.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+
+namespace sarvo::test {
+namespace {
+
+// The load of this file stops at the third entry, whose number is followed
+// by a blank: the side holds the first two entries only.
+const QByteArray kStopsAtThirdEntry = "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                                      "2\r\n00:00:03,000 --> 00:00:04,000\r\nKetto\r\n\r\n"
+                                      "12 \r\n00:00:05,000 --> 00:00:06,000\r\nHarom\r\n";
+
+TEST_F(Translation, APartlyLoadedSideIsSavedOnlyUnderAnotherName)
+{
+    Write("csonka.srt", kStopsAtThirdEntry);
+    ShowMainMenu();
+    BoxSeen stopped;
+    BoxSeen why;
+    BoxSeen refused;
+    BoxSeen saved;
+    auto typeName = [](const char* name) {
+        return [name](TFileneve* dialog) {
+            QTest::keyClicks(dialog->e1, name);
+            Click(dialog->Bok);
+        };
+    };
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "csonka.srt"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &stopped))
+        .OnModal<TForditas>([](TForditas* window) {
+            ASSERT_EQ(window->E.rows.table.recordCount(), 3);
+            EXPECT_TRUE(window->E.save->isEnabled());
+            TypeText(window->E, 2, QStringLiteral("Ketto!"));
+            Click(window->E.save);
+        })
+        // The side goes under another name; going back writes nothing.
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &why))
+        .OnModal<TFileneve>([](TFileneve* dialog) { Click(dialog->Button1); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->E.save); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
+        // Its own file is refused, also after "Igen" to the overwrite question.
+        .OnModal<TFileneve>(typeName("csonka"))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refused))
+        .OnModal<TForditas>([](TForditas* window) { ChooseFromMenuBar(window, window->E.saveItem); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
+        .OnModal<TFileneve>(typeName("egesz"))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved))
+        // Saved: leaving asks nothing.
+        .OnModal<TForditas>([](TForditas* window) { Click(window->Bfvissza); });
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+
+    EXPECT_EQ(stopped.line1, "Hiba a file-ban! Csak eddig tudtam betölteni a file-t!");
+    EXPECT_EQ(why.caption, "Mentés");
+    EXPECT_EQ(why.line1, "A file-t csak részben tudtam betölteni,");
+    EXPECT_EQ(why.line2, "ezért csak más néven mentheti el!");
+    EXPECT_EQ(refused.line1, "Ezt a file-t csak részben tudtam betölteni!");
+    EXPECT_EQ(saved.line1, "A Feliratot elmentettem");
+    EXPECT_EQ(Bytes(Path("csonka.srt")), kStopsAtThirdEntry);
+    EXPECT_EQ(Bytes(Path("egesz.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                                                  "2\r\n00:00:03,000 --> 00:00:04,000\r\nKetto!\r\n"));
+    EXPECT_TRUE(FoForm->isVisible());
+}
+
+TEST_F(Translation, ReloadingASideOrANewProjectAsksAboutItsChanges)
+{
+    Write("keret.sub", "{1}{2}A\r\n{3}{4}B\r\n");
+    ShowMainMenu();
+    BoxSeen askedF;
+    BoxSeen askedE;
+    BoxSeen emptyField;
+    QStringList askedProject;
+    auto record = [&askedProject](TKiszoveg* box) {
+        askedProject << box->szoveg->text();
+        Click(box->Bigen);
+    };
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "keret.sub"); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            TypeText(window->F, 3, QStringLiteral("Pa"));
+            Click(window->F.open);
+        })
+        // "Nem": the translation is read again and the change is gone.
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &askedF))
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_EQ(window->F.rows.table.valueAt(3, kSzoveg), "Viszlát");
+            // A frame row without values fails the save's check: the
+            // original stays as it is and is not read again.
+            window->E.rows.table.moveTo(1);
+            window->E.rowBefore->trigger();
+            Click(window->E.open);
+        })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "keret.sub"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &askedE))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &emptyField))
+        .OnModal<TForditas>([](TForditas* window) {
+            ASSERT_EQ(window->E.rows.table.recordCount(), 3);
+            EXPECT_EQ(window->E.rows.table.recNo(), 1);
+            Click(window->E.remove);
+            TypeText(window->E, 0, QStringLiteral("Alma"));
+            TypeText(window->F, 0, QStringLiteral("Szia!"));
+            Click(window->BitBtn3);
+        })
+        .OnModal<TFordElott>([](TFordElott* dialog) { Click(dialog->K1); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "keret.sub"); })
+        .OnModal<TFordElott>([](TFordElott* dialog) { Click(dialog->K2); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TFordElott>([](TFordElott* dialog) { Click(dialog->BFetovabb); })
+        // A new project replaces both sides: "Igen" saves each first.
+        .OnModal<TKiszoveg>(record)
+        .OnModal<TKiszoveg>(record)
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_EQ(window->E.rows.table.valueAt(0, kSzoveg), "Alma");
+            EXPECT_EQ(window->F.rows.table.valueAt(0, kSzoveg), "Szia!");
+            Click(window->Bfvissza);
+        });
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+
+    EXPECT_EQ(askedF.caption, "A felirat mentése!");
+    EXPECT_EQ(askedF.line1, "A fordított felirat módosítva lett!");
+    EXPECT_EQ(askedF.line2, "Elmenti?");
+    EXPECT_EQ(askedE.line1, "Az eredeti felirat módosítva lett!");
+    EXPECT_EQ(emptyField.line1, "Üres mező!");
+    EXPECT_EQ(askedProject,
+              QStringList({"Az eredeti felirat módosítva lett!", "A fordított felirat módosítva lett!"}));
+    EXPECT_EQ(Bytes(Path("keret.sub")), QByteArray("{1}{2}Alma\r\n{3}{4}B\r\n"));
+    QByteArray translated = EncodeFileText(QString::fromUtf8(kTranslated));
+    translated.replace("Szia\r\n", "Szia!\r\n");
+    EXPECT_EQ(Bytes(Path("forditas.srt")), translated);
+    EXPECT_TRUE(FoForm->isVisible());
+}
+
+// The window has the outer size and stands centred on the screen (a window
+// manager may take a moment to place it).
+void ExpectCentred(QWidget* window, QSize outer)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect want(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                            area.y() + (area.height() - outer.height()) / 2),
+                     outer);
+    (void)QTest::qWaitFor([&] { return window->frameGeometry() == want; }, 2000);
+    EXPECT_EQ(window->frameGeometry(), want);
+}
+
+TEST_F(Translation, ResolutionSwitchLaysTheOpenWindowOutInPlace)
+{
+    Write("keret.sub", "{1}{2}A\r\n{3}{4}B\r\n");
+    ShowMainMenu();
+    BoxSeen asked;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "keret.sub"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            ClickCell(window->E, 1, 2);
+            ChooseFromMenuBar(window, window->felbonts11);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &asked))
+        .OnModal<TForditas>([](TForditas* window) {
+            // Still the main menu's modal window, with what the load set.
+            EXPECT_FALSE(FoForm->isVisible());
+            ExpectCentred(window, QSize(681, 565));
+            EXPECT_EQ(window->F.grid->geometry(), QRect(0, 288, 673, 159));
+            EXPECT_EQ(window->Bfvissza->pos(), QPoint(8, 476));
+            EXPECT_TRUE(window->E.bar->isVisible());
+            EXPECT_TRUE(window->E.italic->isEnabled());
+            EXPECT_TRUE(window->E.rowBefore->isEnabled());
+            EXPECT_EQ(window->E.rows.table.recordCount(), 2);
+            EXPECT_EQ(window->E.rows.table.recNo(), 2);
+            EXPECT_FALSE(window->felbonts11->isEnabled());
+            EXPECT_TRUE(window->felbonts22->isEnabled());
+            ChooseFromMenuBar(window, window->felbonts22);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_FALSE(FoForm->isVisible());
+            ExpectCentred(window, QSize(678, 616));
+            EXPECT_EQ(window->F.grid->geometry(), QRect(0, 312, 673, 185));
+            EXPECT_TRUE(window->E.bar->isVisible());
+            EXPECT_TRUE(window->E.italic->isEnabled());
+            Click(window->Bfvissza);
+        });
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+    EXPECT_EQ(asked.line1, "Biztos át akar térni a 800x600-as programbéli felbontásra?");
+    EXPECT_EQ(App().ScreenMode, "1024x768");
+    ASSERT_TRUE(FoForm->isVisible());
+    EXPECT_FALSE(Forditas->isVisible());
+
+    // The main menu takes clicks again: the window opens anew with its
+    // opening reset, and "Kilépés" ends the program.
+    bool opened = false;
+    UiScript again;
+    again.OnModal<TForditas>([&opened](TForditas* window) {
+        opened = true;
+        EXPECT_FALSE(window->E.bar->isVisible());
+        EXPECT_FALSE(window->E.italic->isEnabled());
+        Click(window->BfKilepes);
+    });
+    again.Run([] { Click(FoForm->BitBtn4); });
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(FoForm->ended());
+}
+
+// Dark pixels in the indicator's section of a model row.
+int DarkPixelsAt(RowIndicator* indicator, int row)
+{
+    const QImage image = indicator->grab().toImage();
+    const int top = indicator->sectionViewportPosition(row);
+    int dark = 0;
+    for (int y = std::max(0, top); y < std::min(image.height(), top + indicator->sectionSize(row)); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 60 ? 1 : 0;
+    return dark;
+}
+
+TEST_F(Translation, GridsMarkTheRowAskBeforeTheirRecordDeleteAndSearchAccentsExactly)
+{
+    ShowMainMenu();
+    QString question;
+    BoxSeen notFound;
+    UiScript script;
+    auto answer = [&question](QMessageBox::StandardButton button) {
+        return [&question, button](QMessageBox* box) {
+            question = box->text();
+            Click(box->button(button));
+        };
+    };
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            for (TranslationPane* pane : {&window->E, &window->F}) {
+                auto* indicator = qobject_cast<RowIndicator*>(pane->grid->verticalHeader());
+                ASSERT_NE(indicator, nullptr);
+                EXPECT_TRUE(indicator->isVisible());
+                EXPECT_EQ(indicator->width(), RowIndicator::kWidth);
+            }
+            ClickCell(window->E, 2, 1);
+            auto* upper = qobject_cast<RowIndicator*>(window->E.grid->verticalHeader());
+            auto* lower = qobject_cast<RowIndicator*>(window->F.grid->verticalHeader());
+            EXPECT_EQ(upper->markedRow(), 2);
+            EXPECT_EQ(lower->markedRow(), 2);  // the translation follows
+            EXPECT_GT(DarkPixelsAt(upper, 2), 4);
+            EXPECT_EQ(DarkPixelsAt(upper, 0), 0);
+            EXPECT_GT(DarkPixelsAt(lower, 2), 4);
+            // The grid's own record delete asks first; "Mégse" keeps the row.
+            QTest::keyClick(window->E.grid, Qt::Key_Delete, Qt::ControlModifier);
+        })
+        .OnModal<QMessageBox>(answer(QMessageBox::Cancel))
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_EQ(window->E.rows.table.recordCount(), 4);
+            QTest::keyClick(window->E.grid, Qt::Key_Delete, Qt::ControlModifier);
+        })
+        .OnModal<QMessageBox>(answer(QMessageBox::Ok))
+        .OnModal<TForditas>([](TForditas* window) {
+            ASSERT_EQ(window->E.rows.table.recordCount(), 3);
+            EXPECT_EQ(window->E.rows.table.valueAt(2, kSzoveg), "Bye");
+            // In the lower grid one row goes, after the question.
+            ClickCell(window->F, 0, 2);
+            QTest::keyClick(window->F.grid, Qt::Key_Delete, Qt::ControlModifier);
+        })
+        .OnModal<QMessageBox>(answer(QMessageBox::Ok))
+        .OnModal<TForditas>([](TForditas* window) {
+            ASSERT_EQ(window->F.rows.table.recordCount(), 3);
+            EXPECT_EQ(window->F.rows.table.valueAt(0, kSzoveg), "világ");
+            // Delete alone still deletes the lower grid's row at once.
+            QTest::keyClick(window->F.grid, Qt::Key_Delete);
+            ASSERT_EQ(window->F.rows.table.recordCount(), 2);
+            EXPECT_EQ(window->F.rows.table.valueAt(0, kSzoveg), "");
+
+            // The search folds A to Z only: accented letters match exactly.
+            window->E.rows.table.first();
+            window->E.searchText->setText(QStringLiteral("BYE"));
+            Click(window->E.search);
+            EXPECT_EQ(window->E.rows.table.recNo(), 3);
+            window->F.rows.table.first();
+            window->F.searchText->setText(QStringLiteral("VISZLáT"));
+            Click(window->F.search);
+            EXPECT_EQ(window->F.rows.table.recNo(), 2);
+            window->F.rows.table.first();
+            window->F.searchText->setText(QStringLiteral("VISZLÁT"));
+            Click(window->F.search);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &notFound))
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_EQ(window->F.rows.table.recNo(), 1);
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+
+    EXPECT_EQ(question, "Törli a sort?");
+    EXPECT_EQ(notFound.line1, "Nincs (több) ilyen: ");
+    EXPECT_EQ(notFound.line2, "VISZLÁT");
+    EXPECT_EQ(Bytes(Path("eredeti.srt")), kOriginal);
+}
+
+TEST_F(Translation, ClockShowsTheShortDateAndTheLongTime)
+{
+    const QLocale locale;
+    auto clockAt = [&locale](const QDateTime& at) {
+        return locale.toString(at.date(), QLocale::ShortFormat) + u' ' + locale.toString(at.time(), QLocale::LongFormat);
+    };
+    // The clock ticks every second: it shows this second or one just gone.
+    QTest::qWait(1100);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString shown = Forditas->ido1->text();
+    EXPECT_TRUE(shown == clockAt(now) || shown == clockAt(now.addSecs(-1)) || shown == clockAt(now.addSecs(-2)))
+        << shown.toStdString() << " at " << clockAt(now).toStdString();
+}
+
+} // namespace
+} // namespace sarvo::test
