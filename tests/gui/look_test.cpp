@@ -254,6 +254,17 @@ private:
     QRect area_;
 };
 
+/// With SARVO_SHOT_DIR set, writes the window's picture there as
+/// <program>-<what>-<screen mode>.png for looking it over.
+void SaveShot(QWidget* window, const QString& what)
+{
+    const QString shots = qEnvironmentVariable("SARVO_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    const QString edition = kFullEdition ? QStringLiteral("sarvo") : QStringLiteral("sarvo-tx");
+    window->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, edition, what, App().ScreenMode));
+}
+
 class Look : public ProgramTest {
 protected:
     void SetUp() override
@@ -370,6 +381,7 @@ TEST_F(Look, TwoTextViewKeepsEveryButtonInSight)
                                         << problems.join(u'\n').toStdString();
         ExpectLongestLinesFit(editor->szoveg);
         ExpectLongestLinesFit(editor->szoveg2);
+        SaveShot(editor, QStringLiteral("editor-two-texts"));
         // Back to one text box: the values are back and the buttons where
         // they were.
         editor->SingleTextView();
@@ -464,6 +476,10 @@ TEST_F(Look, OtherWindowsShowEveryCaptionWhole)
     Kiszoveg->Fill(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
                    QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {}, false,
                    true, true);
+    // The overlap check's list: lines with accented capitals.
+    PrepareList(ListUse::Overlap, {QString(), QStringLiteral("Sor száma: 1      Érték: 00:00:01,200-->00:00:03,800"),
+                                   QStringLiteral("Sor száma: 2      Érték: 00:00:03,800-->00:00:06,500"),
+                                   QStringLiteral("Átfedés")});
     const QList<QWidget*> windows{UjFelirat, Kiszoveg, Hibaki, Info,     Leiras,
                                   Verzioinfo, Kereses, Fileneve, AtfedesWindow()};
     for (QWidget* window : windows) {
@@ -475,6 +491,7 @@ TEST_F(Look, OtherWindowsShowEveryCaptionWhole)
         const QStringList problems = checker.Check(window);
         EXPECT_TRUE(problems.isEmpty()) << NameOf(window).toStdString() << ":\n"
                                         << problems.join(u'\n').toStdString();
+        SaveShot(window, NameOf(window));
         window->hide();
     }
 }
