@@ -122,7 +122,9 @@ void TFelirat::BuildEditPanel()
     small.setPointSize(7);
     cburessor = MakeCheck(GB1, "cburessor", QStringLiteral("Beszúráskor: üres sor"));
     cburessor->setEnabled(false);
-    Cbtobb = MakeCheck(GB1, "Cbtobb", QStringLiteral("Színezés             betű felett"));
+    // The gap in the caption holds the letter threshold; it is three blanks
+    // wider than the threshold needs, to keep it clear of both words.
+    Cbtobb = MakeCheck(GB1, "Cbtobb", QStringLiteral("Színezés                betű felett"));
     CB3sor = MakeCheck(GB1, "CB3sor", QStringLiteral("Színezés 2 sor felett"));
     CBhibaki = MakeCheck(GB1, "CBhibaki", QStringLiteral("Beolvasáskor a hibák ne jelenjenek meg"));
     CBfosortores = MakeCheck(
@@ -140,15 +142,19 @@ void TFelirat::BuildEditPanel()
     CBfosortores->setToolTip(CBfosortores->text());
     CBfosortores->setGeometry(8, top + 1, CBfosortores->width(), kOptionStep);
 
-    // The letter threshold sits in the gap of its check box's caption.
+    // The letter threshold sits in the gap of its check box's caption, a few
+    // pixels clear of the words on both sides.
     const QFontMetrics metrics(Cbtobb->font());
     const int captionLeft = Cbtobb->x() + style()->pixelMetric(QStyle::PM_IndicatorWidth)
         + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+    const QString caption = Cbtobb->text();
+    const int gapStart = captionLeft + metrics.horizontalAdvance(caption.left(caption.indexOf(u' ')));
+    const int gapEnd = captionLeft + metrics.horizontalAdvance(caption.left(caption.indexOf(QStringLiteral("betű"))));
+    constexpr int kClear = 3;
     SEbetu = Named(new QSpinBox(GB1), "SEbetu");
     SEbetu->setRange(10, 99);
     SEbetu->setValue(37);
-    SEbetu->setGeometry(captionLeft + metrics.horizontalAdvance(QStringLiteral("Színezés ")), Cbtobb->y() - 1,
-                        metrics.horizontalAdvance(QString(12, u' ')), Cbtobb->height() + 2);
+    SEbetu->setGeometry(gapStart + kClear, Cbtobb->y() - 1, gapEnd - gapStart - 2 * kClear, Cbtobb->height() + 2);
     SEbetu->setEnabled(false);
     Lbetu = MakeLabel(GB1, "Lbetu", QStringLiteral("()"));
     Lbetu->move(Cbtobb->geometry().right() + 4, Cbtobb->y() + 2);
@@ -252,7 +258,10 @@ void TFelirat::DualTextView()
 
 void TFelirat::ShowTextBoxes(bool dual)
 {
-    // With a second text the main one moves left, over the row's values.
+    // With a second text the main one moves left, over the row's values and
+    // the column beside them: the row and save buttons go in a row under it,
+    // and the options of that column, which have no room there, wait for
+    // the view with one text box.
     szoveg->move(dual ? 8 : 376, szoveg->y());
     Lkarakter->move(dual ? 8 : 376, Lkarakter->y());
     sordarab->move(dual ? 80 : 448, sordarab->y());
@@ -262,6 +271,22 @@ void TFelirat::ShowTextBoxes(bool dual)
     for (QWidget* value : std::initializer_list<QWidget*>{Llsor, Lkezdes, Lkulonbseg, Lbefejezes,
                                                          Esorszam, kezdes, kulonbseg, befejezes, Bertek})
         value->setVisible(!dual);
+    const int underText = szoveg->geometry().bottom() + 3;
+    struct Place {
+        QWidget* button;
+        QPoint single;
+        int dualLeft;
+    };
+    const Place places[] = {
+        {Bbeszuras, {170, 8}, 8}, {Belemoge, {206, 8}, 44},  {Btorles, {222, 8}, 60},
+        {Bmentes, {262, 8}, 100}, {BMMN, {262, 34}, 208},
+    };
+    for (const Place& place : places)
+        place.button->move(dual ? QPoint(place.dualLeft, underText) : place.single);
+    for (QWidget* option : std::initializer_list<QWidget*>{cburessor, Cbtobb, SEbetu, CB3sor, CBhibaki, CBdelete})
+        option->setVisible(!dual);
+    Lbetu->setVisible(!dual && Cbtobb->isChecked());
+    Lsor->setVisible(!dual && CB3sor->isChecked());
 }
 
 namespace {

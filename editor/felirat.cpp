@@ -195,7 +195,12 @@ void TFelirat::BuildTopAndLeft()
     CBszures->addItems({QStringLiteral("Összes sor"), QStringLiteral("Üres sorok"),
                         QStringLiteral("Hangutánzó sorok"), QStringLiteral("2 sornál hosszabb sorok"),
                         QStringLiteral("Küszöbszám feletti sorok")});
-    CBszures->resize(145, 21);
+    // The widest item, "Küszöbszám/37/ feletti sorok", shows whole in a
+    // pixel smaller type than the program's.
+    QFont filterFont = CBszures->font();
+    filterFont.setPixelSize(9);
+    CBszures->setFont(filterFont);
+    CBszures->resize(150, 21);
     CBszures->setVisible(kFullEdition);
     Lfeliratnev = MakeLabel(client, "Lfeliratnev", QStringLiteral("Felirat neve:"));
     Efilenev = MakeEdit(client, "Efilenev", 233, 21);

@@ -28,6 +28,8 @@
 #include <QTableView>
 #include <QTextEdit>
 
+#include <cmath>
+
 namespace sarvo {
 
 namespace {
@@ -87,8 +89,24 @@ public:
     }
 };
 
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them.
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 // A coloured row keeps its colour when it is the selected one; its text then
-// takes the selection's text colour.
+// takes the selection's text colour, unless that is hard to read on the
+// row's colour (white on silver or on red): then the ordinary text colour.
 class MarkedRowDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -99,7 +117,14 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (option->backgroundBrush.style() != Qt::NoBrush && (option->state & QStyle::State_Selected)) {
             option->state &= ~QStyle::State_Selected;
-            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::HighlightedText));
+            constexpr double kReadable = 4.5;
+            const QColor row = option->backgroundBrush.color();
+            const QColor selected = option->palette.color(QPalette::HighlightedText);
+            const QColor plain = option->palette.color(QPalette::Text);
+            option->palette.setColor(QPalette::Text, Contrast(selected, row) >= kReadable
+                                                             || Contrast(selected, row) >= Contrast(plain, row)
+                                                         ? selected
+                                                         : plain);
         }
     }
 };
@@ -176,7 +201,8 @@ void TFelirat::CbtobbClick()
     ds->refreshRowRoles();
     racs->setFocus();
     UpdateCountLabels();
-    Lbetu->setVisible(Cbtobb->isChecked());
+    // Beside its option, which the view with two text boxes hides.
+    Lbetu->setVisible(Cbtobb->isChecked() && !Cbtobb->isHidden());
 }
 
 void TFelirat::CB3sorClick()
@@ -184,7 +210,7 @@ void TFelirat::CB3sorClick()
     ds->refreshRowRoles();
     if (CB3sor->isChecked()) {
         UpdateCountLabels();
-        Lsor->show();
+        Lsor->setVisible(!CB3sor->isHidden());
         racs->setFocus();
     } else {
         Lsor->hide();

@@ -13,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace sarvo {
 
@@ -81,6 +84,24 @@ v6.76
 v6.75
 – 1 CD → 2 CD bontás.
 – Kisebb javítások a beolvasásban.)";
+
+// Each line of the list is tall enough for the accents over the capitals
+// and the tails under g, j and y, which reach beyond the font's ascent and
+// descent: the text, centred in its line, keeps a pixel free at both edges.
+class WholeLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics metrics(option.font);
+        const QRect ink = metrics.boundingRect(QStringLiteral("ŐŰÁÉÍÓÚÜgjyp"));
+        const int beyond = std::max({0, -ink.top() - metrics.ascent(), ink.bottom() + 1 - metrics.descent()});
+        size.setHeight(std::max(size.height(), metrics.height() + 2 * (beyond + 1)));
+        return size;
+    }
+};
 
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, int pixels, int left, int top,
                   const QColor& colour, bool bold = false)
@@ -163,6 +184,7 @@ THibaki::THibaki(QWidget* parent)
     // Every line is one text line of the same height: the view lays out a
     // hundred thousand entries without measuring each.
     LBhiba->setUniformItemSizes(true);
+    LBhiba->setItemDelegate(new WholeLineDelegate(LBhiba));
     LBhiba->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LBhiba->setModel(&ProgramChangeList());
     LBhiba->setGeometry(0, 56, 585, 529);
@@ -264,7 +286,9 @@ bool TLeiras::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-TVerzioinfo::TVerzioinfo(QWidget* parent) : QDialog(parent)
+TVerzioinfo::TVerzioinfo(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Verzioinfo"));
     setWindowTitle(QStringLiteral("Verzióinformáció"));

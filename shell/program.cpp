@@ -10,6 +10,7 @@
 #include "shell/messagebox.h"
 #include "shell/newsubtitle.h"
 #include "shell/programfont.h"
+#include "shell/titlebar.h"
 #include "platform/heap.h"
 #include "translation/fordelott.h"
 #include "translation/forditas.h"
@@ -21,6 +22,7 @@ namespace sarvo {
 void CreateWindows()
 {
     InstallEnterPressesButtons();
+    InstallTitleBarHints();
     FoForm = new TFoForm();
     Kereses = new TKereses();
     Fileneve = new TFileneve();

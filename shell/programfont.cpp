@@ -14,7 +14,7 @@ QFont ProgramFont()
 QFont TextBoxFont()
 {
     QFont font{QString::fromLatin1(kProgramFontFamily)};
-    font.setPixelSize(19);
+    font.setPixelSize(16);
     return font;
 }
 

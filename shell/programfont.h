@@ -13,7 +13,9 @@ inline constexpr const char* kProgramFontFamily = "DejaVu Sans Condensed";
 /// The program's font: kProgramFontFamily at 10 pixels.
 QFont ProgramFont();
 
-/// The font of the row-text boxes: the program's family at 19 pixels.
+/// The font of the row-text boxes: the program's family at 16 pixels, the
+/// largest size at which a line of 37 letters, capitals and digits included,
+/// fits the boxes' 361-pixel width without scrolling sideways.
 QFont TextBoxFont();
 
 /// Makes ProgramFont() the application's default font; called once at start,

@@ -45,7 +45,8 @@ TAtfedes::TAtfedes(QWidget* parent)
     RBV = MakeRadio(this, "RBV", QStringLiteral("Vizsgálat+javítás"));
     RBV->move(16, 40);
     Label1 = MakeLabel(this, "Label1", QStringLiteral("/átfedés esetén 0,001 mp hozzáadása /"));
-    Label1->move(32, 60);
+    // Under the repair option, ending before the buttons' column.
+    Label1->move(24, 60);
     Blista = MakeButton(this, "Blista", QStringLiteral("Lista"), 75, 25);
     Blista->move(208, 14);
     Binditas = MakeButton(this, "Binditas", QStringLiteral("Indítás"), 75, 25);

@@ -13,12 +13,15 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTextEdit>
+
+#include <cmath>
 
 inline void PrintTo(const QString& s, std::ostream* os)
 {
@@ -150,6 +153,50 @@ TEST_F(GridView, ColouringAndTheLetterThreshold)
         Click(editor->CB3sor);
         EXPECT_FALSE(editor->Lsor->isVisible());
         EXPECT_EQ(Colours(editor), QStringList({"silver", "-", "-", "-", "-"}));
+    });
+}
+
+// Relative luminance and contrast ratio as the accessibility guidelines
+// define them.
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The current row keeps its colour, and its text stays readable on it: the
+// text's strongest pixel stands out from the row's colour at least 4.5:1.
+TEST_F(GridView, CurrentColouredRowIsReadable)
+{
+    InEditor([](TFelirat* editor) {
+        Click(editor->Cbtobb);
+        Click(editor->CB3sor);
+        struct Case {
+            int row;
+            const char* name;
+            QColor colour;
+        };
+        const Case cases[] = {{0, "silver", kSilver}, {1, "red", kRed}, {2, "green", kGreen}};
+        for (const Case& c : cases) {
+            ClickRow(editor, c.row);
+            QTest::qWait(5);
+            ASSERT_EQ(editor->cds.table.recNo(), c.row + 1) << c.name;
+            ASSERT_EQ(Colours(editor)[c.row], c.name);
+            const QImage picture = editor->racs->viewport()->grab().toImage();
+            const QRect cell = editor->racs->visualRect(editor->ds->index(c.row, 3)).adjusted(3, 3, -3, -3);
+            double best = 1;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    best = std::max(best, Contrast(QColor(picture.pixel(x, y)), c.colour));
+            EXPECT_GE(best, 4.5) << c.name;
+        }
     });
 }
 

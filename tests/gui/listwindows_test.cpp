@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -122,6 +123,49 @@ TEST_F(ListWindowsTest, ListShowsTheProgramsChangeListAsItGrows)
                              EXPECT_FALSE(Hibaki->Label1->isVisibleTo(Hibaki));
                              ProgramChangeList().append(QStringLiteral("új sor"));
                              EXPECT_EQ(model->rowCount(), 4);
+                             QTest::mouseClick(Hibaki->Button1, Qt::LeftButton);
+                         }));
+    ProgramChangeList().clear();
+}
+
+// The rows of the picture that hold ink: pixels darker than the light
+// background the list draws its lines on.
+QList<int> InkRows(const QImage& picture, const QRect& line)
+{
+    QList<int> rows;
+    for (int y = line.top(); y <= line.bottom(); ++y) {
+        for (int x = line.left(); x <= line.right(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 160) {
+                rows << y - line.top();
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// Every line of the list is tall enough for the accents of the capitals and
+// the tails of g, j and y: no line's ink touches its line's top or bottom.
+TEST_F(ListWindowsTest, ListLinesShowAccentsAndTailsWhole)
+{
+    const QStringList entries{QStringLiteral("Átfedés"), QStringLiteral("ŐŰÁÉÍÓÚ Ő Ű"),
+                              QStringLiteral("gyj Ügy jég"), QStringLiteral("Sor száma: 12      Érték: Új")};
+    EXPECT_TRUE(ClosedBy([&] { ShowList(ListUse::Overlap, entries); },
+                         [&](QWidget*) {
+                             QListView* list = Hibaki->LBhiba;
+                             list->clearSelection();
+                             list->setCurrentIndex({});
+                             QTest::qWait(5);
+                             const QImage picture = list->viewport()->grab().toImage();
+                             for (int row = 0; row < entries.size(); ++row) {
+                                 const QRect line = list->visualRect(list->model()->index(row, 0));
+                                 const QList<int> ink = InkRows(picture, line);
+                                 ASSERT_FALSE(ink.isEmpty()) << entries[row].toStdString();
+                                 EXPECT_GT(ink.first(), 0) << entries[row].toStdString() << " in " << line.height()
+                                                           << " px";
+                                 EXPECT_LT(ink.last(), line.height() - 1)
+                                     << entries[row].toStdString() << " in " << line.height() << " px";
+                             }
                              QTest::mouseClick(Hibaki->Button1, Qt::LeftButton);
                          }));
     ProgramChangeList().clear();

@@ -6,6 +6,7 @@
 #include "programfixture.h"
 
 #include "editor/fileneve.h"
+#include "tools/atfedes.h"
 #include "editor/kereses.h"
 #include "shell/listwindows.h"
 #include "shell/newsubtitle.h"
@@ -21,9 +22,11 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -36,13 +39,37 @@ namespace {
 // of the left column do), so that much is not counted as overlap.
 constexpr int kSharedEdge = 1;
 
-// Lines of 37 letters, the longest a row line should be; the text box shows
-// each on one line.
+// Lines of 37 letters, the longest a row line should be: ordinary text,
+// shouted capitals and a row of digits. The text boxes show each on one line.
 const char* const kLongestLines[] = {
+    "Nem tudom, hogy mit mondjak neked már",
+    "KI VAGY TE? MIT KERESEL A HÁZAMBAN?!!",
+    "ŐSZINTÉN SZÓLVA, NEM ÉRDEKEL A DOLOG!",
+    "1234567890123456789012345678901234567",
     "Hogy elmondjam, mit láttam az erdőben",
-    "Csak akkor megyünk, ha mindenki kész.",
-    "Ő mondta, hogy a WC-ben van a kulcsa.",
 };
+
+/// Puts each of kLongestLines into a text box and expects it on one line
+/// without a sideways scroll.
+template <typename TextBox>
+void ExpectLongestLinesFit(TextBox* box)
+{
+    const QString before = box->toPlainText();
+    const QFontMetrics metrics(box->font());
+    // The text box keeps a margin on each side of the text and a pixel for
+    // the caret after it.
+    const int margins = 2 * int(box->document()->documentMargin()) + 1;
+    for (const char* text : kLongestLines) {
+        const QString line = QString::fromUtf8(text);
+        ASSERT_EQ(line.size(), 37) << text;
+        box->setPlainText(line);
+        QTest::qWait(5);
+        EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << box->objectName().toStdString() << ": " << text;
+        EXPECT_LE(metrics.horizontalAdvance(line) + margins, box->viewport()->width())
+            << box->objectName().toStdString() << ": " << text;
+    }
+    box->setPlainText(before);
+}
 
 QString NameOf(const QWidget* widget)
 {
@@ -112,6 +139,9 @@ public:
         CheckChildren(window);
         return problems_;
     }
+
+    /// What the checks since the last Check() found.
+    QStringList Problems() const { return problems_; }
 
     /// The caption of one component fits its widget.
     void CheckCaption(QWidget* widget)
@@ -224,6 +254,17 @@ private:
     QRect area_;
 };
 
+/// With SARVO_SHOT_DIR set, writes the window's picture there as
+/// <program>-<what>-<screen mode>.png for looking it over.
+void SaveShot(QWidget* window, const QString& what)
+{
+    const QString shots = qEnvironmentVariable("SARVO_SHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    const QString edition = kFullEdition ? QStringLiteral("sarvo") : QStringLiteral("sarvo-tx");
+    window->grab().save(QStringLiteral("%1/%2-%3-%4.png").arg(shots, edition, what, App().ScreenMode));
+}
+
 class Look : public ProgramTest {
 protected:
     void SetUp() override
@@ -314,18 +355,107 @@ TEST_F(Look, TextBoxHoldsALineOfThirtySevenLetters)
 {
     if (!HasLayout())
         GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) { ExpectLongestLinesFit(editor->szoveg); });
+}
+
+// With a second text the main text box moves left over the row's values: it
+// and the second box each hold a 37-letter line, and neither lies on a
+// button, an option or the other box.
+TEST_F(Look, TwoTextViewKeepsEveryButtonInSight)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
     WithLoadedEditor([](TFelirat* editor) {
-        QTextEdit* box = editor->szoveg;
-        const QString before = box->toPlainText();
-        for (const char* text : kLongestLines) {
-            const QString line = QString::fromUtf8(text);
-            ASSERT_EQ(line.size(), 37) << text;
-            box->setPlainText(line);
-            QTest::qWait(5);
-            EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0) << text;
-            EXPECT_LE(box->document()->idealWidth(), box->viewport()->width()) << text;
+        editor->resmsikfelirat1->trigger();  // "Üres másik felirat"
+        QTest::qWait(5);
+        ASSERT_TRUE(editor->szoveg2->isVisible());
+        for (QPushButton* button : {editor->Bbeszuras, editor->Belemoge, editor->Btorles, editor->Bmentes,
+                                    editor->BMMN}) {
+            EXPECT_TRUE(button->isVisible()) << NameOf(button).toStdString();
+            // What a click on the button's middle reaches.
+            EXPECT_EQ(editor->GB1->childAt(button->geometry().center()), button) << NameOf(button).toStdString();
         }
-        box->setPlainText(before);
+        LookChecker checker({{QStringLiteral("SEbetu"), QStringLiteral("Cbtobb")}});
+        const QStringList problems = checker.Check(editor);
+        EXPECT_TRUE(problems.isEmpty()) << App().ScreenMode.toStdString() << ":\n"
+                                        << problems.join(u'\n').toStdString();
+        ExpectLongestLinesFit(editor->szoveg);
+        ExpectLongestLinesFit(editor->szoveg2);
+        SaveShot(editor, QStringLiteral("editor-two-texts"));
+        // Back to one text box: the values are back and the buttons where
+        // they were.
+        editor->SingleTextView();
+        EXPECT_TRUE(checker.Check(editor).isEmpty()) << checker.Check(editor).join(u'\n').toStdString();
+    });
+}
+
+// The threshold item of the row filter, rebuilt when the list opens, shows
+// whole in the box when it is chosen: "Küszöbszám/37/ feletti sorok".
+TEST_F(Look, RowFilterShowsTheThresholdItemWhole)
+{
+    if (!HasLayout() || !kFullEdition)
+        GTEST_SKIP() << "the text-only program has no row filter";
+    WithLoadedEditor([](TFelirat* editor) {
+        QComboBox* filter = editor->CBszures;
+        filter->showPopup();
+        filter->hidePopup();
+        for (int threshold : {37, 99}) {
+            editor->SEbetu->setValue(threshold);
+            filter->showPopup();
+            filter->hidePopup();
+            filter->setCurrentIndex(4);
+            const QString text = filter->currentText();
+            ASSERT_EQ(text, QStringLiteral("Küszöbszám/%1/ feletti sorok").arg(threshold));
+            QLineEdit* edit = filter->lineEdit();
+            // The line edit keeps two pixels on each side and one for the caret.
+            EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text) + 5, edit->width()) << text.toStdString();
+            LookChecker checker;
+            checker.CheckCaption(filter);
+            EXPECT_TRUE(checker.Problems().isEmpty()) << checker.Problems().join(u'\n').toStdString();
+            filter->setCurrentIndex(0);
+        }
+    });
+}
+
+// The letter threshold sits in the gap of "Színezés             betű felett"
+// with room on both sides, and shows its largest value whole.
+TEST_F(Look, LetterThresholdSitsInItsGap)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        QCheckBox* option = editor->Cbtobb;
+        QSpinBox* threshold = editor->SEbetu;
+        const QFontMetrics metrics(option->font());
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        const int captionLeft =
+            option->x() + option->style()->subElementRect(QStyle::SE_CheckBoxContents, &style, option).left();
+        const QString caption = option->text();
+        const qsizetype gap = caption.indexOf(QStringLiteral("  "));
+        const qsizetype after = caption.indexOf(QStringLiteral("betű"));
+        ASSERT_GT(gap, 0);
+        ASSERT_GT(after, gap);
+        constexpr int kRoom = 2;
+        struct Side {
+            const char* what;
+            int free;
+        };
+        const Side sides[] = {
+            {"after \"Színezés\"",
+             threshold->x() - (captionLeft + metrics.horizontalAdvance(caption.left(gap)))},
+            {"before \"betű felett\"",
+             captionLeft + metrics.horizontalAdvance(caption.left(after)) - (threshold->x() + threshold->width())},
+        };
+        for (const Side& side : sides)
+            EXPECT_GE(side.free, kRoom) << side.what;
+        threshold->setValue(threshold->maximum());
+        QLineEdit* edit = threshold->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(QString::number(threshold->maximum())) + 5,
+                  edit->width());
+        threshold->setValue(37);
     });
 }
 
@@ -346,7 +476,12 @@ TEST_F(Look, OtherWindowsShowEveryCaptionWhole)
     Kiszoveg->Fill(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
                    QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {}, false,
                    true, true);
-    const QList<QWidget*> windows{UjFelirat, Kiszoveg, Hibaki, Info, Leiras, Verzioinfo, Kereses, Fileneve};
+    // The overlap check's list: lines with accented capitals.
+    PrepareList(ListUse::Overlap, {QString(), QStringLiteral("Sor száma: 1      Érték: 00:00:01,200-->00:00:03,800"),
+                                   QStringLiteral("Sor száma: 2      Érték: 00:00:03,800-->00:00:06,500"),
+                                   QStringLiteral("Átfedés")});
+    const QList<QWidget*> windows{UjFelirat, Kiszoveg, Hibaki, Info,     Leiras,
+                                  Verzioinfo, Kereses, Fileneve, AtfedesWindow()};
     for (QWidget* window : windows) {
         window->show();
         QTest::qWait(10);
@@ -356,6 +491,7 @@ TEST_F(Look, OtherWindowsShowEveryCaptionWhole)
         const QStringList problems = checker.Check(window);
         EXPECT_TRUE(problems.isEmpty()) << NameOf(window).toStdString() << ":\n"
                                         << problems.join(u'\n').toStdString();
+        SaveShot(window, NameOf(window));
         window->hide();
     }
 }
