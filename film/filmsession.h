@@ -39,6 +39,9 @@ public:
     void close();
     /// True from a successful opening until close() or a failed opening.
     bool isOpen() const { return open_; }
+    /// Why the last opening failed, as one line for the user (the player's
+    /// own words where it gave them); empty after a successful opening.
+    const QString& failureReason() const { return failureReason_; }
 
     /// One timer step: takes the film's facts once the length is known and
     /// moves the overlay when overlayOn. Returns the clock text, or nothing
@@ -71,6 +74,7 @@ private:
     FilmFacts facts_;
     std::int64_t fileBytes_ = 0;
     bool open_ = false;
+    QString failureReason_;
 };
 
 } // namespace sarvo

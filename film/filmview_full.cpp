@@ -316,7 +316,11 @@ void FullFilmView::BopenFilmClick()
 
 void FullFilmView::ReportFailedFilm()
 {
-    PlainMessage(ed_, QStringLiteral("A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!"));
+    // The usual guess first, then what actually went wrong.
+    QString text = QStringLiteral("A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!");
+    if (!session_->failureReason().isEmpty())
+        text += QStringLiteral("\r\n") + session_->failureReason();
+    PlainMessage(ed_, text);
 }
 
 TimeMode FullFilmView::Mode() const

@@ -91,6 +91,33 @@ void ChooseFilm(const QString& name, int triesLeft = 3000)
     });
 }
 
+// Answers every message box that comes up while it lives, in order, and
+// keeps what each said: the program's own box as "caption: line1 / line2",
+// a plain message by its text.
+class BoxAnswerer {
+public:
+    BoxAnswerer()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<TKiszoveg*>(modal)) {
+                seen << box->windowTitle() + QStringLiteral(": ") + box->szoveg->text() + QStringLiteral(" / ")
+                            + box->szoveg2->text();
+                Click(box->Bok);
+            } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+                seen << message->text();
+                message->accept();
+            }
+        });
+        timer_.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer timer_;
+};
+
 class Film : public ProgramTest {
 protected:
     void SetUp() override
@@ -310,7 +337,12 @@ TEST_F(Film, AFilmThatCannotPlayLeavesTheFilmCommandsOff)
         clock.start();
         OpenFilmFile(*editor->film, bad);
         EXPECT_LT(clock.elapsed(), kFilmOpenLimitMs + 2000);
-        EXPECT_EQ(said, "A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!");
+        // The codec message, then why the player gave up.
+        const QStringList lines = said.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.size(), 3) << said.toStdString();
+        EXPECT_EQ(lines.value(0), "A filmet nem tudom lejátszani!");
+        EXPECT_EQ(lines.value(1), "Lehet, hogy nincs fent a hozzá való kodek!");
+        EXPECT_FALSE(lines.value(2).isEmpty());
         for (const char* name : {"Fbezar", "Filminfo", "Feliratshow"})
             EXPECT_FALSE(Item(editor, name)->isEnabled()) << name;
         EXPECT_FALSE(qobject_cast<QMenu*>(editor->Component("Flejatszas"))->isEnabled());
@@ -318,6 +350,55 @@ TEST_F(Film, AFilmThatCannotPlayLeavesTheFilmCommandsOff)
             EXPECT_FALSE(Button(editor, name)->isVisible()) << name;
         EXPECT_FALSE(editor->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
         EXPECT_TRUE(FilmSessionOf(*editor->film)->player().url().isEmpty());
+    });
+}
+
+
+TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    QFile file(files_.filePath(QStringLiteral("rossz.avi")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, '\x17'));
+    file.close();
+    InEditor([&](TFelirat* editor) {
+        FilmSession* session = FilmSessionOf(*editor->film);
+        auto* timer = editor->findChild<QTimer*>(QStringLiteral("Timer2"));
+        const auto open = [&](const char* name) {
+            ChooseFilm(QString::fromLatin1(name));
+            Click(editor->Bfilm);
+        };
+        const auto plays = [&] {
+            return Item(editor, "Filminfo")->isEnabled() && timer->isActive()
+                   && QTest::qWaitFor([&] { return session->position() > 300; }, 5000);
+        };
+        BoxAnswerer boxes;
+        open("proba.avi");
+        ASSERT_TRUE(plays()) << "the test film did not open";
+        EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u'\n').toStdString();
+
+        // The broken film: its header cannot be read, and the player cannot
+        // play it. The box says why, under the codec message.
+        open("rossz.avi");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, 3000))
+            << boxes.seen.join(u'\n').toStdString();
+        EXPECT_TRUE(boxes.seen[0].contains(QStringLiteral("Hiba a file megnyitásakor!")))
+            << boxes.seen[0].toStdString();
+        const QStringList said = boxes.seen[1].split(QStringLiteral("\r\n"));
+        EXPECT_EQ(said.size(), 3) << boxes.seen[1].toStdString();
+        EXPECT_EQ(said.value(0), "A filmet nem tudom lejátszani!");
+        EXPECT_EQ(said.value(1), "Lehet, hogy nincs fent a hozzá való kodek!");
+        EXPECT_FALSE(said.value(2).trimmed().isEmpty());
+        EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
+
+        // The good film again: it opens and plays, with no box.
+        boxes.seen.clear();
+        open("proba.avi");
+        EXPECT_TRUE(plays()) << boxes.seen.join(u'\n').toStdString();
+        EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u'\n').toStdString();
+        EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+        EXPECT_EQ(session->player().url().toStdString(), avi_.toStdString());
     });
 }
 

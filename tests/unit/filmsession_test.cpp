@@ -71,7 +71,10 @@ TEST_F(Session, AFilmThatDoesNotOpenLeavesNoFilm)
         const char* what;
         int rounds;
         bool missing;
-    } cases[] = {{"never ready", -1, false}, {"fails", -2, false}, {"no file", 2, true}};
+        const char* reason;  // "%1": the film's path
+    } cases[] = {{"never ready", -1, false, "A lejátszó 0,2 másodperc alatt sem nyitotta meg a filmet."},
+                 {"fails", -2, false, "A lejátszó hibaüzenete: no codec"},
+                 {"no file", 2, true, "A file nem olvasható: %1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         player.roundsToOpen = c.rounds;
@@ -81,7 +84,19 @@ TEST_F(Session, AFilmThatDoesNotOpenLeavesNoFilm)
         EXPECT_FALSE(session.isOpen());
         EXPECT_TRUE(player.url().isEmpty());
         EXPECT_FALSE(player.playing());
+        QString reason = QString::fromUtf8(c.reason);
+        if (c.missing)
+            reason = reason.arg(film);
+        EXPECT_EQ(session.failureReason().toStdString(), reason.toStdString());
     }
+    // A film that opens clears the reason.
+    player.roundsToOpen = 2;
+    film = dir.filePath(QStringLiteral("jo.avi"));
+    QFile good(film);
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.close();
+    EXPECT_EQ(Open(), FilmSession::OpenOutcome::Opened);
+    EXPECT_TRUE(session.failureReason().isEmpty());
 }
 
 TEST_F(Session, TheTimerStepsTheClockAndTheOverlay)
