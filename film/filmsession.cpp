@@ -72,14 +72,27 @@ void FilmSession::close()
     facts_ = {};
 }
 
+namespace {
+
+// A moment inside a film: never before its start, never after its end
+// while its length is known.
+std::int64_t InsideFilm(std::int64_t ms, std::int64_t durationMs)
+{
+    if (durationMs > 0)
+        ms = std::min(ms, durationMs);
+    return std::max<std::int64_t>(0, ms);
+}
+
+} // namespace
+
 std::int64_t FilmSession::position() const
 {
-    return std::max<std::int64_t>(0, player_.positionMs());
+    return InsideFilm(player_.positionMs(), player_.durationMs());
 }
 
 void FilmSession::setPosition(std::int64_t ms)
 {
-    player_.setPositionMs(std::max<std::int64_t>(0, ms));
+    player_.setPositionMs(InsideFilm(ms, player_.durationMs()));
 }
 
 void FilmSession::backOneSecond()

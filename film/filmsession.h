@@ -50,9 +50,10 @@ public:
     /// The clock at the player's position now.
     QString clockText(TimeMode mode) const;
 
-    /// The film position cut to whole milliseconds.
+    /// The film position cut to whole milliseconds; never past the film's
+    /// end once the player knows its length.
     std::int64_t position() const;
-    /// Moves the film; never before its start.
+    /// Moves the film; never before its start nor past its known end.
     void setPosition(std::int64_t ms);
     /// Moves the film back one second.
     void backOneSecond();

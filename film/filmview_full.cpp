@@ -214,13 +214,12 @@ void FullFilmView::WireTable()
     // The cache follows every change of the rows: a changed row costs one
     // row; rows added or removed make the cache stale from there on, and it
     // is refilled once, as soon as the command that changed them has ended,
-    // so the overlay's timer never reads the rows.
+    // so the overlay's timer never reads the rows. It holds every row of the
+    // table, the ones the grid's filter hides too.
     RowTable& table = ed_->cds.table;
-    connect(&table, &RowTable::rowChanged, this, [this, &table](int row) {
-        session_->times().refreshRow(table.filtered() ? table.recNoOfRow(row) : row + 1);
-    });
-    auto stale = [this, &table](int row) {
-        session_->times().markStaleFrom(table.filtered() ? 1 : row + 1);
+    connect(&table, &RowTable::rowChanged, this, [this](int row) { session_->times().refreshRow(row + 1); });
+    auto stale = [this](int row) {
+        session_->times().markStaleFrom(row + 1);
         if (!refillPending_) {
             refillPending_ = true;
             QTimer::singleShot(0, this, [this] {

@@ -83,7 +83,7 @@ protected:
 
 private:
     // OverlaySink
-    void showRow(int recNo) override;
+    void showRow(int wholeRow) override;
     void hideTexts() override { picture_->hideLines(); }
 
     void BuildControls();
@@ -96,6 +96,7 @@ private:
     void RefreshClock();
     void PanelTail();
     void EnableSaveCommands();
+    int WholeRow(int recNo) const;
     TimeMode Mode() const;
     QAction* Action(const char* name) const;
 

@@ -402,6 +402,52 @@ TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
     });
 }
 
+
+TEST_F(Film, ARowPastTheFilmsEndPutsTheClockAtTheEnd)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmSession* session = FilmSessionOf(*editor->film);
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, 3000));
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+        RowTable& table = editor->cds.table;
+        table.moveTo(3);
+        table.setValue(kKezdes, QStringLiteral("55:33:18,000"));
+        table.post();
+
+        // The film of 5 seconds goes to its end, and so does the clock.
+        DoubleClickRow(editor, 3);
+        const QString clock = editor->IdoFrame->text();
+        EXPECT_EQ(clock.mid(12), " / 00:00:05,000") << clock.toStdString();
+        EXPECT_LE(clock.left(12).toStdString(), "00:00:05,000");
+        EXPECT_LE(session->position(), 5000);
+    });
+}
+
+TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmPicture* picture = FilmPictureOf(*editor->film);
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        // No row has an empty text: the grid shows none of them.
+        editor->CBszures->setCurrentText(QStringLiteral("Üres sorok"));
+        ASSERT_EQ(editor->cds.table.recordCount(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picture->shownLine(0) == QStringLiteral("Második"); }, 8000))
+            << "the film is at " << FilmSessionOf(*editor->film)->position() << " ms";
+        EXPECT_EQ(picture->shownLine(1), "sor");
+        EXPECT_EQ(editor->cds.table.recordCount(), 0);
+        editor->CBszures->setCurrentText(QStringLiteral("Összes sor"));
+    });
+}
+
 } // namespace
 } // namespace sarvo::test
 
