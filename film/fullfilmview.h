@@ -90,6 +90,7 @@ private:
     void WireMenus();
     void WireTable();
     void PlaceControls();
+    void PlaceClock();
     void PlaceGrid(bool filmShown);
     void EnableFilmCommands(bool enabled);
     void SetClock(const QString& text);

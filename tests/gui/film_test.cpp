@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
@@ -92,8 +93,8 @@ void ChooseFilm(const QString& name, int triesLeft = 3000)
 }
 
 // Answers every message box that comes up while it lives, in order, and
-// keeps what each said: the program's own box as "caption: line1 / line2",
-// a plain message by its text.
+// keeps what each said: the program's own box as "caption: line1 / line2"
+// (a question gets "Igen"), a plain message by its text.
 class BoxAnswerer {
 public:
     BoxAnswerer()
@@ -104,7 +105,7 @@ public:
             if (auto* box = qobject_cast<TKiszoveg*>(modal)) {
                 seen << box->windowTitle() + QStringLiteral(": ") + box->szoveg->text() + QStringLiteral(" / ")
                             + box->szoveg2->text();
-                Click(box->Bok);
+                Click(box->Bigen->isVisible() ? box->Bigen : box->Bok);
             } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
                 seen << message->text();
                 message->accept();
@@ -445,6 +446,76 @@ TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
         EXPECT_EQ(picture->shownLine(1), "sor");
         EXPECT_EQ(editor->cds.table.recordCount(), 0);
         editor->CBszures->setCurrentText(QStringLiteral("Összes sor"));
+    });
+}
+
+
+TEST_F(Film, ThePanelsPlacesAndTheResolutionSwitch)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmPicture* picture = FilmPictureOf(*editor->film);
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        const char* const buttons[] = {"SBvissza1mp", "SBvissza", "SBelore", "SBplay",
+                                       "SBpause",     "SBkezdo",  "SBbefejezes", "SBkezdbefejez"};
+        // What a click at the middle of a widget reaches.
+        const auto clickReaches = [&](QWidget* widget) {
+            return editor->client->childAt(editor->client->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
+        };
+        // The clock fits its box, and in the 800x600 layout the box leaves
+        // "Kilépés" and "Kilépésnél: nincs kérdés" in sight.
+        const auto clockPlaced = [&] {
+            SCOPED_TRACE(App().ScreenMode.toStdString());
+            QGroupBox* clock = editor->GBAdatok;
+            EXPECT_TRUE(clock->isVisible());
+            EXPECT_EQ(clock->size(), QSize(172, 33));
+            EXPECT_TRUE(clock->rect().contains(editor->IdoFrame->geometry()));
+            for (QWidget* beside : {static_cast<QWidget*>(editor->Bki), static_cast<QWidget*>(editor->Cbki)}) {
+                EXPECT_FALSE(clock->geometry().intersects(beside->geometry())) << beside->objectName().toStdString();
+                EXPECT_EQ(clickReaches(beside), beside) << beside->objectName().toStdString();
+            }
+            EXPECT_EQ(clickReaches(editor->IdoFrame), editor->IdoFrame);
+        };
+        clockPlaced();
+
+        // The panel hidden: the film buttons keep their state under the grid,
+        // so a click there reaches the grid.
+        Item(editor, "Fshow")->trigger();
+        for (const char* name : buttons) {
+            QWidget* button = Button(editor, name);
+            EXPECT_FALSE(button->isHidden()) << name;
+            QWidget* reached = clickReaches(button);
+            EXPECT_TRUE(reached && editor->racs->isAncestorOf(reached)) << name << " lies over the grid";
+        }
+        Item(editor, "Fshow")->trigger();
+        ASSERT_TRUE(picture->isVisible());
+        for (const char* name : buttons)
+            EXPECT_EQ(clickReaches(Button(editor, name)), Button(editor, name)) << name;
+
+        // The resolution switch turns the overlay off, and "Felirat mutatása"
+        // says so (a screen of 800x600 has no other resolution).
+        if (App().ScreenMode != QStringLiteral("1024x768"))
+            return;
+        ASSERT_TRUE(Item(editor, "Feliratshow")->isChecked());
+        BoxAnswerer boxes;
+        for (QAction* item : {editor->Felbonts1, editor->Felbonts2}) {
+            SCOPED_TRACE(item->text().toStdString());
+            item->trigger();
+            ASSERT_EQ(boxes.seen.size(), item == editor->Felbonts1 ? 1 : 2);
+            const bool overlayOn = Button(editor, "SBSub")->isVisible();
+            EXPECT_FALSE(overlayOn);
+            EXPECT_EQ(Item(editor, "Feliratshow")->isChecked(), overlayOn);
+            if (item == editor->Felbonts1)
+                clockPlaced();
+        }
+        EXPECT_TRUE(Button(editor, "SBNonSub")->isVisible());
+        // The menu item turns it on again, and both agree.
+        Item(editor, "Feliratshow")->trigger();
+        EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+        EXPECT_TRUE(Item(editor, "Feliratshow")->isChecked());
     });
 }
 
