@@ -221,7 +221,10 @@ void TFelirat::Layout800(const QString& again)
     Move(Bvegelso, 572, 322);
 
     if constexpr (kFullEdition) {
-        Move(GBAdatok, 222, 312);
+        // The film clock over the top edge of the narrow player, where the
+        // picture leaves a band: under the player the row of "Kilépés" and
+        // "Kilépésnél: nincs kérdés" has no room for it.
+        Move(GBAdatok, 194 + (263 - 172) / 2, 35);
         Move(Bfilm, 692, 2);
         film->widget()->setGeometry(194, 35, 263, 286);
         if (!film->widget()->isHidden())

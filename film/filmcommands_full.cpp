@@ -22,18 +22,33 @@ void FullFilmView::Timer2Timer()
         SetClock(*clock);
 }
 
-void FullFilmView::showRow(int recNo)
+int FullFilmView::WholeRow(int recNo) const
+{
+    // The cache counts every row of the table; the editor's commands count
+    // the rows the grid shows.
+    const RowTable& table = ed_->cds.table;
+    const int row = table.rowOfRecNo(recNo);
+    if (row >= 0)
+        return row + 1;
+    return recNo < 1 ? 1 : table.totalRowCount() + 1;
+}
+
+void FullFilmView::showRow(int wholeRow)
 {
     RowTable& table = ed_->cds.table;
-    if (recNo < 1 || recNo > table.recordCount()) {
+    if (wholeRow < 1 || wholeRow > table.totalRowCount()) {
         hideTexts();
         return;
     }
     App().Busy = true;
-    if (table.recNo() != recNo)
-        table.moveTo(recNo);
-    ed_->ShowCurrentRow();
-    const QString& text = table.value(kSzoveg);
+    // The row becomes the grid's current row when the grid shows it; a row
+    // its filter hides is shown over the film alone.
+    if (const int recNo = table.recNoOfRow(wholeRow - 1); recNo > 0) {
+        if (table.recNo() != recNo)
+            table.moveTo(recNo);
+        ed_->ShowCurrentRow();
+    }
+    const QString& text = table.valueAt(wholeRow - 1, kSzoveg);
     if (text.isEmpty())
         hideTexts();
     else
@@ -64,13 +79,13 @@ void FullFilmView::stopOverlay()
 void FullFilmView::CacheRowStart(int recNo)
 {
     if (session_)
-        session_->times().refreshRow(recNo);
+        session_->times().refreshRow(WholeRow(recNo));
 }
 
 void FullFilmView::CacheRowEnd(int recNo)
 {
     if (session_)
-        session_->times().refreshRow(recNo);
+        session_->times().refreshRow(WholeRow(recNo));
 }
 
 void FullFilmView::RecacheTimesFrom(int recNo, bool pauseOverlay)
@@ -83,7 +98,7 @@ void FullFilmView::RecacheTimesFrom(int recNo, bool pauseOverlay)
         player_->pause();
         Timer2->stop();
     }
-    session_->times().markStaleFrom(recNo);
+    session_->times().markStaleFrom(WholeRow(recNo));
     session_->times().ensureFresh();
     session_->overlay().reloadWindow();
     if (hold && running) {
@@ -97,7 +112,7 @@ void FullFilmView::ShowOverlayRow(int recNo, bool force)
     // Only while the overlay is on: a merged row's text stays off the film
     // while the user has turned the subtitle off.
     if (session_ && !SBSub->isHidden())
-        session_->overlay().showRow(recNo, force, *this);
+        session_->overlay().showRow(WholeRow(recNo), force, *this);
 }
 
 // --- transport ----------------------------------------------------------------------
@@ -165,8 +180,10 @@ void FullFilmView::racsDblClick()
     const std::optional<std::int64_t> at = FilmPositionOfValue(table.value(kKezdes), session_->fps());
     if (!at)
         return;
+    // The clock tells where the player went, which is not past the film's
+    // end whatever the row says.
     session_->setPosition(*at);
-    SetClock(FilmClockText(Mode(), *at, session_->fps(), session_->facts()));
+    SetClock(session_->clockText(Mode()));
     if (controlsShown()) {
         const bool playing = Timer2->isActive();
         const bool overlayOn = !SBSub->isHidden();
@@ -175,11 +192,11 @@ void FullFilmView::racsDblClick()
             if (playing)
                 Timer2->stop();
         }
-        const int recNo = table.recNo();
+        const int row = table.currentRow() + 1;
         session_->times().ensureFresh();
-        session_->overlay().setRow(recNo);
+        session_->overlay().setRow(row);
         if (overlayOn)
-            session_->overlay().showRow(recNo, true, *this);
+            session_->overlay().showRow(row, true, *this);
         if (playing) {
             Timer2->start();
             player_->play();

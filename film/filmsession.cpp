@@ -34,15 +34,27 @@ FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int lim
     player_.setUrl(QString());
     open_ = false;
     facts_ = {};
+    failureReason_.clear();
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
         fileBytes_ = 0;
+        failureReason_ = QStringLiteral("A file nem olvasható: ") + path;
         return OpenOutcome::Failed;
     }
     fileBytes_ = file.size();
     times_.setFps(fps);
     player_.setUrl(path);
-    if (WaitForFilm(player_, limitMs, processEvents) != FilmPlayer::Readiness::Ready) {
+    const FilmPlayer::Readiness readiness = WaitForFilm(player_, limitMs, processEvents);
+    if (readiness != FilmPlayer::Readiness::Ready) {
+        // The player's words go with it when it is emptied.
+        const QString said = player_.errorText().trimmed();
+        if (player_.readiness() == FilmPlayer::Readiness::Loading)
+            failureReason_ = QStringLiteral("A lejátszó %1 másodperc alatt sem nyitotta meg a filmet.")
+                                 .arg(QString::number(limitMs / 1000.0, 'g', 3).replace(u'.', u','));
+        else if (!said.isEmpty())
+            failureReason_ = QStringLiteral("A lejátszó hibaüzenete: ") + said;
+        else
+            failureReason_ = QStringLiteral("A lejátszó nem tudta megnyitni a filmet.");
         player_.stop();
         player_.setUrl(QString());
         return OpenOutcome::Failed;
@@ -60,14 +72,27 @@ void FilmSession::close()
     facts_ = {};
 }
 
+namespace {
+
+// A moment inside a film: never before its start, never after its end
+// while its length is known.
+std::int64_t InsideFilm(std::int64_t ms, std::int64_t durationMs)
+{
+    if (durationMs > 0)
+        ms = std::min(ms, durationMs);
+    return std::max<std::int64_t>(0, ms);
+}
+
+} // namespace
+
 std::int64_t FilmSession::position() const
 {
-    return std::max<std::int64_t>(0, player_.positionMs());
+    return InsideFilm(player_.positionMs(), player_.durationMs());
 }
 
 void FilmSession::setPosition(std::int64_t ms)
 {
-    player_.setPositionMs(std::max<std::int64_t>(0, ms));
+    player_.setPositionMs(InsideFilm(ms, player_.durationMs()));
 }
 
 void FilmSession::backOneSecond()

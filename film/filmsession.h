@@ -39,6 +39,9 @@ public:
     void close();
     /// True from a successful opening until close() or a failed opening.
     bool isOpen() const { return open_; }
+    /// Why the last opening failed, as one line for the user (the player's
+    /// own words where it gave them); empty after a successful opening.
+    const QString& failureReason() const { return failureReason_; }
 
     /// One timer step: takes the film's facts once the length is known and
     /// moves the overlay when overlayOn. Returns the clock text, or nothing
@@ -47,9 +50,10 @@ public:
     /// The clock at the player's position now.
     QString clockText(TimeMode mode) const;
 
-    /// The film position cut to whole milliseconds.
+    /// The film position cut to whole milliseconds; never past the film's
+    /// end once the player knows its length.
     std::int64_t position() const;
-    /// Moves the film; never before its start.
+    /// Moves the film; never before its start nor past its known end.
     void setPosition(std::int64_t ms);
     /// Moves the film back one second.
     void backOneSecond();
@@ -71,6 +75,7 @@ private:
     FilmFacts facts_;
     std::int64_t fileBytes_ = 0;
     bool open_ = false;
+    QString failureReason_;
 };
 
 } // namespace sarvo

@@ -43,12 +43,18 @@ void FilmTimeTables::build()
     refillFrom(1);
 }
 
+int FilmTimeTables::tableRows() const
+{
+    return table_ && table_->isActive() ? table_->totalRowCount() : 0;
+}
+
 void FilmTimeTables::refillFrom(int recNo)
 {
-    const int count = table_ && table_->isActive() ? table_->recordCount() : 0;
+    const int count = tableRows();
     recNo = std::max(recNo, 1);
     start_.resize(size_t(count));
     end_.resize(size_t(count));
+    timedEnd_.resize(size_t(count));
     for (int r = recNo; r <= count; ++r)
         readRow(r);
     staleFrom_ = std::numeric_limits<int>::max();
@@ -58,14 +64,16 @@ void FilmTimeTables::refillFrom(int recNo)
 
 void FilmTimeTables::readRow(int recNo)
 {
-    const int row = table_->rowOfRecNo(recNo);
-    start_[size_t(recNo - 1)] = ValueMs(table_->valueAt(row, kKezdes), fps_);
-    end_[size_t(recNo - 1)] = ValueMs(table_->valueAt(row, kBefejezes), fps_);
+    const int row = recNo - 1;
+    start_[size_t(row)] = ValueMs(table_->valueAt(row, kKezdes), fps_);
+    const std::optional<std::int64_t> end = FilmPositionOfValue(table_->valueAt(row, kBefejezes), fps_);
+    end_[size_t(row)] = end.value_or(0);
+    timedEnd_[size_t(row)] = end.has_value();
 }
 
 void FilmTimeTables::refreshRow(int recNo)
 {
-    if (!table_ || !table_->isActive() || table_->recordCount() != rowCount()) {
+    if (tableRows() != rowCount()) {
         markStaleFrom(std::min(recNo, rowCount() + 1));
         return;
     }
@@ -84,13 +92,12 @@ void FilmTimeTables::markStaleFrom(int recNo)
 
 bool FilmTimeTables::stale() const
 {
-    const int count = table_ && table_->isActive() ? table_->recordCount() : 0;
-    return staleFrom_ <= rowCount() || count != rowCount();
+    return staleFrom_ <= rowCount() || tableRows() != rowCount();
 }
 
 void FilmTimeTables::ensureFresh()
 {
-    const int count = table_ && table_->isActive() ? table_->recordCount() : 0;
+    const int count = tableRows();
     if (staleFrom_ <= rowCount() || count != rowCount())
         refillFrom(std::min(staleFrom_, std::min(count, rowCount()) + 1));
 }
@@ -107,7 +114,8 @@ std::int64_t FilmTimeTables::end(int recNo) const
 
 std::int64_t FilmTimeTables::lastRowEnd() const
 {
-    return end_.empty() ? 0 : end_.back();
+    const int last = timedTree_.empty() ? 0 : timedTree_[1];
+    return last > 0 ? end_[size_t(last - 1)] : 0;
 }
 
 void FilmTimeTables::rebuildTree()
@@ -116,18 +124,26 @@ void FilmTimeTables::rebuildTree()
     while (leaves_ < rowCount())
         leaves_ *= 2;
     tree_.assign(size_t(2 * leaves_), kNoRow);
-    for (int i = 0; i < rowCount(); ++i)
+    timedTree_.assign(size_t(2 * leaves_), 0);
+    for (int i = 0; i < rowCount(); ++i) {
         tree_[size_t(leaves_ + i)] = LastMoment(start_[size_t(i)], end_[size_t(i)]);
-    for (int node = leaves_ - 1; node >= 1; --node)
+        timedTree_[size_t(leaves_ + i)] = timedEnd_[size_t(i)] ? i + 1 : 0;
+    }
+    for (int node = leaves_ - 1; node >= 1; --node) {
         tree_[size_t(node)] = std::max(tree_[size_t(2 * node)], tree_[size_t(2 * node + 1)]);
+        timedTree_[size_t(node)] = std::max(timedTree_[size_t(2 * node)], timedTree_[size_t(2 * node + 1)]);
+    }
 }
 
 void FilmTimeTables::updateLeaf(int recNo)
 {
     size_t node = size_t(leaves_ + recNo - 1);
     tree_[node] = LastMoment(start_[size_t(recNo - 1)], end_[size_t(recNo - 1)]);
-    for (node /= 2; node >= 1; node /= 2)
+    timedTree_[node] = timedEnd_[size_t(recNo - 1)] ? recNo : 0;
+    for (node /= 2; node >= 1; node /= 2) {
         tree_[node] = std::max(tree_[2 * node], tree_[2 * node + 1]);
+        timedTree_[node] = std::max(timedTree_[2 * node], timedTree_[2 * node + 1]);
+    }
 }
 
 int FilmTimeTables::seek(std::int64_t t) const

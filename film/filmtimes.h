@@ -17,7 +17,8 @@ inline constexpr std::int64_t kPastFilmEnd = std::numeric_limits<std::int64_t>::
 /// table in whole milliseconds, kept beside the table so that the overlay
 /// timer compares the film position with numbers and never reads the rows.
 ///
-/// Record numbers are 1-based, as the table counts them. The tables always
+/// Row numbers are 1-based positions among all the table's rows: the film
+/// follows every row, whatever the grid's filter shows. The tables always
 /// hold exactly the table's row count: a row command that adds or removes
 /// rows marks the cache stale from its row on, and the next read refills that
 /// part. A value is read by its shape: a time text as it stands, a frame
@@ -51,7 +52,9 @@ public:
     /// Start and end of a row; kPastFilmEnd for a row that is not there.
     std::int64_t start(int recNo) const;
     std::int64_t end(int recNo) const;
-    /// The end of the last row; 0 without rows.
+    /// The end of the last row whose end names a moment; 0 without one. A
+    /// row still waiting for its end (an empty value, as the last row has
+    /// right after its start was taken from the film) bounds nothing.
     std::int64_t lastRowEnd() const;
 
     /// The row due at a position: row 1 when the position is not after the
@@ -64,6 +67,7 @@ public:
     static std::int64_t ValueMs(QStringView value, Fps fps);
 
 private:
+    int tableRows() const;
     void readRow(int recNo);
     void rebuildTree();
     void updateLeaf(int recNo);
@@ -76,6 +80,10 @@ private:
     // max(start - 1, end). The first row whose value reaches t is the row
     // due at t.
     std::vector<std::int64_t> tree_;
+    // A maximum tree over the row numbers of the rows whose end names a
+    // moment (0 for the others): its root is the last such row.
+    std::vector<int> timedTree_;
+    std::vector<bool> timedEnd_;
     int leaves_ = 1;
     int staleFrom_ = std::numeric_limits<int>::max();
     std::uint64_t version_ = 0;

@@ -162,9 +162,9 @@ void FullFilmView::BuildControls()
     connect(SBSub, &QPushButton::clicked, this, &FullFilmView::SBSubClick);
     connect(SBNonSub, &QPushButton::clicked, this, &FullFilmView::SBNonSubClick);
 
-    // The clock's group: silver, and low enough to fit its spot above the
-    // film buttons.
-    ed_->GBAdatok->resize(ed_->GBAdatok->width(), 33);
+    // The clock's group: silver, 172 x 33, low enough to fit its spot above
+    // the film buttons.
+    ed_->GBAdatok->resize(172, 33);
     ed_->GBAdatok->setAutoFillBackground(true);
     QPalette silver = ed_->GBAdatok->palette();
     silver.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -214,13 +214,12 @@ void FullFilmView::WireTable()
     // The cache follows every change of the rows: a changed row costs one
     // row; rows added or removed make the cache stale from there on, and it
     // is refilled once, as soon as the command that changed them has ended,
-    // so the overlay's timer never reads the rows.
+    // so the overlay's timer never reads the rows. It holds every row of the
+    // table, the ones the grid's filter hides too.
     RowTable& table = ed_->cds.table;
-    connect(&table, &RowTable::rowChanged, this, [this, &table](int row) {
-        session_->times().refreshRow(table.filtered() ? table.recNoOfRow(row) : row + 1);
-    });
-    auto stale = [this, &table](int row) {
-        session_->times().markStaleFrom(table.filtered() ? 1 : row + 1);
+    connect(&table, &RowTable::rowChanged, this, [this](int row) { session_->times().refreshRow(row + 1); });
+    auto stale = [this](int row) {
+        session_->times().markStaleFrom(row + 1);
         if (!refillPending_) {
             refillPending_ = true;
             QTimer::singleShot(0, this, [this] {
@@ -247,17 +246,29 @@ void FullFilmView::PlaceControls()
     if (!SBvissza1mp)
         return;
     // Below the player in the 1024x768 layout; in the narrow player of the
-    // 800x600 layout, in the dark band under the picture.
+    // 800x600 layout, in the dark band under the picture. While the panel is
+    // hidden the buttons keep their state and the grid lies over them.
     const QRect player = picture_->geometry();
     const QPoint origin = Layout1024() ? QPoint(player.x() + 240, player.bottom() + 2)
                                        : QPoint(player.x() + (player.width() - 249) / 2, player.bottom() - 36);
+    const bool panelShown = !picture_->isHidden();
     const std::pair<QPushButton*, int> row[] = {{SBvissza1mp, 0}, {SBvissza, 32},  {SBelore, 56},
                                                 {SBplay, 92},     {SBpause, 116},  {SBkezdo, 152},
                                                 {SBbefejezes, 176}, {SBkezdbefejez, 200}};
     for (const auto& [button, offset] : row) {
         button->move(origin.x() + offset, origin.y());
-        button->raise();
+        if (panelShown)
+            button->raise();
+        else
+            button->stackUnder(ed_->racs);
     }
+    PlaceClock();
+}
+
+void FullFilmView::PlaceClock()
+{
+    // The clock lies over the player's edge in both layouts.
+    ed_->GBAdatok->raise();
 }
 
 void FullFilmView::PlaceGrid(bool filmShown)
@@ -316,7 +327,11 @@ void FullFilmView::BopenFilmClick()
 
 void FullFilmView::ReportFailedFilm()
 {
-    PlainMessage(ed_, QStringLiteral("A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!"));
+    // The usual guess first, then what actually went wrong.
+    QString text = QStringLiteral("A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!");
+    if (!session_->failureReason().isEmpty())
+        text += QStringLiteral("\r\n") + session_->failureReason();
+    PlainMessage(ed_, text);
 }
 
 TimeMode FullFilmView::Mode() const
@@ -446,6 +461,7 @@ void FullFilmView::ShowFilmPanel()
         Action("Feliratshow")->setChecked(true);
     }
     PlaceGrid(true);
+    PlaceControls();
 }
 
 void FullFilmView::HideFilmPanel()
@@ -461,6 +477,7 @@ void FullFilmView::HideFilmPanel()
     SBSub->hide();
     SBNonSub->hide();
     PlaceGrid(false);
+    PlaceControls();
 }
 
 void FullFilmView::ShowFilmControls()
@@ -513,6 +530,8 @@ void FullFilmView::resolutionChanging(bool to1024)
         SBSub->hide();
         SBNonSub->hide();
     }
+    // The tick of "Felirat mutatása" says what the overlay switch shows.
+    Action("Feliratshow")->setChecked(!SBSub->isHidden());
     if (isOpen()) {
         player_->pause();
         Timer2->stop();

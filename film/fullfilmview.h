@@ -83,19 +83,21 @@ protected:
 
 private:
     // OverlaySink
-    void showRow(int recNo) override;
+    void showRow(int wholeRow) override;
     void hideTexts() override { picture_->hideLines(); }
 
     void BuildControls();
     void WireMenus();
     void WireTable();
     void PlaceControls();
+    void PlaceClock();
     void PlaceGrid(bool filmShown);
     void EnableFilmCommands(bool enabled);
     void SetClock(const QString& text);
     void RefreshClock();
     void PanelTail();
     void EnableSaveCommands();
+    int WholeRow(int recNo) const;
     TimeMode Mode() const;
     QAction* Action(const char* name) const;
 

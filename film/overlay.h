@@ -14,8 +14,9 @@ namespace sarvo {
 class OverlaySink {
 public:
     virtual ~OverlaySink() = default;
-    /// Makes the row current in the editor and lays its text over the film.
-    virtual void showRow(int recNo) = 0;
+    /// Lays a row's text over the film and makes the row current in the
+    /// editor. Rows are numbered in the whole table, as the cache numbers them.
+    virtual void showRow(int row) = 0;
     /// Hides the three overlay lines.
     virtual void hideTexts() = 0;
 };

@@ -20,10 +20,8 @@ QtFilmPlayer::QtFilmPlayer(QObject* parent)
 
 QtFilmPlayer::~QtFilmPlayer()
 {
-    if (player_) {
-        disconnect(sink_, nullptr, this, nullptr);
-        player_->stop();
-    }
+    if (player_)
+        DropPlayer();
 }
 
 void QtFilmPlayer::EnsurePlayer()
@@ -40,11 +38,27 @@ void QtFilmPlayer::EnsurePlayer()
     connect(sink_, &QVideoSink::videoFrameChanged, this, &QtFilmPlayer::takeFrame);
 }
 
+void QtFilmPlayer::DropPlayer()
+{
+    disconnect(sink_, nullptr, this, nullptr);
+    player_->stop();
+    delete player_;
+    delete audio_;
+    delete sink_;
+    player_ = nullptr;
+    audio_ = nullptr;
+    sink_ = nullptr;
+}
+
 void QtFilmPlayer::setUrl(const QString& path)
 {
     url_ = path;
     picture_ = QImage();
     pictureSize_ = QSize();
+    // Qt's player keeps reporting a medium's error after another medium is
+    // set: a player that failed once gives way to a fresh one.
+    if (player_ && player_->error() != QMediaPlayer::NoError)
+        DropPlayer();
     if (!path.isEmpty())
         EnsurePlayer();
     if (player_)

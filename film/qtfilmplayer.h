@@ -43,6 +43,7 @@ public:
 
 private:
     void EnsurePlayer();
+    void DropPlayer();
     void takeFrame(const QVideoFrame& frame);
 
     QMediaPlayer* player_ = nullptr;

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QMediaPlayer>
 #include <QMenu>
 #include <QMessageBox>
@@ -90,6 +91,33 @@ void ChooseFilm(const QString& name, int triesLeft = 3000)
         }
     });
 }
+
+// Answers every message box that comes up while it lives, in order, and
+// keeps what each said: the program's own box as "caption: line1 / line2"
+// (a question gets "Igen"), a plain message by its text.
+class BoxAnswerer {
+public:
+    BoxAnswerer()
+    {
+        timer_.setInterval(10);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<TKiszoveg*>(modal)) {
+                seen << box->windowTitle() + QStringLiteral(": ") + box->szoveg->text() + QStringLiteral(" / ")
+                            + box->szoveg2->text();
+                Click(box->Bigen->isVisible() ? box->Bigen : box->Bok);
+            } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+                seen << message->text();
+                message->accept();
+            }
+        });
+        timer_.start();
+    }
+    QStringList seen;
+
+private:
+    QTimer timer_;
+};
 
 class Film : public ProgramTest {
 protected:
@@ -310,7 +338,12 @@ TEST_F(Film, AFilmThatCannotPlayLeavesTheFilmCommandsOff)
         clock.start();
         OpenFilmFile(*editor->film, bad);
         EXPECT_LT(clock.elapsed(), kFilmOpenLimitMs + 2000);
-        EXPECT_EQ(said, "A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!");
+        // The codec message, then why the player gave up.
+        const QStringList lines = said.split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines.size(), 3) << said.toStdString();
+        EXPECT_EQ(lines.value(0), "A filmet nem tudom lejátszani!");
+        EXPECT_EQ(lines.value(1), "Lehet, hogy nincs fent a hozzá való kodek!");
+        EXPECT_FALSE(lines.value(2).isEmpty());
         for (const char* name : {"Fbezar", "Filminfo", "Feliratshow"})
             EXPECT_FALSE(Item(editor, name)->isEnabled()) << name;
         EXPECT_FALSE(qobject_cast<QMenu*>(editor->Component("Flejatszas"))->isEnabled());
@@ -318,6 +351,171 @@ TEST_F(Film, AFilmThatCannotPlayLeavesTheFilmCommandsOff)
             EXPECT_FALSE(Button(editor, name)->isVisible()) << name;
         EXPECT_FALSE(editor->findChild<QTimer*>(QStringLiteral("Timer2"))->isActive());
         EXPECT_TRUE(FilmSessionOf(*editor->film)->player().url().isEmpty());
+    });
+}
+
+
+TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    QFile file(files_.filePath(QStringLiteral("rossz.avi")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, '\x17'));
+    file.close();
+    InEditor([&](TFelirat* editor) {
+        FilmSession* session = FilmSessionOf(*editor->film);
+        auto* timer = editor->findChild<QTimer*>(QStringLiteral("Timer2"));
+        const auto open = [&](const char* name) {
+            ChooseFilm(QString::fromLatin1(name));
+            Click(editor->Bfilm);
+        };
+        const auto plays = [&] {
+            return Item(editor, "Filminfo")->isEnabled() && timer->isActive()
+                   && QTest::qWaitFor([&] { return session->position() > 300; }, 5000);
+        };
+        BoxAnswerer boxes;
+        open("proba.avi");
+        ASSERT_TRUE(plays()) << "the test film did not open";
+        EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u'\n').toStdString();
+
+        // The broken film: its header cannot be read, and the player cannot
+        // play it. The box says why, under the codec message.
+        open("rossz.avi");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, 3000))
+            << boxes.seen.join(u'\n').toStdString();
+        EXPECT_TRUE(boxes.seen[0].contains(QStringLiteral("Hiba a file megnyitásakor!")))
+            << boxes.seen[0].toStdString();
+        const QStringList said = boxes.seen[1].split(QStringLiteral("\r\n"));
+        EXPECT_EQ(said.size(), 3) << boxes.seen[1].toStdString();
+        EXPECT_EQ(said.value(0), "A filmet nem tudom lejátszani!");
+        EXPECT_EQ(said.value(1), "Lehet, hogy nincs fent a hozzá való kodek!");
+        EXPECT_FALSE(said.value(2).trimmed().isEmpty());
+        EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
+
+        // The good film again: it opens and plays, with no box.
+        boxes.seen.clear();
+        open("proba.avi");
+        EXPECT_TRUE(plays()) << boxes.seen.join(u'\n').toStdString();
+        EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u'\n').toStdString();
+        EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+        EXPECT_EQ(session->player().url().toStdString(), avi_.toStdString());
+    });
+}
+
+
+TEST_F(Film, ARowPastTheFilmsEndPutsTheClockAtTheEnd)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmSession* session = FilmSessionOf(*editor->film);
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, 3000));
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+        RowTable& table = editor->cds.table;
+        table.moveTo(3);
+        table.setValue(kKezdes, QStringLiteral("55:33:18,000"));
+        table.post();
+
+        // The film of 5 seconds goes to its end, and so does the clock.
+        DoubleClickRow(editor, 3);
+        const QString clock = editor->IdoFrame->text();
+        EXPECT_EQ(clock.mid(12), " / 00:00:05,000") << clock.toStdString();
+        EXPECT_LE(clock.left(12).toStdString(), "00:00:05,000");
+        EXPECT_LE(session->position(), 5000);
+    });
+}
+
+TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmPicture* picture = FilmPictureOf(*editor->film);
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        // No row has an empty text: the grid shows none of them.
+        editor->CBszures->setCurrentText(QStringLiteral("Üres sorok"));
+        ASSERT_EQ(editor->cds.table.recordCount(), 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picture->shownLine(0) == QStringLiteral("Második"); }, 8000))
+            << "the film is at " << FilmSessionOf(*editor->film)->position() << " ms";
+        EXPECT_EQ(picture->shownLine(1), "sor");
+        EXPECT_EQ(editor->cds.table.recordCount(), 0);
+        editor->CBszures->setCurrentText(QStringLiteral("Összes sor"));
+    });
+}
+
+
+TEST_F(Film, ThePanelsPlacesAndTheResolutionSwitch)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmPicture* picture = FilmPictureOf(*editor->film);
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        const char* const buttons[] = {"SBvissza1mp", "SBvissza", "SBelore", "SBplay",
+                                       "SBpause",     "SBkezdo",  "SBbefejezes", "SBkezdbefejez"};
+        // What a click at the middle of a widget reaches.
+        const auto clickReaches = [&](QWidget* widget) {
+            return editor->client->childAt(editor->client->mapFromGlobal(widget->mapToGlobal(widget->rect().center())));
+        };
+        // The clock fits its box, and in the 800x600 layout the box leaves
+        // "Kilépés" and "Kilépésnél: nincs kérdés" in sight.
+        const auto clockPlaced = [&] {
+            SCOPED_TRACE(App().ScreenMode.toStdString());
+            QGroupBox* clock = editor->GBAdatok;
+            EXPECT_TRUE(clock->isVisible());
+            EXPECT_EQ(clock->size(), QSize(172, 33));
+            EXPECT_TRUE(clock->rect().contains(editor->IdoFrame->geometry()));
+            for (QWidget* beside : {static_cast<QWidget*>(editor->Bki), static_cast<QWidget*>(editor->Cbki)}) {
+                EXPECT_FALSE(clock->geometry().intersects(beside->geometry())) << beside->objectName().toStdString();
+                EXPECT_EQ(clickReaches(beside), beside) << beside->objectName().toStdString();
+            }
+            EXPECT_EQ(clickReaches(editor->IdoFrame), editor->IdoFrame);
+        };
+        clockPlaced();
+
+        // The panel hidden: the film buttons keep their state under the grid,
+        // so a click there reaches the grid.
+        Item(editor, "Fshow")->trigger();
+        for (const char* name : buttons) {
+            QWidget* button = Button(editor, name);
+            EXPECT_FALSE(button->isHidden()) << name;
+            QWidget* reached = clickReaches(button);
+            EXPECT_TRUE(reached && editor->racs->isAncestorOf(reached)) << name << " lies over the grid";
+        }
+        Item(editor, "Fshow")->trigger();
+        ASSERT_TRUE(picture->isVisible());
+        for (const char* name : buttons)
+            EXPECT_EQ(clickReaches(Button(editor, name)), Button(editor, name)) << name;
+
+        // The resolution switch turns the overlay off, and "Felirat mutatása"
+        // says so (a screen of 800x600 has no other resolution).
+        if (App().ScreenMode != QStringLiteral("1024x768"))
+            return;
+        ASSERT_TRUE(Item(editor, "Feliratshow")->isChecked());
+        BoxAnswerer boxes;
+        for (QAction* item : {editor->Felbonts1, editor->Felbonts2}) {
+            SCOPED_TRACE(item->text().toStdString());
+            item->trigger();
+            ASSERT_EQ(boxes.seen.size(), item == editor->Felbonts1 ? 1 : 2);
+            const bool overlayOn = Button(editor, "SBSub")->isVisible();
+            EXPECT_FALSE(overlayOn);
+            EXPECT_EQ(Item(editor, "Feliratshow")->isChecked(), overlayOn);
+            if (item == editor->Felbonts1)
+                clockPlaced();
+        }
+        EXPECT_TRUE(Button(editor, "SBNonSub")->isVisible());
+        // The menu item turns it on again, and both agree.
+        Item(editor, "Feliratshow")->trigger();
+        EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+        EXPECT_TRUE(Item(editor, "Feliratshow")->isChecked());
     });
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,10 @@ TEST_F(Session, AFilmThatDoesNotOpenLeavesNoFilm)
         const char* what;
         int rounds;
         bool missing;
-    } cases[] = {{"never ready", -1, false}, {"fails", -2, false}, {"no file", 2, true}};
+        const char* reason;  // "%1": the film's path
+    } cases[] = {{"never ready", -1, false, "A lejátszó 0,2 másodperc alatt sem nyitotta meg a filmet."},
+                 {"fails", -2, false, "A lejátszó hibaüzenete: no codec"},
+                 {"no file", 2, true, "A file nem olvasható: %1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         player.roundsToOpen = c.rounds;
@@ -81,7 +85,19 @@ TEST_F(Session, AFilmThatDoesNotOpenLeavesNoFilm)
         EXPECT_FALSE(session.isOpen());
         EXPECT_TRUE(player.url().isEmpty());
         EXPECT_FALSE(player.playing());
+        QString reason = QString::fromUtf8(c.reason);
+        if (c.missing)
+            reason = reason.arg(film);
+        EXPECT_EQ(session.failureReason().toStdString(), reason.toStdString());
     }
+    // A film that opens clears the reason.
+    player.roundsToOpen = 2;
+    film = dir.filePath(QStringLiteral("jo.avi"));
+    QFile good(film);
+    ASSERT_TRUE(good.open(QIODevice::WriteOnly));
+    good.close();
+    EXPECT_EQ(Open(), FilmSession::OpenOutcome::Opened);
+    EXPECT_TRUE(session.failureReason().isEmpty());
 }
 
 TEST_F(Session, TheTimerStepsTheClockAndTheOverlay)
@@ -117,6 +133,56 @@ TEST_F(Session, TheTimerStepsTheClockAndTheOverlay)
     EXPECT_EQ(session.position(), 3000);
     EXPECT_FALSE(session.seekToValue(u""));
     EXPECT_EQ(session.position(), 3000);
+}
+
+TEST_F(Session, TheClockNeverPassesTheFilmsEnd)
+{
+    ASSERT_EQ(Open(), FilmSession::OpenOutcome::Opened);
+    Recorder sink;
+    ASSERT_TRUE(session.tick(TimeMode::Time, false, sink));
+    // A row far past the end of a 10 s film: the film goes to its end, and
+    // the clock says where the film is.
+    EXPECT_TRUE(session.seekToValue(u"55:33:18,000"));
+    EXPECT_EQ(session.position(), 10'000);
+    EXPECT_EQ(session.clockText(TimeMode::Time), QStringLiteral("00:00:10,000 / 00:00:10,000"));
+    EXPECT_EQ(session.clockText(TimeMode::Frame), QStringLiteral("250 / 250"));
+    // A player that reports a moment past the end is read as at the end.
+    player.playTo(12'345);
+    EXPECT_EQ(session.tick(TimeMode::Time, false, sink), QStringLiteral("00:00:10,000 / 00:00:10,000"));
+}
+
+TEST_F(Session, TheOverlayFollowsEveryRowOfTheTable)
+{
+    // Rows at 1-2 s and 3-4 s. Each case changes the table, then the film
+    // plays through both rows.
+    const struct {
+        const char* what;
+        std::function<void(RowTable&)> change;
+    } cases[] = {
+        {"the grid shows only the second row",
+         [](RowTable& t) { t.setFilter([](const RowTable&, int row) { return row == 1; }); }},
+        {"the end and the next start were taken on the last row",
+         [](RowTable& t) {
+             t.moveTo(2);
+             StoreEndAndNextStart(t, QStringLiteral("100"));  // a new last row without an end
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        ASSERT_EQ(Open(), FilmSession::OpenOutcome::Opened);
+        c.change(table);
+        session.times().markStaleFrom(1);
+        session.overlay().reset();
+        Recorder sink;
+        for (const std::int64_t at : {1500, 3500}) {
+            player.playTo(at);
+            session.tick(TimeMode::Frame, true, sink);
+        }
+        EXPECT_EQ(sink.shown, (std::vector<int>{1, 2}));
+        session.close();
+        table.clearFilter();
+    }
 }
 
 std::vector<std::string> Dump(const RowTable& table)

@@ -35,7 +35,8 @@ TEST(FilmTimes, RowsInEitherNotationBecomeMilliseconds)
     ASSERT_EQ(times.rowCount(), 4);
     EXPECT_EQ(Starts(times), (std::vector<std::int64_t>{1500, 4000, 0, 0}));
     EXPECT_EQ(times.end(2), 6000);
-    EXPECT_EQ(times.lastRowEnd(), 0);
+    // The last end that names a moment: ends that name none bound no film.
+    EXPECT_EQ(times.lastRowEnd(), 6000);
     // Nothing is read outside the rows.
     EXPECT_EQ(times.start(0), kPastFilmEnd);
     EXPECT_EQ(times.end(5), kPastFilmEnd);
@@ -186,6 +187,27 @@ TEST_F(Overlay, JumpsAndStepsBackSearchTheCache)
                   "4500: show 3"}));
     EXPECT_TRUE(overlay.shown());
     EXPECT_EQ(overlay.row(), 3);
+}
+
+TEST_F(Overlay, ALastRowWithoutAnEndSilencesOnlyItself)
+{
+    // As "B+K" on the last row leaves it: a new row that has a start only.
+    table.appendRow({QStringLiteral("00:00:09,000"), QString(), QStringLiteral("új")});
+    EXPECT_EQ(Run({1500, 3500, 8500, 9500, 20000}),
+              (std::vector<std::string>{"1500: show 1", "3500: show 2", "8500: hide show 4",
+                                        "9500: hide", "20000: hide"}));
+    EXPECT_EQ(times.lastRowEnd(), 9000);
+}
+
+TEST_F(Overlay, ARowFilterHidesNoRowFromTheFilm)
+{
+    // The grid shows row 3 alone; the film still shows every row, numbered
+    // in the whole table.
+    table.setFilter([](const RowTable&, int row) { return row == 2; });
+    EXPECT_EQ(Run({1500, 3500, 4500, 8500}),
+              (std::vector<std::string>{"1500: show 1", "3500: show 2", "4500: show 3", "8500: show 4"}));
+    EXPECT_EQ(times.rowCount(), 4);
+    EXPECT_EQ(times.lastRowEnd(), 9000);
 }
 
 TEST_F(Overlay, AnEmptyCacheOrARowPastTheLastShowsNothing)
