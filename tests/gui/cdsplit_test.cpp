@@ -3,6 +3,7 @@
 #include "filewindows.h"
 
 #include "editor/fileneve.h"
+#include "editor/kereses.h"
 #include "editor/filebrowser.h"
 #include "platform/rowtablemodel.h"
 #include "shell/edition.h"
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTableView>
@@ -213,6 +215,45 @@ TEST_F(CdPanel, JoinAsksBeforeReplacingUnsavedChanges)
     EXPECT_EQ(saved.line1, "A file-t elmentettem!");
     EXPECT_TRUE(Bytes(Film("cd.srt")).contains(EncodeFileText(u"Második!")));
     EXPECT_TRUE(Bytes(Film("x.srt")).startsWith(Bytes(Film("x cd1.srt"))));
+}
+
+// The joined subtitle replaces the second subtitle's column, and "MÖV" and
+// "MÖV-" go with it.
+TEST_F(CdPanel, JoinHidesTheSecondColumnAndItsMergeButtons)
+{
+    QFile::copy(Film("cd.srt"), Film("masodik.srt"));
+    QFile::copy(Film("cd.srt"), Film("x cd1.srt"));
+    QFile::copy(Film("cd.srt"), Film("x cd2.srt"));
+    StartWith("cd.srt");
+    BoxSeen saved;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        editor->Masikfelirat->trigger();
+        QListWidget* list = Kereses->filelistbox;
+        const QList<QListWidgetItem*> found = list->findItems(QStringLiteral("masodik.srt"), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        Click(Kereses->megnyitas);
+        ASSERT_TRUE(editor->ds->isColumnVisible(4));
+        EXPECT_EQ(editor->racs->model()->headerData(4, Qt::Horizontal).toString(), "Szoveg2");
+        ASSERT_TRUE(editor->Mov->isVisible());
+        ASSERT_TRUE(editor->movm->isVisible());
+
+        Click(editor->RB12);
+        Click(editor->RB12cd2);
+        Click(editor->Bfileki);
+        Click(editor->Bvegre21);
+        EXPECT_EQ(editor->cds.table.recordCount(), 12);
+        EXPECT_FALSE(editor->ds->isColumnVisible(4));
+        EXPECT_FALSE(editor->Mov->isVisible());
+        EXPECT_FALSE(editor->movm->isVisible());
+        Click(editor->Bki);
+    });
+    ChooseFiles(script, "x cd1.srt", "x cd2.srt", false);
+    StartAndName(script, "00:00:00,000", "01:00:01,000", "x");
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved));
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_EQ(saved.line1, "A file-t elmentettem!");
 }
 
 // Refused splits write nothing: the first row, and existing halves kept with
