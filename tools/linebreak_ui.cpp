@@ -84,9 +84,10 @@ void TFelirat::agresszivClick()
     ds->refreshRowRoles();
     UpdateCountLabels();
     ShowCurrentRow();
-    if (run.counts.total() > 0)
+    // A run that changed rows enables saving also when its counts stay 0.
+    if (run.counts.total() > 0 || run.changedRows > 0)
         SetEnabled({"Bmentes", "Mentes1"}, true);
-    QMessageBox::information(this, QCoreApplication::applicationName(), LineBreakSummary(run.counts));
+    QMessageBox::information(this, QCoreApplication::applicationName(), LineBreakSummary(run));
     racs->setFocus();
 }
 

@@ -133,7 +133,8 @@ TEST_F(SearchTools, AggressiveLineBreakDividesBreaksAndLists)
                  QString message;
                  AnswerPlain(&message);
                  editor->agressziv->trigger();
-                 EXPECT_EQ(message, u8("Ennyi sort módosítottam: \nEgysoros: 2\nKétsoros: 0\nHáromsoros: 1\n"
+                 // The long row counts both its lines broken and its division.
+                 EXPECT_EQ(message, u8("Ennyi sort módosítottam: \nEgysoros: 4\nKétsoros: 0\nHáromsoros: 1\n"
                                        "További információ a Lista gomb alatt!"));
                  EXPECT_EQ(Rows(editor), (std::vector<std::string>{
                      "00:00:10,000-00:00:12,000 aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd ",
@@ -171,6 +172,23 @@ TEST_F(SearchTools, AggressiveLineBreakDividesBreaksAndLists)
                  EXPECT_EQ(message, u8("Nem találtam módosítani való sort!"));
                  EXPECT_EQ(editor->cds.table.recordCount(), 5);
              });
+}
+
+// A row divided without a line broken is in none of the counts; the run
+// still says it changed rows, and the change can be saved.
+TEST_F(SearchTools, AggressiveLineBreakReportsADivisionItDoesNotCount)
+{
+    const std::string text = "Rövid|" + std::string(45, 'x') + "|vége";
+    InEditor({{"00:00:00,000", "00:00:10,000", text.c_str()}}, [](TFelirat* editor) {
+        ASSERT_FALSE(SaveEnabled(editor));
+        QString message;
+        AnswerPlain(&message);
+        editor->agressziv->trigger();
+        EXPECT_EQ(message, u8("Ennyi sort módosítottam: \nEgysoros: 0\nKétsoros: 0\nHáromsoros: 0\n"
+                              "További információ a Lista gomb alatt!"));
+        EXPECT_EQ(editor->cds.table.recordCount(), 3);
+        EXPECT_TRUE(SaveEnabled(editor));
+    });
 }
 
 TEST_F(SearchTools, DetailedSearchFindsAndKeepsTheTypedText)
