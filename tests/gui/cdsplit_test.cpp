@@ -235,10 +235,7 @@ TEST_F(CdPanel, JoinHidesTheSecondColumnAndItsMergeButtons)
     UiScript script;
     script.OnModal<TFelirat>([&](TFelirat* editor) {
         editor->Masikfelirat->trigger();
-        QListWidget* list = Kereses->filelistbox;
-        const QList<QListWidgetItem*> found = list->findItems(QStringLiteral("masodik.srt"), Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+        ClickLine(Kereses->filelistbox, QStringLiteral("masodik.srt"));
         Click(Kereses->megnyitas);
         ASSERT_TRUE(editor->ds->isColumnVisible(4));
         EXPECT_EQ(editor->racs->model()->headerData(4, Qt::Horizontal).toString(), "Szoveg2");
