@@ -51,7 +51,8 @@ std::vector<RowTableModel::Column> SubtitleGridColumns()
     };
     RowTableModel::Column text{QStringLiteral("Szoveg"), QStringLiteral("Szöveg"), left, left};
     text.width = 510;
-    RowTableModel::Column second{QStringLiteral("Szoveg2"), {}, left, left};
+    // The second column has no title of its own: it shows its field's name.
+    RowTableModel::Column second{QStringLiteral("Szoveg2"), QStringLiteral("Szoveg2"), left, left};
     second.visible = false;
     RowTableModel::Column start{QStringLiteral("Kezdes"), QStringLiteral("Kezdés"), left, centred};
     start.width = 86;

@@ -281,6 +281,8 @@ public:
     void agresszivClick();
     void BKreszletesClick();
     void MkercsereClick();
+    /// Closes the detailed search when it is shown.
+    void CloseDetailedSearch();
     // Timing tools: the detailed shift, the FPS conversion, the frame rate of
     // an AVI file and the overlap check (their windows live in tools/).
     void BreszletesClick();

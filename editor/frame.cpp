@@ -148,6 +148,7 @@ void TFelirat::FormActivate()
 {
     AppState& app = App();
     Fszazalek->hide();
+    CloseDetailedSearch();
 
     if (app.EditorMode == QStringLiteral("uj")) {
         StartNewSubtitle();

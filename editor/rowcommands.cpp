@@ -162,9 +162,11 @@ bool SplitPrevRowTime(SubtitleRows& rows, int num, int den)
 {
     RowTable& table = rows.table;
     const int recNo = table.recNo();
-    if (!table.isActive() || recNo < 2 || den <= 0 || num < 0 || num > den)
+    if (!table.isActive() || recNo < 1 || table.recordCount() < 2 || den <= 0 || num < 0 || num > den)
         return false;
-    const int previous = table.rowOfRecNo(recNo - 1);
+    // On the first row the first two rows share the first row's span.
+    const int previousRecNo = recNo == 1 ? 1 : recNo - 1;
+    const int previous = table.rowOfRecNo(previousRecNo);
     const QString& startText = table.valueAt(previous, kKezdes);
     const QString& endText = table.valueAt(previous, kBefejezes);
     if (!IsTimeTextShape(startText) || !IsTimeTextShape(endText))
@@ -174,7 +176,7 @@ bool SplitPrevRowTime(SubtitleRows& rows, int num, int den)
     const std::int64_t split = std::clamp<std::int64_t>(s + FloorDiv((e - s) * num, den), 0, kMsPerDay);
     const QString boundary = MsToTimeText(split);
 
-    table.prior();
+    table.moveTo(previousRecNo);
     table.edit();
     table.setValue(kBefejezes, boundary);
     table.post();
@@ -189,10 +191,11 @@ bool CopyEndToNextStart(SubtitleRows& rows)
 {
     RowTable& table = rows.table;
     const int recNo = table.recNo();
-    if (!table.isActive() || recNo < 1 || recNo >= table.recordCount())
+    if (!table.isActive() || recNo < 1)
         return false;
     const QString end = table.value(kBefejezes);
-    table.next();
+    if (recNo < table.recordCount())
+        table.next();
     table.edit();
     table.setValue(kKezdes, end);
     table.post();

@@ -55,13 +55,15 @@ bool DeleteCurrentRow(SubtitleRows& rows);
 
 /// Moves the boundary between the row before the current one and the current
 /// row to num/den of the previous row's span: the previous row's end and the
-/// current row's start take it. The current row stays current. Nothing
-/// changes (false) without a previous row or when either value of the
-/// previous row is not a time text.
+/// current row's start take it. The current row stays current. On the first
+/// row the first row's span is divided with the second row, which becomes
+/// current. Nothing changes (false) in a table of fewer than two rows or
+/// when either value of the divided row is not a time text.
 bool SplitPrevRowTime(SubtitleRows& rows, int num, int den);
 
 /// The next row's start takes the current row's end as it is ("G"), and the
-/// next row becomes current. Nothing changes (false) on the last row.
+/// next row becomes current. On the last row its own start takes its end.
+/// Nothing changes (false) in an empty table.
 bool CopyEndToNextStart(SubtitleRows& rows);
 
 enum class MergeStyle {

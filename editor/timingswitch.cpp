@@ -94,19 +94,27 @@ std::optional<std::int64_t> ReadFrame(QStringView value) { return FrameTextToNum
 // Further values a rewrite stores into a row beside its start and end.
 using ExtraValues = std::function<void(const RowTable&, int row, std::vector<RowTable::FieldValue>&)>;
 
+// What a pass writes for an empty start or end.
+enum class EmptyValue {
+    FromOtherValue, ///< the row's other value, or zero when that is empty too
+    Zero,           ///< zero
+};
+
 // Checks every row first; only when each value can be read are the rows
-// rewritten, so a pass never stops half-way. Empty values stay empty.
-// `extra` adds the other values of a row that change with it. Each changed
-// row is one change-log entry when `logged`.
-TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink* progress,
+// rewritten, so a pass never stops half-way. An empty value is read as
+// `empty` says. `extra` adds the other values of a row that change with it.
+// Each changed row is one change-log entry when `logged`.
+TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue empty, ProgressSink* progress,
                          const ExtraValues& extra, bool logged, bool toFirst)
 {
     RowTable& table = rows.table;
     const int count = table.isActive() ? table.totalRowCount() : 0;
-    // Every value is read once, here; kEmpty stands for an empty value.
+    // Every value is read once, here; kEmpty stands for an empty value until
+    // the row's two values are known.
     constexpr std::int64_t kEmpty = -1;
     std::vector<std::int64_t> numbers(size_t(count) * 2, kEmpty);
     for (int row = 0; row < count; ++row) {
+        std::int64_t* pair = &numbers[size_t(row) * 2];
         for (int i = 0; i < 2; ++i) {
             const QString& value = table.valueAt(row, i == 0 ? kKezdes : kBefejezes);
             if (value.isEmpty())
@@ -114,8 +122,15 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink
             const auto number = rule.read(value);
             if (!number || *number < 0)
                 return BadRow(row);
-            numbers[size_t(row) * 2 + size_t(i)] = *number;
+            pair[i] = *number;
         }
+        const std::int64_t start = pair[0];
+        const std::int64_t end = pair[1];
+        const bool fromOther = empty == EmptyValue::FromOtherValue;
+        if (start == kEmpty)
+            pair[0] = fromOther && end != kEmpty ? end : 0;
+        if (end == kEmpty)
+            pair[1] = fromOther && start != kEmpty ? start : 0;
     }
     TimingOutcome outcome;
     outcome.status = Status::Done;
@@ -142,8 +157,6 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink
         // told by its number where it can be, the text is compared only for
         // a number that stays.
         auto rewrite = [&](std::int64_t number, QString& text, int field) {
-            if (number == kEmpty)
-                return;
             if (text.isNull())
                 text = table.takeSpareString();
             const std::int64_t mapped = rule.map(number);
@@ -154,18 +167,16 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink
         rewrite(endNumber, end, kBefejezes);
         values.clear();
         if (moved) {
-            values.push_back({kKezdes, startNumber == kEmpty ? QString() : std::move(start)});
-            values.push_back({kBefejezes, endNumber == kEmpty ? QString() : std::move(end)});
+            values.push_back({kKezdes, std::move(start)});
+            values.push_back({kBefejezes, std::move(end)});
         }
         if (extra)
             extra(table, row, values);
         if (!values.empty()) // nothing to store: no empty change in the log
             table.storeAt(row, values, logged);
         if (moved && !logged) {
-            if (startNumber != kEmpty)
-                start = std::move(values[0].value);
-            if (endNumber != kEmpty)
-                end = std::move(values[1].value);
+            start = std::move(values[0].value);
+            end = std::move(values[1].value);
         }
         outcome.changedRows += moved ? 1 : 0;
         if (step > 0 && progress)
@@ -232,7 +243,7 @@ TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps
     }
     // The change log is dropped afterwards (below): the rows are stored
     // without it.
-    TimingOutcome outcome = RewriteAll(rows, rule, progress, marks, false, true);
+    TimingOutcome outcome = RewriteAll(rows, rule, EmptyValue::FromOtherValue, progress, marks, false, true);
     if (outcome.status != Status::Done)
         return outcome;
     if (to == TimeMode::Time)
@@ -281,7 +292,7 @@ TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value
         rule = {ReadFrame, [d](std::int64_t frame) { return std::clamp<std::int64_t>(frame + d, 0, kMaxFrame); },
                 WriteNumberText, true};
     }
-    return RewriteAll(rows, rule, progress, {}, true, false);
+    return RewriteAll(rows, rule, EmptyValue::Zero, progress, {}, true, false);
 }
 
 QString ShiftValueZero(TimeMode mode)

@@ -12,9 +12,9 @@ namespace sarvo {
 
 // The two commands that rewrite the start and end of every row: the switch
 // between the time-based and the frame-based notation, and the shift of the
-// whole subtitle. Both check every row before they change one, leave empty
-// values empty, work on rows the filter hides as well, and store each changed
-// row as one posted change.
+// whole subtitle. Both check every row before they change one, work on rows
+// the filter hides as well, and store each changed row as one posted change.
+// Neither leaves a value empty: the frame writer drops a row without times.
 
 /// The largest frame number a computed value takes.
 inline constexpr std::int64_t kMaxFrame = 999'999;
@@ -49,8 +49,9 @@ struct TimingOutcome {
 /// empty; nullopt when the value cannot be read in its notation.
 std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps);
 
-/// Switches every row from the notation `from` into `to` at fps. With
-/// `from` equal to `to` nothing happens. After a switch into "Time" both
+/// Switches every row from the notation `from` into `to` at fps. An empty
+/// start or end takes the row's other value, or the zero of `to` when both
+/// are empty. With `from` equal to `to` nothing happens. After a switch into "Time" both
 /// marks of every row are recomputed at the rows' letter threshold and the
 /// counters equal the numbers of marked rows. The first row becomes current.
 /// The change log is emptied: no change made before the switch, nor the
@@ -66,7 +67,8 @@ TimingOutcome CheckShiftValue(TimeMode mode, QStringView value);
 
 /// Moves every row's start and end later (`later`) or earlier by a checked
 /// value: times clamped to 00:00:00,000 .. 24:00:00,000, frames to
-/// 0 .. kMaxFrame. The current row stays current.
+/// 0 .. kMaxFrame; an empty value counts as zero. The current row stays
+/// current.
 TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value, bool later,
                             ProgressSink* progress = nullptr);
 

@@ -404,6 +404,7 @@ void TFelirat::Bvegre21Click()
         ds->setColumnVisible(4, false);
         racs->setColumnWidth(3, 510);
     }
+    ShowMergeCellButtons(false);
     SetGridRowSelect(true);
     MentesMF->setEnabled(false);  // the second subtitle's texts went with the old rows
     SetTimeMode(joined.timing);

@@ -210,6 +210,13 @@ std::optional<Message> CdExtensionMismatch(const QString& fileName, TimeMode mod
                    QStringLiteral("Következmény: javítom az eltérést!")};
 }
 
+QString WithNotationExtension(const QString& path, TimeMode mode)
+{
+    if (!IsSubtitleExtension(path))
+        return path;
+    return path.left(path.size() - 4) + NotationExtension(TimeModeText(mode));
+}
+
 Refusal CheckCdStart(TimeMode mode, QStringView newStart)
 {
     if (mode == TimeMode::Time)

@@ -29,14 +29,18 @@ struct CdPaths {
 /// The halves' names: the subtitle's file name with " cd1" and " cd2" before
 /// its extension, in the directory of its path ('film.srt' gives
 /// 'film cd1.srt'). The extension is the notation's: a name whose extension
-/// is the other notation's (or none) gets the notation's, the subtitle's own
-/// name stays as it is.
+/// is the other notation's (or none) gets the notation's.
 CdPaths CdSplitPaths(const QString& subtitlePath, const QString& fileName, TimeMode mode);
 
 /// The "Eltérés!" box when the subtitle's extension belongs to the other
 /// notation (".sub" while "Time", ".srt" while "Frame", any letter case);
 /// nullopt when it fits.
 std::optional<Message> CdExtensionMismatch(const QString& fileName, TimeMode mode);
+
+/// The subtitle's path with the notation's extension in place of the other
+/// notation's (".srt" in "Time", ".sub" in "Frame", replacing the last four
+/// characters); a path without either extension as it is.
+QString WithNotationExtension(const QString& path, TimeMode mode);
 
 /// Check of the typed start of the second disc: a time text in "Time", a
 /// frame number (digits only) in "Frame".

@@ -199,11 +199,11 @@ void TFelirat::ChooseCdRow()
 {
     if (!RB12->isChecked() || !RB12cd1->isChecked() || GB12->isHidden() || cds.table.currentRow() < 0)
         return;
+    // Only a row with both a start and an end can be chosen; a move onto
+    // another row leaves the choice as it was.
     const QString& start = cds.table.value(kKezdes);
-    if (start.isEmpty() || cds.table.value(kBefejezes).isEmpty()) {
-        ShowBox(EmptyRowMessage());
+    if (start.isEmpty() || cds.table.value(kBefejezes).isEmpty())
         return;
-    }
     Label13->setEnabled(true);
     E4kezdouj->setEnabled(true);
     E4kezdo->setText(start);
@@ -219,6 +219,7 @@ void TFelirat::BvegrehajtClick()
     Efilenev->hide();
     const TimeMode mode = beosztas->currentText() == QStringLiteral("Time") ? TimeMode::Time : TimeMode::Frame;
     bool chosenStays = true;
+    bool written = false;
 
     // Each step may stop the split; whatever stopped it, the panel is
     // left as the user can go on from.
@@ -226,10 +227,16 @@ void TFelirat::BvegrehajtClick()
         const Refusal refused = CheckCdStart(mode, E4kezdouj->text());
         if (refused)
             ShowBox(*refused);
-        // The halves take the notation's extension; the subtitle's own name
-        // and its save target stay as they are.
-        if (const auto mismatch = CdExtensionMismatch(Efilenev->text(), mode))
+        // A name of the other notation's extension is repaired: the
+        // subtitle's own name and its save target take the notation's, and
+        // the subtitle counts as changed.
+        if (const auto mismatch = CdExtensionMismatch(Efilenev->text(), mode)) {
             ShowBox(*mismatch);
+            app.SubtitlePath = WithNotationExtension(app.SubtitlePath, mode);
+            app.SubtitleFileName = WithNotationExtension(Efilenev->text(), mode);
+            Efilenev->setText(app.SubtitleFileName);
+            EnableSaving();
+        }
         if (refused)
             return;
         if (Efilenev->text().isEmpty() || app.SubtitlePath.isEmpty()) {
@@ -258,11 +265,12 @@ void TFelirat::BvegrehajtClick()
         szazalek12->show();
         Gauge gauge(szazalek12);
         const CdSplitResult result = WriteCdHalves(cds.table, splitRow, paths, mode, *shift, &gauge);
+        written = true;
+        chosenStays = false;
         szazalek12->hide();
         cds.table.first();
         cds.table.enableControls();
         if (result.cd1Written && result.cd2Written) {
-            chosenStays = false;
             for (QWidget* off : std::initializer_list<QWidget*>{Label13, E4kezdo, E4kezdouj, Bvegrehajt})
                 off->setEnabled(false);
         }
@@ -274,6 +282,10 @@ void TFelirat::BvegrehajtClick()
     app.Busy = false;
     Efilenev->show();
     szazalek12->hide();
+    // After a write the grid stands on the first row, which cannot be
+    // chosen: the panel shows it too, and waits for a row to be chosen.
+    if (written)
+        DBEdit1Change();
 }
 
 } // namespace sarvo

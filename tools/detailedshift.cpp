@@ -110,8 +110,8 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
     const int direction = shift.up ? -1 : 1;
     const std::int64_t amount = *ReadValue(shift.mode, shift.amount) * (shift.add ? 1 : -1);
 
-    // Every value to change is read before anything changes; -1 stands for
-    // an empty value.
+    // Every value to change is read before anything changes; an empty value
+    // counts as zero, -1 stands for a value that does not move.
     std::vector<int> runRows(size_t(length), 0);
     std::vector<std::int64_t> numbers(size_t(length) * 2, -1);
     for (int i = 0; i < length; ++i) {
@@ -122,8 +122,10 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
             if (!(f == 0 ? shift.start : shift.end))
                 continue;
             const QString& value = table.valueAt(row, f == 0 ? kKezdes : kBefejezes);
-            if (value.isEmpty())
+            if (value.isEmpty()) {
+                numbers[size_t(i) * 2 + size_t(f)] = 0;
                 continue;
+            }
             const auto number = ReadValue(shift.mode, value);
             if (!number || *number < 0)
                 return BadRow(recNo);

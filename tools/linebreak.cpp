@@ -96,12 +96,16 @@ bool SplitAtMiddleSpace(QString& s, int threshold)
         BreakAt(s, mid);
         return true;
     }
-    for (int left = mid - 1, right = mid + 1; left >= std::max(lo, 1) || right <= threshold; --left, ++right) {
-        if (left >= std::max(lo, 1) && At(s, left) == u' ') {
+    // Outwards from the middle, the left candidate first, down to one place
+    // below lo (never below 1) and up to one place past the threshold.
+    const int lowest = std::max(lo - 1, 1);
+    const int highest = threshold + 1;
+    for (int left = mid - 1, right = mid + 1; left >= lowest || right <= highest; --left, ++right) {
+        if (left >= lowest && At(s, left) == u' ') {
             BreakAt(s, left);
             return true;
         }
-        if (right <= threshold && At(s, right) == u' ') {
+        if (right <= highest && At(s, right) == u' ') {
             BreakAt(s, right);
             return true;
         }
@@ -144,7 +148,7 @@ bool SplitAtPunctuation(QString& s, int threshold)
     return false;
 }
 
-bool SplitIntoTwoParts(QString& s, QString& a, QString& b, int threshold)
+bool SplitIntoTwoParts(QString& s, QString& a, QString& b, int threshold, int* breaks)
 {
     a.clear();
     b.clear();
@@ -174,11 +178,14 @@ bool SplitIntoTwoParts(QString& s, QString& a, QString& b, int threshold)
     s.remove(0, cut);
     if (s.startsWith(u' '))
         s.remove(0, 1);
-    if (a.size() > threshold)
-        SplitAtPunctuation(a, threshold);
+    int broken = 0;
+    if (a.size() > threshold && SplitAtPunctuation(a, threshold))
+        ++broken;
     b = s;
-    if (b.size() > threshold)
-        SplitAtPunctuation(b, threshold);
+    if (b.size() > threshold && SplitAtPunctuation(b, threshold))
+        ++broken;
+    if (breaks)
+        *breaks += broken;
     return true;
 }
 
@@ -219,14 +226,14 @@ void BalanceThreeLineItalics(QStringList& parts, int threshold)
     }
 }
 
-RowBreak Rewritten(const QString& text, int lines)
+RowBreak Rewritten(const QString& text, int lines, int count)
 {
-    return {RowBreak::Kind::Rewritten, lines, {text}, {}};
+    return {RowBreak::Kind::Rewritten, lines, {text}, {}, count};
 }
 
-RowBreak Divided(const QString& text, int lines, QStringList parts)
+RowBreak Divided(const QString& text, int lines, QStringList parts, int count)
 {
-    RowBreak result{RowBreak::Kind::Divided, lines, std::move(parts), {}};
+    RowBreak result{RowBreak::Kind::Divided, lines, std::move(parts), {}, count};
     const qsizetype whole = std::max<qsizetype>(1, text.size());
     for (qsizetype i = 0; i + 1 < result.parts.size(); ++i)
         result.percents.push_back(int(std::min<qsizetype>(100, result.parts[i].size() * 100 / whole)));
@@ -238,11 +245,11 @@ RowBreak ThreeShortLines(const QString& text, int threshold)
     QString s = text;
     if (text.size() <= threshold) {
         JoinAllLines(s);
-        return Rewritten(s, 3);
+        return Rewritten(s, 3, 1);
     }
     if (text.size() < 65 && threshold < 65 && !text.startsWith(u'-')
         && (JoinFirstTwoLines(s, threshold) || JoinLastTwoLines(s, threshold)))
-        return Rewritten(s, 3);
+        return Rewritten(s, 3, 1);
     const QStringList lines = FirstLines(text, 3);
     const char16_t end = lines[1].isEmpty() ? 0 : lines[1].back().unicode();
     QStringList parts;
@@ -251,17 +258,18 @@ RowBreak ThreeShortLines(const QString& text, int threshold)
     else
         parts = {lines[0], lines[1] + u'|' + lines[2]};
     BalanceThreeLineItalics(parts, threshold);
-    return Divided(text, 3, parts);
+    return Divided(text, 3, parts, 1);
 }
 
 RowBreak ThreeLinesWithLong(const QString& text, const LineLengths& lengths, int threshold)
 {
     QStringList lines = FirstLines(text, 3);
     bool isLong[3];
+    bool broken = false;
     for (int i = 0; i < 3; ++i) {
         isLong[i] = lengths[size_t(i)] > threshold;
-        if (isLong[i])
-            SplitAtMiddleSpace(lines[i], threshold);
+        if (isLong[i] && SplitAtMiddleSpace(lines[i], threshold))
+            broken = true;
     }
     QStringList parts;
     if (isLong[0] && !isLong[1] && !isLong[2])
@@ -270,8 +278,9 @@ RowBreak ThreeLinesWithLong(const QString& text, const LineLengths& lengths, int
         parts = {lines[0] + u'|' + lines[1], lines[2]};
     else
         parts = lines;
+    // The breaks of the italic balancing are not counted.
     BalanceThreeLineItalics(parts, threshold);
-    return Divided(text, 3, parts);
+    return Divided(text, 3, parts, broken ? 1 : 0);
 }
 
 RowBreak TwoLinesWithLong(const QString& text, int threshold)
@@ -283,26 +292,37 @@ RowBreak TwoLinesWithLong(const QString& text, int threshold)
         first.append(kItalicClose);
     if (second.contains(kItalicClose) && !second.contains(kItalicOpen))
         second.prepend(kItalicOpen);
+    bool broken = false;
     for (QString& part : parts) {
-        if (LineLength(part) > threshold)
-            SplitAtPunctuation(part, threshold);
+        if (LineLength(part) > threshold && SplitAtPunctuation(part, threshold))
+            broken = true;
     }
-    return Divided(text, 2, parts);
+    return Divided(text, 2, parts, broken ? 1 : 0);
 }
 
+// Every break counts here, also one that is then given up, and so does the
+// division.
 RowBreak OneLongLine(const QString& text, int threshold)
 {
     QString s = text;
+    int count = 0;
     if (SplitAtPunctuation(s, threshold)) {
+        ++count;
         const LineLengths lengths = ComputeLineLengths(s);
         if (lengths[0] <= threshold && lengths[1] <= threshold)
-            return Rewritten(s, 1);
+            return Rewritten(s, 1, count);
     }
     s = text;
     QString a, b;
-    if (!SplitIntoTwoParts(s, a, b, threshold) || b.isEmpty())
-        return {};
-    return Divided(text, 1, {a, b});
+    if (!SplitIntoTwoParts(s, a, b, threshold, &count) || b.isEmpty()) {
+        RowBreak unchanged;
+        if (count > 0) {
+            unchanged.lines = 1;
+            unchanged.count = count;
+        }
+        return unchanged;
+    }
+    return Divided(text, 1, {a, b}, count + 1);
 }
 
 } // namespace
@@ -329,10 +349,12 @@ std::vector<std::int64_t> DivideTimeSpan(std::int64_t start, std::int64_t end, c
 {
     const std::int64_t span = std::max<std::int64_t>(0, end - start);
     std::vector<std::int64_t> bounds;
-    std::int64_t at = start;
+    // Each boundary is the start plus the parts before it, cut to the
+    // millisecond once: cutting part by part would end a middle row early.
+    std::int64_t before = 0;
     for (int percent : percents) {
-        at = std::min(end, at + span * std::clamp(percent, 0, 100) / 100);
-        bounds.push_back(std::max(start, at));
+        before += std::clamp(percent, 0, 100);
+        bounds.push_back(std::clamp(start + span * before / 100, start, std::max(start, end)));
     }
     if (bounds.size() == 1 && span > 1000) {
         std::int64_t& split = bounds.front();
@@ -404,7 +426,9 @@ LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink
             const std::optional<std::int64_t> s = TimeTextToMs(start);
             const std::optional<std::int64_t> e = TimeTextToMs(end);
             if (!IsTimeTextShape(start) || !IsTimeTextShape(end) || !s || !e || *e < *s) {
+                // Left as it is: nothing of it counts.
                 repair.kind = RowBreak::Kind::Unchanged;
+                repair.count = 0;
             } else {
                 const std::vector<std::int64_t> bounds = DivideTimeSpan(*s, *e, repair.percents);
                 run.entries << QString() << KindLine(repair.lines) << RowLine(recNo) << QStringLiteral("Miből:")
@@ -422,11 +446,13 @@ LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink
                 shift += int(repair.parts.size()) - 1;
             }
         }
-        if (repair.kind != RowBreak::Kind::Unchanged) {
+        if (repair.kind != RowBreak::Kind::Unchanged)
+            ++run.changedRows;
+        if (repair.count > 0) {
             int& counter = repair.lines == 1 ? run.counts.oneLine
                 : repair.lines == 2          ? run.counts.twoLine
                                              : run.counts.threeLine;
-            ++counter;
+            counter += repair.count;
         }
         if (progress && step > 0 && (row + 1) / step != shown) {
             shown = (row + 1) / step;
@@ -447,9 +473,10 @@ LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink
     return run;
 }
 
-QString LineBreakSummary(const LineBreakCounts& counts)
+QString LineBreakSummary(const LineBreakRun& run)
 {
-    if (counts.total() == 0)
+    const LineBreakCounts& counts = run.counts;
+    if (counts.total() == 0 && run.changedRows == 0)
         return QStringLiteral("Nem találtam módosítani való sort!");
     return QStringLiteral("Ennyi sort módosítottam: \nEgysoros: %1\nKétsoros: %2\nHáromsoros: %3\n"
                           "További információ a Lista gomb alatt!")

@@ -26,7 +26,8 @@ bool JoinFirstTwoLines(QString& s, int threshold);
 bool JoinLastTwoLines(QString& s, int threshold);
 /// Breaks a text without "|" whose length L is in (threshold, 2 x threshold
 /// - 1) at the blank nearest its middle that leaves both lines within the
-/// threshold (the left one first at equal distance). Whether it broke.
+/// threshold, or one place past either end of that range (the left one first
+/// at equal distance). Whether it broke.
 bool SplitAtMiddleSpace(QString& s, int threshold);
 /// Breaks a text of such a length after a punctuation mark near its middle
 /// (an inserted "|", a blank after it dropped), or at a blank; a mark
@@ -36,9 +37,10 @@ bool SplitAtPunctuation(QString& s, int threshold);
 /// Cuts an over-long one-line text near its middle, after a punctuation mark
 /// or else after a blank (within 54 - threshold places of the middle): a gets
 /// the first part, s and b the rest without a leading blank; each part
-/// longer than the threshold is broken by SplitAtPunctuation. False, a and b
-/// empty, when there is no place to cut.
-bool SplitIntoTwoParts(QString& s, QString& a, QString& b, int threshold);
+/// longer than the threshold is broken by SplitAtPunctuation, each break
+/// adding one to `breaks`. False, a and b empty, when there is no place to
+/// cut.
+bool SplitIntoTwoParts(QString& s, QString& a, QString& b, int threshold, int* breaks = nullptr);
 
 /// What the line break makes of one row's text.
 struct RowBreak {
@@ -53,18 +55,26 @@ struct RowBreak {
     QStringList parts;
     /// The length ratio of each part but the last, in whole hundredths, cut.
     std::vector<int> percents;
+    /// What the row adds to the count of its number of lines: 1 for a row
+    /// of three short lines; for a row with a long line 1 when a line of it
+    /// was broken (a row of two lines counts once, also when both were),
+    /// and for one long line each break and the division, also a break
+    /// then given up (so even an unchanged row may count).
+    int count = 0;
     friend bool operator==(const RowBreak&, const RowBreak&) = default;
 };
 
 RowBreak BreakRowText(const QString& text, int threshold);
 
 /// The boundaries between the rows a span [start, end] is divided into, by
-/// the parts' length ratios in hundredths: in whole milliseconds, never
-/// before the start nor after the end, each after the one before. Two rows
-/// of a span longer than one second both last at least half a second.
+/// the parts' length ratios in hundredths: each the start plus the span's
+/// share of the parts before it, cut to whole milliseconds; never before the
+/// start nor after the end, each after the one before. Two rows of a span
+/// longer than one second both last at least half a second.
 std::vector<std::int64_t> DivideTimeSpan(std::int64_t start, std::int64_t end, const std::vector<int>& percents);
 
-/// How many rows the line break changed, by the lines they had.
+/// The line break's counts by the lines the rows had, each raised by the
+/// rows' `count`.
 struct LineBreakCounts {
     int oneLine = 0;
     int twoLine = 0;
@@ -77,6 +87,8 @@ struct LineBreakRun {
     LineBreakCounts counts;
     /// The change list's lines, an entry per changed row.
     QStringList entries;
+    /// Rows whose text changed or that were divided.
+    int changedRows = 0;
 };
 
 /// Runs the line break over every stored row of the table; the rows it
@@ -87,6 +99,7 @@ struct LineBreakRun {
 LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink* progress = nullptr);
 
 /// The closing message of a run: the counts, or that nothing was changed.
-QString LineBreakSummary(const LineBreakCounts& counts);
+/// A run that changed rows shows the counts even when they are all 0.
+QString LineBreakSummary(const LineBreakRun& run);
 
 } // namespace sarvo

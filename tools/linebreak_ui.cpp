@@ -13,6 +13,7 @@
 #include "tools/search_ui.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -26,20 +27,25 @@ namespace sarvo {
 
 namespace {
 
-// Closes the detailed search when the editor itself is activated, unless
-// the activation comes back from the search's own message box.
-class CloseDetailedSearchOnActivation : public QObject {
+// Closes the detailed search when the user clicks into the editor. The
+// platform's activations of the editor do not count: the window manager
+// hands the activation back to the editor, at a moment of its own choosing,
+// also when the search's own message box closes.
+class CloseDetailedSearchOnClick : public QObject {
 public:
-    using QObject::QObject;
+    explicit CloseDetailedSearchOnClick(QWidget* editor) : QObject(editor), editor_(editor) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::WindowActivate && ReszletesK && ReszletesK->isVisible()
-            && !ReszletesK->Searching())
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() && ReszletesK
+            && ReszletesK->isVisible() && static_cast<QWidget*>(watched)->window() == editor_)
             ReszletesK->close();
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    QWidget* editor_;
 };
 
 } // namespace
@@ -48,7 +54,7 @@ void TFelirat::WireSearchTools()
 {
     ReszletesK = new TReszletesK(this);
     KeresesCsere = new TKeresesCsere(this);
-    installEventFilter(new CloseDetailedSearchOnActivation(this));
+    qApp->installEventFilter(new CloseDetailedSearchOnClick(this));
     connect(agressziv, &QAction::triggered, this, &TFelirat::agresszivClick);
     connect(BKreszletes, &QPushButton::clicked, this, &TFelirat::BKreszletesClick);
     connect(BMReszker, &QAction::triggered, this, &TFelirat::BKreszletesClick);
@@ -78,9 +84,10 @@ void TFelirat::agresszivClick()
     ds->refreshRowRoles();
     UpdateCountLabels();
     ShowCurrentRow();
-    if (run.counts.total() > 0)
+    // A run that changed rows enables saving also when its counts stay 0.
+    if (run.counts.total() > 0 || run.changedRows > 0)
         SetEnabled({"Bmentes", "Mentes1"}, true);
-    QMessageBox::information(this, QCoreApplication::applicationName(), LineBreakSummary(run.counts));
+    QMessageBox::information(this, QCoreApplication::applicationName(), LineBreakSummary(run));
     racs->setFocus();
 }
 
@@ -89,6 +96,12 @@ void TFelirat::BKreszletesClick()
     ReszletesK->show();
     ReszletesK->raise();
     ReszletesK->activateWindow();
+}
+
+void TFelirat::CloseDetailedSearch()
+{
+    if (ReszletesK && ReszletesK->isVisible())
+        ReszletesK->close();
 }
 
 void TFelirat::MkercsereClick()

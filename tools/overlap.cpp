@@ -146,13 +146,13 @@ private:
         out_.entries.back().repairPassedEnd = start_[size_t(row)] > end_[size_t(row)];
     }
 
-    // Statistics of a row's duration and, when asked for in repair mode, its
-    // lengthening to 0.5 s (which may move the next row's start).
+    // Statistics of a row's duration and, when asked for, its lengthening
+    // to 0.5 s (which may move the next row's start), in either mode.
     void CheckShortDuration(int row)
     {
         const std::int64_t s = start_[size_t(row)];
         std::int64_t d = end_[size_t(row)] - s;
-        if (options_.halfSecond && out_.repair && d > 0 && d < kHalfSecond && row + 1 < count_) {
+        if (options_.halfSecond && d > 0 && d < kHalfSecond && row + 1 < count_) {
             const std::int64_t newEnd = s + kHalfSecond;
             const std::int64_t nextStart = start_[size_t(row) + 1];
             QString oldStart = StartText(row);

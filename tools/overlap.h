@@ -13,15 +13,16 @@ namespace sarvo {
 
 // The overlap check of a time-based subtitle: each row's start is compared
 // with the previous row's end, from the first row to the last, in whole
-// milliseconds. In check-only mode it only reports; in repair mode a start
-// that is not later than the previous end moves to 1 ms after it. Short
-// rows can be counted (statistics) and, in repair mode, lengthened to 0.5 s.
+// milliseconds. In check-only mode it only reports overlaps; in repair mode a
+// start that is not later than the previous end moves to 1 ms after it.
+// Short rows can be counted (statistics) and, in either mode, lengthened to
+// 0.5 s.
 
 struct OverlapOptions {
     bool repair = false;       ///< "Vizsgálat+javítás"; otherwise "Csak vizsgálat"
     bool onlyErrors = false;   ///< "Csak hiba kiírása": touching rows counted, not listed
     bool statistics = true;    ///< "0,5 másodperc alatti statisztika készítése"
-    bool halfSecond = false;   ///< "0,5 mp alatti 0,5 mp legyen" (with statistics, in repair mode)
+    bool halfSecond = false;   ///< "0,5 mp alatti 0,5 mp legyen" (with statistics, in either mode)
 };
 
 /// Rows by duration (end minus start): 0 ms or less, 1 to 248 ms, 250 to
@@ -74,7 +75,8 @@ struct OverlapOutcome {
 /// Runs the check over every stored row of a subtitle in `mode`. Every start
 /// and end is read first: a value that cannot be read (an empty one reads
 /// as 0) gives BadRow and changes nothing; a subtitle in frame notation gives
-/// NotTime. Check-only mode never changes a row. Each changed row is one
+/// NotTime. Check-only mode repairs no overlap (it still lengthens short
+/// rows when asked to). Each changed row is one
 /// change-log entry; the first row becomes current.
 OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOptions& options,
                              ProgressSink* progress = nullptr);

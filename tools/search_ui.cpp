@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QTableView>
-#include <QTimer>
 
 namespace sarvo {
 
@@ -109,7 +108,6 @@ void TReszletesK::BkeresokClick()
     SubtitleRows& rows = editor_->cds;
     DetailedSearch search{ERkereses->text(), cbteljes->isChecked(), cbvissza->isChecked(), cbkisnagy->isChecked(),
                           CBsortores2->isChecked()};
-    searching_ = true;
     rows.table.disableControls();
     App().Busy = true;
     const int hit = FindDetailed(rows.table, search);
@@ -124,7 +122,6 @@ void TReszletesK::BkeresokClick()
         raise();
         activateWindow();
     }
-    QTimer::singleShot(0, this, [this] { searching_ = false; });
 }
 
 // --- search and replace --------------------------------------------------------

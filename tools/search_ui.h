@@ -13,7 +13,8 @@ class TFelirat;
 
 /// "Részletes keresés": finds the next (or previous) row whose text holds
 /// the search text. Shown beside the editor, not modal; a click into the
-/// editor closes it.
+/// editor, or the editor's own activation (its showing, a return from a
+/// modal window it opened), closes it.
 class TReszletesK : public QDialog {
     Q_OBJECT
 public:
@@ -29,9 +30,6 @@ public:
     QCheckBox* CBsortores2;  ///< line breaks read as blanks
 
     void BkeresokClick();
-    /// Whether a search of this window is running (with its message box):
-    /// the editor's activation meanwhile does not close the window.
-    bool Searching() const { return searching_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,7 +37,6 @@ protected:
 
 private:
     TFelirat* editor_;
-    bool searching_ = false;
 };
 
 /// "Keresés és csere": finds the next row holding a text, replaces it in the

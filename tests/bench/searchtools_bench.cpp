@@ -81,7 +81,7 @@ void BM_AggressiveLineBreak(benchmark::State& state)
         editor->rows.table.disableControls();
         const LineBreakRun run = AggressiveLineBreak(editor->rows, 37);
         editor->rows.table.enableControls();
-        changed = run.counts.total();
+        changed = run.changedRows;
         benchmark::DoNotOptimize(run.entries.size());
         state.PauseTiming();
         editor.reset();
@@ -101,7 +101,7 @@ void BM_AggressiveLineBreakFewRows(benchmark::State& state)
         editor->rows.table.disableControls();
         const LineBreakRun run = AggressiveLineBreak(editor->rows, 37);
         editor->rows.table.enableControls();
-        changed = run.counts.total();
+        changed = run.changedRows;
         state.PauseTiming();
         editor.reset();
         state.ResumeTiming();

@@ -3,6 +3,7 @@
 #include "filewindows.h"
 
 #include "editor/fileneve.h"
+#include "editor/kereses.h"
 #include "editor/filebrowser.h"
 #include "platform/rowtablemodel.h"
 #include "shell/edition.h"
@@ -16,10 +17,12 @@
 #include <QSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace sarvo::test {
 namespace {
@@ -28,6 +31,11 @@ QByteArray Bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+bool SaveEnabled(const TFelirat* editor)
+{
+    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
 }
 
 void WriteOld(const QString& path)
@@ -215,6 +223,42 @@ TEST_F(CdPanel, JoinAsksBeforeReplacingUnsavedChanges)
     EXPECT_TRUE(Bytes(Film("x.srt")).startsWith(Bytes(Film("x cd1.srt"))));
 }
 
+// The joined subtitle replaces the second subtitle's column, and "MÖV" and
+// "MÖV-" go with it.
+TEST_F(CdPanel, JoinHidesTheSecondColumnAndItsMergeButtons)
+{
+    QFile::copy(Film("cd.srt"), Film("masodik.srt"));
+    QFile::copy(Film("cd.srt"), Film("x cd1.srt"));
+    QFile::copy(Film("cd.srt"), Film("x cd2.srt"));
+    StartWith("cd.srt");
+    BoxSeen saved;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        editor->Masikfelirat->trigger();
+        ClickLine(Kereses->filelistbox, QStringLiteral("masodik.srt"));
+        Click(Kereses->megnyitas);
+        ASSERT_TRUE(editor->ds->isColumnVisible(4));
+        EXPECT_EQ(editor->racs->model()->headerData(4, Qt::Horizontal).toString(), "Szoveg2");
+        ASSERT_TRUE(editor->Mov->isVisible());
+        ASSERT_TRUE(editor->movm->isVisible());
+
+        Click(editor->RB12);
+        Click(editor->RB12cd2);
+        Click(editor->Bfileki);
+        Click(editor->Bvegre21);
+        EXPECT_EQ(editor->cds.table.recordCount(), 12);
+        EXPECT_FALSE(editor->ds->isColumnVisible(4));
+        EXPECT_FALSE(editor->Mov->isVisible());
+        EXPECT_FALSE(editor->movm->isVisible());
+        Click(editor->Bki);
+    });
+    ChooseFiles(script, "x cd1.srt", "x cd2.srt", false);
+    StartAndName(script, "00:00:00,000", "01:00:01,000", "x");
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved));
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_EQ(saved.line1, "A file-t elmentettem!");
+}
+
 // Refused splits write nothing: the first row, and existing halves kept with
 // "Nem" (a hidden one counts too).
 TEST_F(CdPanel, RefusedSplitsWriteNothing)
@@ -244,6 +288,91 @@ TEST_F(CdPanel, RefusedSplitsWriteNothing)
     EXPECT_EQ(existing.line1, "Már létezik a file: .h cd1.srt");
     EXPECT_EQ(Bytes(Film(".h cd1.srt")), "old");
     EXPECT_FALSE(QFile::exists(Film(".h cd2.srt")));
+}
+
+// A time-based subtitle named ".sub": the "Eltérés!" box, then the
+// subtitle's own name takes ".srt", saving is enabled and saves there.
+TEST_F(CdPanel, ExtensionOfTheOtherNotationIsRepaired)
+{
+    QFile::copy(Film("cd.srt"), Film("ido.sub"));
+    StartWith("ido.sub");
+    BoxSeen mismatch;
+    BoxSeen splitBox;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        ASSERT_EQ(editor->beosztas->currentText(), "Time");
+        ASSERT_FALSE(SaveEnabled(editor));
+        Click(editor->RB12);
+        ClickRow(editor, 3);
+        Click(editor->Bvegrehajt);
+        EXPECT_EQ(App().SubtitlePath, Film("ido.srt"));
+        EXPECT_EQ(App().SubtitleFileName, "ido.srt");
+        EXPECT_EQ(editor->Efilenev->text(), "ido.srt");
+        EXPECT_TRUE(SaveEnabled(editor));
+        editor->Mentes1->trigger();
+        EXPECT_FALSE(SaveEnabled(editor));
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &mismatch));
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &splitBox));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(mismatch.caption, "Eltérés!");
+    EXPECT_EQ(mismatch.line2, "Következmény: javítom az eltérést!");
+    EXPECT_EQ(splitBox.caption, "Sikeres szétválasztás!");
+    EXPECT_EQ(splitBox.line2, "ido cd1.srt, ido cd2.srt");
+    EXPECT_TRUE(QFile::exists(Film("ido cd1.srt")) && QFile::exists(Film("ido cd2.srt")));
+    EXPECT_EQ(Bytes(Film("ido.sub")), Bytes(Film("cd.srt")));  // the file read stays as it was
+    EXPECT_EQ(Bytes(Film("ido.srt")), Bytes(Film("cd.srt")));  // saved under the repaired name
+}
+
+// A move onto a row without times shows no box. A half that cannot be
+// written: the split ends on the first row, and the panel shows that row
+// too; the split waits for a row to be chosen again.
+TEST_F(CdPanel, AfterAFailedWriteThePanelFollowsTheGrid)
+{
+    ASSERT_TRUE(QDir(films_.path()).mkdir(QStringLiteral("cd cd1.srt")));
+    StartWith("cd.srt");
+    BoxSeen existing;
+    BoxSeen failed;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->cburessor);
+        Click(editor->Bbeszuras);  // row 7, without times
+        ASSERT_EQ(editor->cds.table.recordCount(), 7);
+        Click(editor->RB12);
+        ClickRow(editor, 5);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:21:00,000");
+        QString unexpected;
+        QTimer::singleShot(100, [&unexpected] {
+            if (auto* box = qobject_cast<TKiszoveg*>(QApplication::activeModalWidget())) {
+                unexpected = box->szoveg->text();
+                Click(box->Bok);
+            }
+        });
+        ClickRow(editor, 6);
+        QTest::qWait(200);
+        EXPECT_EQ(editor->cds.table.recNo(), 7);
+        EXPECT_EQ(unexpected, QString());
+
+        ClickRow(editor, 3);
+        Click(editor->Bvegrehajt);
+        EXPECT_EQ(editor->cds.table.recNo(), 1);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:00:01,000");
+        EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
+        ClickRow(editor, 2);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:19:58,000");
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
+        editor->Cbki->setChecked(true);
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &existing));
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &failed));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(existing.caption, "Létező file!");
+    EXPECT_EQ(failed.caption, "Írásvédett file!");
+    EXPECT_FALSE(QFile::exists(Film("cd cd2.srt")));
 }
 
 // The grid's filter shows one row; the split still writes every row.

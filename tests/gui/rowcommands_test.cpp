@@ -199,7 +199,7 @@ TEST_F(RowCommands, DeleteAsksCountsAndEmptiesTheTable)
     });
 }
 
-TEST_F(RowCommands, SplitAndEndToStartNeedTheirNeighbour)
+TEST_F(RowCommands, SplitAndEndToStartAtBothEndsOfTheTable)
 {
     InEditor([](TFelirat* editor) {
         // Jump to row 3 by number, then "2-2" halves row 2's span.
@@ -217,23 +217,31 @@ TEST_F(RowCommands, SplitAndEndToStartNeedTheirNeighbour)
         Click(editor->B21);
         EXPECT_EQ(Rows(editor)[1].substr(0, 25), "00:00:10,000-00:00:10,333");
 
-        // No previous row, no next row: nothing changes.
-        const std::vector<std::string> before = Rows(editor);
+        // On the first row "1-2" divides the first row's span with the
+        // second row, which becomes current.
         Click(editor->Belso);
         EXPECT_EQ(editor->cds.table.recNo(), 1);
         Click(editor->B12);
+        EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:01,333 Első");
+        EXPECT_EQ(Rows(editor)[1].substr(0, 25), "00:00:01,333-00:00:10,333");
+        EXPECT_EQ(editor->cds.table.recNo(), 2);
+        EXPECT_EQ(editor->kezdes->text(), "00:00:01,333");
+
+        // "G" on the last row: its own start takes its end.
         Click(editor->Butolso);
         EXPECT_EQ(editor->cds.table.recNo(), 5);
         Click(editor->Bvegelso);
-        EXPECT_EQ(Rows(editor), before);
+        EXPECT_EQ(Rows(editor)[4], "00:00:22,000-00:00:22,000 ŐSZI|tükörfúrógép");
+        EXPECT_EQ(editor->cds.table.recNo(), 5);
+        EXPECT_EQ(editor->kezdes->text(), "00:00:22,000");
 
-        // "G" from row 1: row 2 starts where row 1 ends.
+        // "G" from row 3: row 4 starts where row 3 ends.
         editor->Eugras->clear();
-        TypeText(editor->Eugras, QStringLiteral("1"));
+        TypeText(editor->Eugras, QStringLiteral("3"));
         Click(editor->Bugras);
         Click(editor->Bvegelso);
-        EXPECT_EQ(Rows(editor)[1].substr(0, 25), "00:00:02,000-00:00:10,333");
-        EXPECT_EQ(editor->cds.table.recNo(), 2);
+        EXPECT_EQ(Rows(editor)[3].substr(0, 25), "00:00:15,000-00:00:17,000");
+        EXPECT_EQ(editor->cds.table.recNo(), 4);
 
         // A number beyond the table goes to the last row.
         editor->Eugras->clear();
@@ -463,9 +471,13 @@ TEST_F(RowCommands, FilmTimeCacheFollowsTheRows)
         ClickRow(editor, 1);
         Click(editor->Bvegelso);         // row 2 starts
         Click(editor->Bov);              // into row 1
+        Click(editor->B21);              // rows 1 and 2, from the first row
+        Click(editor->Butolso);
+        Click(editor->Bvegelso);         // the last row starts at its end
     });
     EXPECT_EQ(calls, QStringList({"start 6", "end 6", "recache 3 paused", "recache 4 paused", "recache 4",
-                                  "end 3", "start 4", "start 2", "recache 1", "overlay 1 now"}));
+                                  "end 3", "start 4", "start 2", "recache 1", "overlay 1 now", "end 1", "start 2",
+                                  "start 6"}));
 }
 
 } // namespace

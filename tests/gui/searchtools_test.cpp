@@ -19,6 +19,7 @@
 #include <QStringEncoder>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -104,6 +105,9 @@ protected:
             })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 ASSERT_EQ(int(Texts(editor).size()), int(cues.size()));
+                // The user goes on once the editor is back in front.
+                editor->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
                 steps(editor);
                 editor->Cbki->setChecked(true);
                 Click(editor->Bki);
@@ -129,7 +133,8 @@ TEST_F(SearchTools, AggressiveLineBreakDividesBreaksAndLists)
                  QString message;
                  AnswerPlain(&message);
                  editor->agressziv->trigger();
-                 EXPECT_EQ(message, u8("Ennyi sort módosítottam: \nEgysoros: 2\nKétsoros: 0\nHáromsoros: 1\n"
+                 // The long row counts both its lines broken and its division.
+                 EXPECT_EQ(message, u8("Ennyi sort módosítottam: \nEgysoros: 4\nKétsoros: 0\nHáromsoros: 1\n"
                                        "További információ a Lista gomb alatt!"));
                  EXPECT_EQ(Rows(editor), (std::vector<std::string>{
                      "00:00:10,000-00:00:12,000 aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd ",
@@ -169,6 +174,23 @@ TEST_F(SearchTools, AggressiveLineBreakDividesBreaksAndLists)
              });
 }
 
+// A row divided without a line broken is in none of the counts; the run
+// still says it changed rows, and the change can be saved.
+TEST_F(SearchTools, AggressiveLineBreakReportsADivisionItDoesNotCount)
+{
+    const std::string text = "Rövid|" + std::string(45, 'x') + "|vége";
+    InEditor({{"00:00:00,000", "00:00:10,000", text.c_str()}}, [](TFelirat* editor) {
+        ASSERT_FALSE(SaveEnabled(editor));
+        QString message;
+        AnswerPlain(&message);
+        editor->agressziv->trigger();
+        EXPECT_EQ(message, u8("Ennyi sort módosítottam: \nEgysoros: 0\nKétsoros: 0\nHáromsoros: 0\n"
+                              "További információ a Lista gomb alatt!"));
+        EXPECT_EQ(editor->cds.table.recordCount(), 3);
+        EXPECT_TRUE(SaveEnabled(editor));
+    });
+}
+
 TEST_F(SearchTools, DetailedSearchFindsAndKeepsTheTypedText)
 {
     InEditor({{"00:00:01,000", "00:00:02,000", "Első sor"},
@@ -191,15 +213,23 @@ TEST_F(SearchTools, DetailedSearchFindsAndKeepsTheTypedText)
                  EXPECT_EQ(editor->szoveg->toPlainText(), u8("ANNA"));
 
                  // Nothing further: the box, the row stays, the text typed here stays.
+                 // The window manager hands the activation back to the editor
+                 // some time after the box has closed: the window stays open.
                  ClearAndType(window->ERkereses, u8("semmi"));
                  BoxSeen seen;
-                 AnswerBox(&seen);
+                 WhenModalOpens([&seen, editor](QWidget* modal) {
+                     auto* box = qobject_cast<TKiszoveg*>(modal);
+                     ASSERT_NE(box, nullptr);
+                     seen = {box->windowTitle(), box->szoveg->text(), box->szoveg2->text()};
+                     QTest::mouseClick(box->Bok, Qt::LeftButton);
+                     QTimer::singleShot(30, editor, [editor] { editor->activateWindow(); });
+                 });
                  Click(window->Bkeresok);
                  EXPECT_EQ(seen.caption, u8("Információ"));
                  EXPECT_EQ(seen.line1, u8("Nincs (több) ilyen: "));
                  EXPECT_EQ(seen.line2, u8("semmi"));
                  EXPECT_EQ(editor->cds.table.recNo(), 4);
-                 QTest::qWait(50);
+                 QTest::qWait(200);
                  EXPECT_TRUE(window->isVisible());
                  EXPECT_EQ(window->ERkereses->text(), u8("semmi"));
 
@@ -236,8 +266,19 @@ TEST_F(SearchTools, DetailedSearchFindsAndKeepsTheTypedText)
                  EXPECT_EQ(window->ERkereses->text(), u8("vég"));
                  EXPECT_TRUE(window->cbteljes->isChecked()) << "the options stay";
 
-                 // Activating the editor closes it.
-                 editor->activateWindow();
+                 // A click into the editor closes it.
+                 ClickRow(editor, 2);
+                 EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, 2000));
+
+                 // So does the editor's return from a modal window it opened.
+                 editor->BMReszker->trigger();
+                 ASSERT_TRUE(QTest::qWaitFor([window] { return window->isVisible(); }, 2000));
+                 WhenModalOpens([](QWidget* modal) {
+                     auto* replace = qobject_cast<TKeresesCsere*>(modal);
+                     ASSERT_NE(replace, nullptr);
+                     Click(replace->Button4);
+                 });
+                 editor->Mkercsere->trigger();
                  EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, 2000));
              });
 }
@@ -254,8 +295,10 @@ TEST_F(SearchTools, SearchAndReplace)
                  WhenModalOpens([editor](QWidget* modal) {
                      auto* window = qobject_cast<TKeresesCsere*>(modal);
                      ASSERT_NE(window, nullptr);
-                     // The focus checks below need the window to be the active one.
-                     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+                     // The focus checks below need the window to be the active one
+                     // (under a window manager the editor may hold the activation
+                     // a moment longer).
+                     ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000));
                      EXPECT_EQ(window->windowTitle(), u8("Keresés és csere"));
                      EXPECT_FALSE(window->Bcsere->isEnabled());
                      EXPECT_FALSE(window->Blistaa->isEnabled());

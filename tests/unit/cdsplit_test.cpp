@@ -74,6 +74,29 @@ TEST(CdSplit, ExtensionOfTheOtherNotationIsPointedOut)
     }
 }
 
+// After the "Eltérés!" box the subtitle's own name takes the notation's
+// extension.
+TEST(CdSplit, MismatchedExtensionIsRepaired)
+{
+    struct Case {
+        const char* path;
+        TimeMode mode;
+        const char* want;
+    };
+    const Case cases[] = {
+        {"/f/film.sub", TimeMode::Time, "/f/film.srt"},
+        {"/f/FILM.SUB", TimeMode::Time, "/f/FILM.srt"},
+        {"/f/film.srt", TimeMode::Frame, "/f/film.sub"},
+        {"/f/film.srt", TimeMode::Time, "/f/film.srt"},
+        {"/f/film", TimeMode::Time, "/f/film"},
+        {"", TimeMode::Frame, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(WithNotationExtension(QString::fromUtf8(c.path), c.mode), QString::fromUtf8(c.want));
+    }
+}
+
 TEST(CdSplit, StartValueChecksAndShift)
 {
     struct Case {

@@ -88,14 +88,18 @@ TEST(DetailedShift, MovesTheChosenValuesAndClampsThem)
          {"00:00:10,000-00:00:12,000"}, {"00:00:10,000-00:00:13,000"}},
         {"starts only", TimeMode::Time, "00:00:01,000", true, true, false,
          {"00:00:10,000-00:00:12,000"}, {"00:00:11,000-00:00:12,000"}},
-        {"empty values stay empty", TimeMode::Time, "00:00:01,000", true, true, true,
-         {"-", "00:00:01,000-"}, {"-", "00:00:02,000-"}},
+        {"an empty time counts as zero", TimeMode::Time, "00:00:05,000", true, true, true,
+         {"-", "00:00:01,000-"}, {"00:00:05,000-00:00:05,000", "00:00:06,000-00:00:05,000"}},
+        {"an empty time below zero", TimeMode::Time, "00:00:05,000", false, true, true,
+         {"-00:00:07,000"}, {"00:00:00,000-00:00:02,000"}},
+        {"an empty value that is not moved stays empty", TimeMode::Time, "00:00:05,000", true, true, false,
+         {"-", "00:00:01,000-"}, {"00:00:05,000-", "00:00:06,000-"}},
         {"frames earlier, below zero", TimeMode::Frame, "50", false, true, true,
          {"20-80"}, {"0-30"}},
         {"frames past the last", TimeMode::Frame, "5", true, true, true,
          {"999998-999999"}, {"999999-999999"}},
-        {"empty frames stay empty", TimeMode::Frame, "5", true, true, true,
-         {"-10", "10-"}, {"-15", "15-"}},
+        {"an empty frame counts as zero", TimeMode::Frame, "5", true, true, true,
+         {"-10", "10-", "-"}, {"5-15", "15-5", "5-5"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

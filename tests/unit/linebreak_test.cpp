@@ -57,6 +57,12 @@ TEST(LineSplits, MiddleSpace)
         {"too long for two lines", 10, u8("abcdefghi abcdefghi"), false, u8("abcdefghi abcdefghi")},
         {"not longer than the threshold", 10, u8("abcd efghi"), false, u8("abcd efghi")},
         {"a blank that would leave a long line", 10, u8("a bcdefghijklm"), false, u8("a bcdefghijklm")},
+        // The search reaches one place past each end of the range that
+        // leaves both lines within the threshold.
+        {"a blank one past the threshold: a first line of the threshold", 10, u8("abcdefghij klmnop"), true,
+         u8("abcdefghij|klmnop")},
+        {"a blank one before the lowest place", 10, u8("ab cdefghij lm"), true, u8("ab|cdefghij lm")},
+        {"blanks one past both ends: the left one first", 10, u8("ab cdefghi lmn"), true, u8("ab|cdefghi lmn")},
     });
 }
 
@@ -100,6 +106,7 @@ struct RowCase {
     int threshold;
     QString text;
     RowBreak expected;
+    int count = 0; ///< what the row adds to the count of its number of lines
 };
 
 TEST(BreakRowText, Cases)
@@ -110,29 +117,31 @@ TEST(BreakRowText, Cases)
         {"two short lines stay", 37, u8("Rövid|sor"), {}},
         {"four lines stay, whatever their lengths", 37, u8("a|b|c|") + Chars('x', 50), {}},
         {"one long line broken after its comma", 37, Chars('a', 24) + u8(", ") + Chars('b', 24),
-         {K::Rewritten, 1, {Chars('a', 24) + u8(",|") + Chars('b', 24)}, {}}},
+         {K::Rewritten, 1, {Chars('a', 24) + u8(",|") + Chars('b', 24)}, {}}, 1},
         {"three short lines within the threshold become one", 37, u8("Egy|kettő|három"),
-         {K::Rewritten, 3, {u8("Egy kettő három")}, {}}},
+         {K::Rewritten, 3, {u8("Egy kettő három")}, {}}, 1},
         {"three short lines: the first two joined", 37, u8("Ez az első sor|és a második|harmadik sor itt"),
-         {K::Rewritten, 3, {u8("Ez az első sor és a második|harmadik sor itt")}, {}}},
+         {K::Rewritten, 3, {u8("Ez az első sor és a második|harmadik sor itt")}, {}}, 1},
         {"three lines of a dialogue are divided after the sentence", 37,
          u8("-Szia, hogy vagy?|-Jól, köszönöm szépen.|-Akkor jó."),
-         {K::Divided, 3, {u8("-Szia, hogy vagy?|-Jól, köszönöm szépen."), u8("-Akkor jó.")}, {78}}},
+         {K::Divided, 3, {u8("-Szia, hogy vagy?|-Jól, köszönöm szépen."), u8("-Akkor jó.")}, {78}}, 1},
         {"a long middle line: three rows", 37, u8("Rövid|") + Chars('x', 21) + u8(" ") + Chars('y', 23) + u8("|vége"),
-         {K::Divided, 3, {u8("Rövid"), Chars('x', 21) + u8("|") + Chars('y', 23), u8("vége")}, {8, 80}}},
+         {K::Divided, 3, {u8("Rövid"), Chars('x', 21) + u8("|") + Chars('y', 23), u8("vége")}, {8, 80}}, 1},
         {"two lines, the long one broken", 37, u8("Rövid sor|") + Chars('a', 24) + u8(", ") + Chars('b', 24),
-         {K::Divided, 2, {u8("Rövid sor"), Chars('a', 24) + u8(",|") + Chars('b', 24)}, {15}}},
+         {K::Divided, 2, {u8("Rövid sor"), Chars('a', 24) + u8(",|") + Chars('b', 24)}, {15}}, 1},
         {"italics of two lines closed in each row", 37, italicLine + u8("|ccc</i>"),
          {K::Divided,
           2,
           {u8("<i>") + Chars('a', 20) + u8(",|") + Chars('b', 20) + u8("</i>"), u8("<i>ccc</i>")},
-          {92}}},
+          {92}},
+         1},
         {"one line of 79 letters in two rows of two lines", 37,
          u8("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg hhhhhhhhh"),
          {K::Divided,
           1,
           {u8("aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd "), u8("eeeeeeeee fffffffff|ggggggggg hhhhhhhhh")},
-          {50}}},
+          {50}},
+         3},  // both parts broken, and the division
         {"one long line without a place to cut stays", 37, Chars('x', 80), {}},
         {"italics of three rows closed in each row; the ratios pass the whole", 37,
          u8("<i>Rövid|") + Chars('x', 21) + u8(" ") + Chars('y', 23) + u8("|vége</i>"),
@@ -140,9 +149,20 @@ TEST(BreakRowText, Cases)
           3,
           {u8("<i>Rövid</i>"), u8("<i>") + Chars('x', 21) + u8("|") + Chars('y', 23) + u8("</i>"),
            u8("<i>vége</i>")},
-          {19, 82}}},
-        {"two lines whose long line cannot be broken are still divided", 37, u8("Rövid|") + Chars('x', 45),
-         {K::Divided, 2, {u8("Rövid"), Chars('x', 45)}, {9}}},
+          {19, 82}},
+         1},
+        {"two lines whose long line cannot be broken are still divided, not counted", 37,
+         u8("Rövid|") + Chars('x', 45), {K::Divided, 2, {u8("Rövid"), Chars('x', 45)}, {9}}, 0},
+        {"three lines whose long line cannot be broken are still divided, not counted", 37,
+         u8("Rövid|") + Chars('x', 45) + u8("|vége"),
+         {K::Divided, 3, {u8("Rövid"), Chars('x', 45), u8("vége")}, {8, 80}}, 0},
+        {"two long lines both broken count the row once", 37,
+         Chars('a', 24) + u8(", ") + Chars('b', 24) + u8("|") + Chars('c', 24) + u8(", ") + Chars('d', 24),
+         {K::Divided,
+          2,
+          {Chars('a', 24) + u8(",|") + Chars('b', 24), Chars('c', 24) + u8(",|") + Chars('d', 24)},
+          {49}},
+         1},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +171,7 @@ TEST(BreakRowText, Cases)
         EXPECT_EQ(got.lines, c.expected.lines);
         EXPECT_EQ(got.parts, c.expected.parts);
         EXPECT_EQ(got.percents, c.expected.percents);
+        EXPECT_EQ(got.count, c.count);
     }
 }
 
@@ -171,6 +192,9 @@ TEST(DivideTimeSpan, WholeMillisecondsInOrder)
         {"milliseconds are cut", 0, 999, {33}, {329}},
         {"three rows", 0, 3000, {30, 40}, {900, 2100}},
         {"three rows whose ratios pass the whole", 0, 1000, {60, 60}, {600, 1000}},
+        // The second boundary is the start plus both parts, cut once.
+        {"three rows cut once", 0, 2999, {33, 33}, {989, 1979}},
+        {"three rows cut once, from a later start", 10'000, 12'999, {33, 33}, {10'989, 11'979}},
         {"a row without length", 4000, 4000, {50}, {4000}},
     };
     for (const Case& c : cases) {
@@ -219,7 +243,10 @@ TEST(AggressiveLineBreak, DividesRowsAndListsEveryChange)
     const std::vector<std::string> original = Dump(rows);
     const LineBreakRun run = AggressiveLineBreak(rows, 37);
 
-    EXPECT_EQ(run.counts, (LineBreakCounts{2, 0, 1}));
+    // The long row: both parts broken and the division; the row with the
+    // comma: its break.
+    EXPECT_EQ(run.counts, (LineBreakCounts{4, 0, 1}));
+    EXPECT_EQ(run.changedRows, 3);
     EXPECT_EQ(Dump(rows), (std::vector<std::string>{
         "00:00:10,000-00:00:12,000 aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd ",
         "00:00:12,000-00:00:14,000 eeeeeeeee fffffffff|ggggggggg hhhhhhhhh",
@@ -251,16 +278,21 @@ TEST(AggressiveLineBreak, DividesRowsAndListsEveryChange)
     EXPECT_EQ(Dump(rows), original);
 }
 
-TEST(AggressiveLineBreak, DividedRowWithoutABrokenLineIsCounted)
+TEST(AggressiveLineBreak, DividedRowWithoutABrokenLineIsNotCounted)
 {
     // Three lines, the long one without a blank: no line is broken, the row
-    // is still divided into three rows.
+    // is still divided into three rows, and only the change list tells.
     SubtitleRows rows;
     Fill(rows, {{"00:00:00,000", "00:00:10,000", u8("Rövid|") + Chars('x', 45) + u8("|vége")}});
     const LineBreakRun run = AggressiveLineBreak(rows, 37);
-    EXPECT_EQ(run.counts, (LineBreakCounts{0, 0, 1}));
+    EXPECT_EQ(run.counts, (LineBreakCounts{0, 0, 0}));
+    EXPECT_EQ(run.changedRows, 1);
     EXPECT_EQ(rows.table.totalRowCount(), 3);
     EXPECT_FALSE(run.entries.isEmpty());
+    // Changed rows are never reported as nothing found.
+    EXPECT_EQ(LineBreakSummary(run),
+              u8("Ennyi sort módosítottam: \nEgysoros: 0\nKétsoros: 0\nHáromsoros: 0\n"
+                 "További információ a Lista gomb alatt!"));
 }
 
 TEST(AggressiveLineBreak, RowsThatCannotBeDividedStay)
@@ -272,9 +304,10 @@ TEST(AggressiveLineBreak, RowsThatCannotBeDividedStay)
     const std::vector<std::string> original = Dump(rows);
     const LineBreakRun run = AggressiveLineBreak(rows, 37);
     EXPECT_EQ(run.counts.total(), 0);
+    EXPECT_EQ(run.changedRows, 0);
     EXPECT_TRUE(run.entries.isEmpty());
     EXPECT_EQ(Dump(rows), original);
-    EXPECT_EQ(LineBreakSummary(run.counts), u8("Nem találtam módosítani való sort!"));
+    EXPECT_EQ(LineBreakSummary(run), u8("Nem találtam módosítani való sort!"));
 }
 
 TEST(AggressiveLineBreak, InsertedRowsWidenTheSecondTextRange)
@@ -288,7 +321,7 @@ TEST(AggressiveLineBreak, InsertedRowsWidenTheSecondTextRange)
 
 TEST(AggressiveLineBreak, Summary)
 {
-    EXPECT_EQ(LineBreakSummary({1, 2, 3}),
+    EXPECT_EQ(LineBreakSummary({{1, 2, 3}, {}, 2}),
               u8("Ennyi sort módosítottam: \nEgysoros: 1\nKétsoros: 2\nHáromsoros: 3\n"
                  "További információ a Lista gomb alatt!"));
 }

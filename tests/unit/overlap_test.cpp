@@ -160,18 +160,46 @@ TEST(Overlap, HalfSecondLengthening)
               "További információt a \"Lista\" gomb alatt találsz!");
 }
 
-// Check only never changes a row, whatever else is ticked.
-TEST(Overlap, CheckOnlyChangesNothing)
+// Check only repairs no overlap; "0,5 mp alatti 0,5 mp legyen" lengthens
+// short rows in either mode.
+TEST(Overlap, CheckOnlyRepairsNothingButLengthens)
 {
+    struct Case {
+        const char* name;
+        bool halfSecond;
+        QStringList after;
+        int overlaps, lowerStarts, lengthened;
+        QString summary;
+    } cases[] = {
+        {"without lengthening", false, Rows({"1-1.3", "1.3-1.4", "1.35-2", "3-2.5"}), 2, 1, 0,
+         "Ennyi átfedést/hibát találtam összesen: 2/1\r\n"
+         "További információt a \"Lista\" gomb alatt találsz!"},
+        // The first row reaches past the second row's start, which moves
+        // after the new end and so past its own end.
+        {"with lengthening", true, Rows({"1-1.5", "1.501-1.4", "1.35-2", "3-2.5"}), 2, 1, 1,
+         "Ennyi átfedést/hibát találtam összesen: 2/1\r\n"
+         "További információt a \"Lista\" gomb alatt találsz!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OverlapOptions options = CheckOnly();
+        options.halfSecond = c.halfSecond;
+        const Result run = Check({"1-1.3", "1.3-1.4", "1.35-2", "3-2.5"}, options);
+        EXPECT_EQ(run.times, c.after);
+        EXPECT_EQ(run.outcome.changed, c.lengthened > 0);
+        EXPECT_EQ(run.outcome.lengthened, c.lengthened);
+        EXPECT_EQ(run.outcome.overlaps, c.overlaps);
+        EXPECT_EQ(run.outcome.lowerStarts, c.lowerStarts);
+        EXPECT_EQ(SummarizeOverlaps(run.outcome).text, c.summary);
+    }
+
+    // Only short rows: the lengthening's own summary.
     OverlapOptions options = CheckOnly();
     options.halfSecond = true;
-    const QStringList rows = {"1-1.3", "1.3-1.4", "1.35-2", "3-2.5"};
-    const Result run = Check(rows, options);
-    EXPECT_EQ(run.times, Rows(rows));
-    EXPECT_FALSE(run.outcome.changed);
-    EXPECT_EQ(run.outcome.lengthened, 0);
-    EXPECT_EQ(run.outcome.overlaps, 2);
-    EXPECT_EQ(run.outcome.lowerStarts, 1);
+    const Result run = Check({"1-1.3", "2-3"}, options);
+    EXPECT_EQ(run.times, Rows({"1-1.5", "2-3"}));
+    EXPECT_EQ(run.lines.last(), "0,5 mp-re állítás");
+    EXPECT_EQ(SummarizeOverlaps(run.outcome).text, "Ennyi 0,5 mp alatti időt javítottam: 1");
 }
 
 TEST(Overlap, Statistics)

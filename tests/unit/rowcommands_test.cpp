@@ -232,42 +232,46 @@ TEST(SplitPrevRowTime, MovesTheBoundary)
         std::vector<Row> rows;
         bool changed;
         std::vector<std::string> want;
+        int wantRecNo;
     };
     const std::vector<Row> pair = {{"00:00:10,000", "00:00:13,000", "a"}, {"00:00:13,000", "00:00:15,000", "b"}};
-    const std::vector<std::string> unchanged = {"00:00:10,000-00:00:13,000 a", "00:00:13,000-00:00:15,000 b"};
     const Case cases[] = {
-        {1, 3, 2, pair, true, {"00:00:10,000-00:00:11,000 a", "00:00:11,000-00:00:15,000 b"}},
-        {1, 2, 2, pair, true, {"00:00:10,000-00:00:11,500 a", "00:00:11,500-00:00:15,000 b"}},
-        {2, 3, 2, pair, true, {"00:00:10,000-00:00:12,000 a", "00:00:12,000-00:00:15,000 b"}},
+        {1, 3, 2, pair, true, {"00:00:10,000-00:00:11,000 a", "00:00:11,000-00:00:15,000 b"}, 2},
+        {1, 2, 2, pair, true, {"00:00:10,000-00:00:11,500 a", "00:00:11,500-00:00:15,000 b"}, 2},
+        {2, 3, 2, pair, true, {"00:00:10,000-00:00:12,000 a", "00:00:12,000-00:00:15,000 b"}, 2},
         // Thirds of 1 s are cut to the millisecond, never rounded.
         {1, 3, 2, {{"00:00:10,000", "00:00:11,000"}, {"00:00:11,000", "00:00:12,000"}}, true,
-         {"00:00:10,000-00:00:10,333 ", "00:00:10,333-00:00:12,000 "}},
+         {"00:00:10,000-00:00:10,333 ", "00:00:10,333-00:00:12,000 "}, 2},
         {2, 3, 2, {{"00:00:10,000", "00:00:09,000"}, {"1", "2"}}, true,
-         {"00:00:10,000-00:00:09,333 ", "00:00:09,333-2 "}},
-        // No previous row: nothing changes.
-        {1, 2, 1, pair, false, unchanged},
+         {"00:00:10,000-00:00:09,333 ", "00:00:09,333-2 "}, 2},
+        // On the first row the first row's span is divided with the second
+        // row, which becomes current.
+        {1, 2, 1, pair, true, {"00:00:10,000-00:00:11,500 a", "00:00:11,500-00:00:15,000 b"}, 2},
+        {2, 3, 1, pair, true, {"00:00:10,000-00:00:12,000 a", "00:00:12,000-00:00:15,000 b"}, 2},
+        // A single row has no row to share its span with.
+        {1, 2, 1, {{"00:00:10,000", "00:00:13,000", "a"}}, false, {"00:00:10,000-00:00:13,000 a"}, 1},
         // An empty or unreadable value of the previous row: nothing changes.
         {1, 2, 2, {{"", "00:00:13,000"}, {"00:00:13,000", "00:00:15,000"}}, false,
-         {"-00:00:13,000 ", "00:00:13,000-00:00:15,000 "}},
+         {"-00:00:13,000 ", "00:00:13,000-00:00:15,000 "}, 2},
         {1, 2, 2, {{"00:00:10,000", "0:00:13,000"}, {"00:00:13,000", "00:00:15,000"}}, false,
-         {"00:00:10,000-0:00:13,000 ", "00:00:13,000-00:00:15,000 "}},
+         {"00:00:10,000-0:00:13,000 ", "00:00:13,000-00:00:15,000 "}, 2},
         // Past the end of the day: clamped.
         {1, 2, 2, {{"30:00:00,000", "32:00:00,000"}, {"", ""}}, true,
-         {"30:00:00,000-24:00:00,000 ", "24:00:00,000- "}},
+         {"30:00:00,000-24:00:00,000 ", "24:00:00,000- "}, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.want.back());
+        SCOPED_TRACE(c.want.front() + " from row " + std::to_string(c.current));
         SubtitleRows rows;
         Fill(rows, c.rows);
         rows.table.moveTo(c.current);
         EXPECT_EQ(SplitPrevRowTime(rows, c.num, c.den), c.changed);
         EXPECT_EQ(Dump(rows), c.want);
-        EXPECT_EQ(rows.table.recNo(), c.current);
+        EXPECT_EQ(rows.table.recNo(), c.wantRecNo);
         EXPECT_EQ(rows.table.changeCount(), c.changed ? 2 : 0);
     }
 }
 
-TEST(CopyEndToNextStart, NeedsANextRow)
+TEST(CopyEndToNextStart, NextRowOrTheLastRowItself)
 {
     SubtitleRows rows;
     Fill(rows, {{"1", "5", "a"}, {"7", "9", "b"}});
@@ -275,10 +279,11 @@ TEST(CopyEndToNextStart, NeedsANextRow)
     EXPECT_TRUE(CopyEndToNextStart(rows));
     EXPECT_EQ(Dump(rows), (std::vector<std::string>{"1-5 a", "5-9 b"}));
     EXPECT_EQ(rows.table.recNo(), 2);
-    // On the last row there is no next row: nothing changes.
-    EXPECT_FALSE(CopyEndToNextStart(rows));
-    EXPECT_EQ(Dump(rows), (std::vector<std::string>{"1-5 a", "5-9 b"}));
-    EXPECT_EQ(rows.table.changeCount(), 1);
+    // On the last row its own start takes its end.
+    EXPECT_TRUE(CopyEndToNextStart(rows));
+    EXPECT_EQ(Dump(rows), (std::vector<std::string>{"1-5 a", "9-9 b"}));
+    EXPECT_EQ(rows.table.recNo(), 2);
+    EXPECT_EQ(rows.table.changeCount(), 2);
     SubtitleRows empty;
     EXPECT_FALSE(CopyEndToNextStart(empty));
 }

@@ -104,15 +104,43 @@ TEST(NotationSwitch, ThereAndBackAtTheChosenRate)
     SetRowText(rows, "typed before the switch", true);
     TimingOutcome outcome = SwitchNotation(rows, TimeMode::Time, TimeMode::Frame, Rate("25"));
     EXPECT_EQ(outcome.status, Status::Done);
-    EXPECT_EQ(outcome.changedRows, 3);
-    EXPECT_EQ(Times(rows.table), QStringList({"25-62", "-100", "125-", "-"}));
+    EXPECT_EQ(outcome.changedRows, 4);
+    EXPECT_EQ(Times(rows.table), QStringList({"25-62", "100-100", "125-125", "0-0"}));
     EXPECT_EQ(rows.table.recNo(), 1); // the first row becomes current
     EXPECT_EQ(rows.table.changeCount(), 0); // nothing to take back into the other notation
 
     outcome = SwitchNotation(rows, TimeMode::Frame, TimeMode::Time, Rate("25"));
     EXPECT_EQ(outcome.status, Status::Done);
-    EXPECT_EQ(Times(rows.table), QStringList({"00:00:01,000-00:00:02,480", "-00:00:04,000",
-                                              "00:00:05,000-", "-"}));
+    EXPECT_EQ(Times(rows.table), QStringList({"00:00:01,000-00:00:02,480", "00:00:04,000-00:00:04,000",
+                                              "00:00:05,000-00:00:05,000", "00:00:00,000-00:00:00,000"}));
+}
+
+// An empty start or end takes the other value of its row, and the zero of
+// the new notation when both are empty.
+TEST(NotationSwitch, EmptyValuesAreFilled)
+{
+    struct Case {
+        TimeMode from, to;
+        Row row;
+        const char* want;
+    };
+    const Case cases[] = {
+        {TimeMode::Time, TimeMode::Frame, {"", "00:00:04,000"}, "100-100"},
+        {TimeMode::Time, TimeMode::Frame, {"00:00:05,000", ""}, "125-125"},
+        {TimeMode::Time, TimeMode::Frame, {"", ""}, "0-0"},
+        {TimeMode::Frame, TimeMode::Time, {"", "100"}, "00:00:04,000-00:00:04,000"},
+        {TimeMode::Frame, TimeMode::Time, {"50", ""}, "00:00:02,000-00:00:02,000"},
+        {TimeMode::Frame, TimeMode::Time, {"", ""}, "00:00:00,000-00:00:00,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row.start) + "-" + c.row.end);
+        SubtitleRows rows;
+        Fill(rows, {c.row});
+        const TimingOutcome outcome = SwitchNotation(rows, c.from, c.to, Rate("25"));
+        EXPECT_EQ(outcome.status, Status::Done);
+        EXPECT_EQ(outcome.changedRows, 1);
+        EXPECT_EQ(Times(rows.table), QStringList({u8(c.want)}));
+    }
 }
 
 TEST(NotationSwitch, SameNotationChangesNothing)
@@ -245,12 +273,17 @@ TEST(WholeShift, MovesEveryRowAndClamps)
         {"later, clamped at the end of the day", TimeMode::Time,
          {{"23:00:00,000", "23:59:59,000"}, {"01:02:03,004", "01:02:04,000"}}, "01:00:00,001", true,
          {"24:00:00,000-24:00:00,000", "02:02:03,005-02:02:04,001"}},
-        {"empty values stay empty", TimeMode::Time, {{"", "00:00:02,000"}, {"00:00:01,000", ""}, {"", ""}},
-         "00:00:01,000", true, {"-00:00:03,000", "00:00:02,000-", "-"}},
+        {"an empty value counts as zero", TimeMode::Time, {{"", "00:00:02,000"}, {"00:00:01,000", ""}, {"", ""}},
+         "00:00:05,000", true,
+         {"00:00:05,000-00:00:07,000", "00:00:06,000-00:00:05,000", "00:00:05,000-00:00:05,000"}},
+        {"an empty value earlier, clamped at zero", TimeMode::Time, {{"", "00:00:09,000"}}, "00:00:05,000", false,
+         {"00:00:00,000-00:00:04,000"}},
         {"frames later, clamped at six digits", TimeMode::Frame, {{"999990", "999999"}, {"10", "20"}}, "25", true,
          {"999999-999999", "35-45"}},
         {"frames earlier, clamped at zero", TimeMode::Frame, {{"10", "40"}, {"", "5"}}, "25", false,
-         {"0-15", "-0"}},
+         {"0-15", "0-0"}},
+        {"an empty frame counts as zero", TimeMode::Frame, {{"", "5"}, {"7", ""}}, "25", true,
+         {"25-30", "32-25"}},
         {"seven digits come back to six", TimeMode::Frame, {{"1234567", "1234568"}}, "1", false,
          {"999999-999999"}},
     };
