@@ -304,6 +304,8 @@ bool TForditas::AskAboutUnsavedSides()
         App().SuppressBox = false;
         ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question,
                        QStringLiteral("A felirat módosítva lett!"), QStringLiteral("Elmenti?"), false, true, true);
+        if (App().QuestionPurpose == QLatin1String(kClosedUnanswered))
+            return false;  // the box was closed without an answer: nothing closes
         if (App().QuestionPurpose != QLatin1String("mentes3"))
             continue;
         App().SuppressBox = true;
