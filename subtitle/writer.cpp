@@ -44,6 +44,13 @@ int TextField(SubtitleTarget target)
     return target == SubtitleTarget::Main ? kSzoveg : kSzoveg2;
 }
 
+// A row left out loses something only when it holds a time or a text: an
+// empty row ("Beszúráskor: üres sor") is left out without a word.
+bool HoldsSomething(const QString& start, const QString& end, const QString& text)
+{
+    return !start.isEmpty() || !end.isEmpty() || !text.isEmpty();
+}
+
 void Note(NamedRows& rows, int row)
 {
     if (rows.first.size() < NamedRows::kListed)
@@ -104,7 +111,7 @@ void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& o
             if (text.isEmpty() || (!text.endsWith(u'|') && row != count - 1))
                 out.write(kCrLf);
             notes.rowDone(out, row);
-        } else if (leftOut) {
+        } else if (leftOut && HoldsSomething(start, end, table.valueAt(row, textField))) {
             Note(*leftOut, row);
         }
         gauge.rowDone();
@@ -132,7 +139,7 @@ void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink*
             if (row != count - 1)
                 out.write(kCrLf);
             notes.rowDone(out, row);
-        } else if (leftOut) {
+        } else if (leftOut && HoldsSomething(start, end, table.valueAt(row, textField))) {
             Note(*leftOut, row);
         }
         gauge.rowDone();

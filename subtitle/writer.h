@@ -44,7 +44,8 @@ struct NamedRows {
 /// The rows whose written text holds characters that the code page lacks
 /// (each written as 0x1A).
 using UnencodableRows = NamedRows;
-/// The rows without a start or an end, which the writers leave out.
+/// The rows without a start or an end, which the writers leave out; a row
+/// that holds nothing at all (no time, no text) is not named.
 using RowsLeftOut = NamedRows;
 
 /// Asked before a file with such characters (or without such rows)

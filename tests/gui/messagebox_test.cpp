@@ -254,7 +254,6 @@ TEST_F(MessageBoxTest, ClosingWithoutAButtonCancelsTheQuestion)
                        !c.question, c.question, c.question);
         EXPECT_FALSE(Kiszoveg->isVisible());
         EXPECT_EQ(App().QuestionPurpose, QString::fromUtf8(c.after));
-        EXPECT_EQ(App().QuestionPurpose == QLatin1String(kClosedUnanswered), std::string(c.after) == "megse");
     }
 }
 

@@ -38,9 +38,17 @@ const QByteArray kSecond = EncodeFileText(
 void CloseLikeTheWindowManager(QWidget* window)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        window->activateWindow();
+        // The window manager makes the window the active one first, so that
+        // the key reaches it and not the window behind it.
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        const QString id = QString::number(window->winId());
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowactivate"), QStringLiteral("--sync"), id}),
+                  0);
         ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+F4")}), 0);
+        // The window manager's close request arrives later: the next step
+        // must not find this window still open.
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, 5000));
     } else {
         window->close();
     }
@@ -118,13 +126,15 @@ TEST_F(SaveQuestions, CloseQuestionClosedWithoutAnswerKeepsTheEditorOpen)
             EXPECT_TRUE(SaveEnabled(editor));
             EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), "Egy!");
             EXPECT_EQ(Bytes(App().SubtitlePath), kMain);
-            editor->Kilepes1->trigger();
+            // Asked again once the first question is over, "Nem" discards.
+            UiScript again;
+            again.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
+            again.Run([editor] { editor->Kilepes1->trigger(); });
         })
         .OnModal<TKiszoveg>([&](TKiszoveg* box) {
             question = {box->windowTitle(), box->szoveg->text(), box->szoveg2->text()};
             CloseLikeTheWindowManager(box);
-        })
-        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
+        });
     script.Run([this] { ShowMainMenu(); });
 
     EXPECT_TRUE(stayed);

@@ -616,4 +616,19 @@ TEST(Reader, ANulByteKeepsTheRestOfItsLine)
     EXPECT_EQ(second.table.valueAt(0, kSzoveg2), QStringLiteral("j") + QChar(0) + "o");
 }
 
+// A read brings the second subtitle's texts from its file (or takes them
+// away with the rows): nothing of them is unsaved after it.
+TEST(Reader, EveryReadLeavesTheSecondSubtitleSaved)
+{
+    for (const SubtitleTarget target : {SubtitleTarget::Main, SubtitleTarget::Second}) {
+        SubtitleRows rows;
+        Fill(rows, {{k1, k2, "A"}});
+        rows.secondTextsChanged = true;
+        ReadOptions options;
+        options.target = target;
+        ReadText("1\n00:00:01,000 --> 00:00:02,000\nB\n", rows, options);
+        EXPECT_FALSE(rows.secondTextsChanged);
+    }
+}
+
 } // namespace

@@ -452,10 +452,11 @@ TEST_F(WriterFiles, RowsWithoutTimesAreAskedAboutFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SubtitleRows rows;
+        // The empty row (no time, no text) is left out without a word.
         if (c.time)
-            Fill(rows, {{k1, k2, "Egy"}, {"", "", "árva"}, {k3, "", "fél"}, {k3, k4, "Négy"}});
+            Fill(rows, {{k1, k2, "Egy"}, {"", "", "árva"}, {k3, "", "fél"}, {"", "", ""}, {k3, k4, "Négy"}});
         else
-            Fill(rows, {{"1", "2", "Egy"}, {"", "", "árva"}, {"3", "", "fél"}, {"3", "4", "Négy"}});
+            Fill(rows, {{"1", "2", "Egy"}, {"", "", "árva"}, {"3", "", "fél"}, {"", "", ""}, {"3", "4", "Négy"}});
         const QString target = path(c.time ? "film.srt" : "film.sub");
         WriteBytes(target, "régi");
         std::vector<RowsLeftOut> asked;
@@ -482,7 +483,7 @@ TEST_F(WriterFiles, RowsWithoutTimesAreAskedAboutFirst)
                                            : EncodeFileText(u"{1}{2}Egy\r\n{3}{4}Négy");
         EXPECT_EQ(FileBytes(target), written ? expected : QByteArray("régi"));
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{target.section('/', -1)});
-        EXPECT_EQ(rows.table.totalRowCount(), 4) << "the rows stay in the table";
+        EXPECT_EQ(rows.table.totalRowCount(), 5) << "the rows stay in the table";
         QFile::remove(target);
     }
 
