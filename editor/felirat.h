@@ -152,7 +152,10 @@ public:
     /// close question's save); a write error is always shown. Returns
     /// whether the file was written.
     bool SaveSubtitle(const QString& askName, bool confirm, bool quiet = false);
-    void SaveSecondSubtitle();
+    /// Saves the second subtitle under a name asked for. With quiet the
+    /// confirmation stays silent (the close question's save). Returns
+    /// whether the file was written.
+    bool SaveSecondSubtitle(bool quiet = false);
     void Mentes1Click();
     void BmentesClick();
 
@@ -346,6 +349,9 @@ private:
     void RequestActivation();
     void FormActivate();
     void StartNewSubtitle();
+    /// The close question, when the main or the second subtitle has unsaved
+    /// changes. True when the caller may go on: nothing was unsaved, the
+    /// answer was "Nem", or "Igen" saved what was unsaved.
     bool AskCloseQuestion();
     void BvisszaClick();
     void Felbonts1Click();

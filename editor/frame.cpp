@@ -76,7 +76,7 @@ void TFelirat::WireFrame()
     connect(Mentes1, &QAction::triggered, this, &TFelirat::Mentes1Click);
     connect(BMMN, &QPushButton::clicked, this, &TFelirat::BmentesClick);
     connect(MentM1, &QAction::triggered, this, &TFelirat::BmentesClick);
-    connect(MentesMF, &QAction::triggered, this, &TFelirat::SaveSecondSubtitle);
+    connect(MentesMF, &QAction::triggered, this, [this] { SaveSecondSubtitle(); });
     if (Kereses)
         Kereses->loadIntoEditor = [this] { LoadSubtitleIntoEditor(); };
     saveForClose = [this](bool askName) {
@@ -217,6 +217,7 @@ void TFelirat::StartNewSubtitle()
     cds.table.create(SubtitleRowFields());
     cds.counters = {};
     cds.secondTextRows = 0;
+    cds.secondTextsChanged = false;
     cds.table.append();
     cds.table.setValue(kKezdes, time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
     cds.table.setValue(kBefejezes, time ? QStringLiteral("00:00:01,000") : QStringLiteral("10"));
@@ -244,7 +245,7 @@ void TFelirat::closeEvent(QCloseEvent* event)
     app.QuestionPurpose = QStringLiteral("mentes2");
     app.SuppressBox = false;
 
-    if (!Cbki->isChecked() && Bmentes->isEnabled() && !AskCloseQuestion()) {
+    if (!Cbki->isChecked() && !AskCloseQuestion()) {
         // The save did not happen: the editor stays open with its changes.
         event->ignore();
         Timer1->start();
@@ -258,19 +259,32 @@ void TFelirat::closeEvent(QCloseEvent* event)
         app.NavFlag = QStringLiteral("ki");
     cds.table.close();
     cds.counters = {};
+    cds.secondTextsChanged = false;
     QDialog::closeEvent(event);
 }
 
 bool TFelirat::AskCloseQuestion()
 {
+    // The second subtitle is saved on its own: its changes are asked about
+    // with the main subtitle's, and "Igen" saves both.
+    const bool main = Bmentes->isEnabled();
+    const bool second = cds.secondTextsChanged && cds.table.isActive();
+    if (!main && !second)
+        return true;
     App().QuestionPurpose = QStringLiteral("mentes2");
     App().SuppressBox = false;
-    ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question,
-                   QStringLiteral("A felirat módosítva lett!"), QStringLiteral("Elmenti?"), false, true,
-                   true);
+    const QString changed = !second ? QStringLiteral("A felirat módosítva lett!")
+        : main                      ? QStringLiteral("A felirat és a másik felirat is módosítva lett!")
+                                    : QStringLiteral("A másik felirat módosítva lett!");
+    ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question, changed,
+                   QStringLiteral("Elmenti?"), false, true, true);
+    if (App().QuestionPurpose == QLatin1String(kClosedUnanswered))
+        return false;  // closed without an answer: nothing is left or discarded
     if (App().QuestionPurpose != QStringLiteral("mentes3"))
         return true;
-    return saveForClose && saveForClose(Efilenev->text().isEmpty());
+    if (main && !(saveForClose && saveForClose(Efilenev->text().isEmpty())))
+        return false;
+    return !second || SaveSecondSubtitle(true);
 }
 
 void TFelirat::BvisszaClick()
@@ -385,6 +399,7 @@ void TFelirat::PrepareForOpening()
     ResetEditorControls();
     cds.table.create(SubtitleRowFields());
     cds.counters = {};
+    cds.secondTextsChanged = false;
     App().Busy = false;
     Efilenev->clear();
     szoveg->clear();

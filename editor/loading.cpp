@@ -134,8 +134,8 @@ void TFelirat::LoadSubtitleIntoEditor()
     // Another subtitle over unsaved changes: the same question as closing,
     // asked while the hand-over values still name the subtitle being edited,
     // so that "Igen" saves it to its own file.
-    if (app.FileChosen == 1 && main && Bmentes->isEnabled() && cds.table.isActive()
-        && !cds.table.isEmpty()) {
+    if (app.FileChosen == 1 && main && (Bmentes->isEnabled() || cds.secondTextsChanged)
+        && cds.table.isActive() && !cds.table.isEmpty()) {
         const QString path = app.SubtitlePath;
         const QString fileName = app.SubtitleFileName;
         const QString dir = app.SubtitleDir;

@@ -20,18 +20,30 @@ namespace sarvo {
 
 namespace {
 
-// Characters the code page lacks are written as substitutes only after the
-// user has been told which rows hold them and said yes.
-bool ConfirmSubstitutes(const UnencodableRows& rows)
+// A question of the save: only "Igen" lets the file be written.
+bool AskBeforeWriting(const Message& question)
 {
     AppState& app = App();
     const QString purpose = app.QuestionPurpose;
     app.QuestionPurpose = QStringLiteral("semmit");
-    const Message question = UnencodableQuestion(rows);
     ShowMessageBox(question.caption, question.kind, question.line1, question.line2, false, true, true);
     const bool yes = app.QuestionPurpose == QStringLiteral("igen");
     app.QuestionPurpose = purpose;
     return yes;
+}
+
+// Characters the code page lacks are written as substitutes only after the
+// user has been told which rows hold them and said yes.
+bool ConfirmSubstitutes(const UnencodableRows& rows)
+{
+    return AskBeforeWriting(UnencodableQuestion(rows));
+}
+
+// Rows without a start or an end have no place in the file: they are left
+// out only after the user has been told which and said yes.
+bool ConfirmLeavingRowsOut(const RowsLeftOut& rows)
+{
+    return AskBeforeWriting(RowsLeftOutQuestion(rows));
 }
 
 } // namespace
@@ -45,8 +57,8 @@ bool TFelirat::WriteSubtitle(SubtitleTarget target)
     app.Busy = true;
     cds.table.disableControls();
     const WriteResult result = beosztas->currentText() == QStringLiteral("Time")
-        ? WriteTimeFile(cds, path, target, !CBn->isChecked(), &gauge, ConfirmSubstitutes)
-        : WriteFrameFile(cds, path, target, &gauge, ConfirmSubstitutes);
+        ? WriteTimeFile(cds, path, target, !CBn->isChecked(), &gauge, ConfirmSubstitutes, ConfirmLeavingRowsOut)
+        : WriteFrameFile(cds, path, target, &gauge, ConfirmSubstitutes, ConfirmLeavingRowsOut);
     cds.table.enableControls();
     app.Busy = false;
     Fszazalek->hide();
@@ -116,26 +128,30 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
     return written && !app.SaveCancelled;
 }
 
-void TFelirat::SaveSecondSubtitle()
+bool TFelirat::SaveSecondSubtitle(bool quiet)
 {
     BeginSave(QStringLiteral("2"));
     // The second subtitle's save leaves the main subtitle's unsaved mark as
     // it was: clearing it would let the editor close without asking.
     const bool mainUnsaved = Bmentes->isEnabled();
     const int record = cds.table.recNo();
+    bool written = false;
     if (Fileneve->AskName(beosztas->currentText())) {
-        const bool written = WriteSubtitle(SubtitleTarget::Second);
+        written = WriteSubtitle(SubtitleTarget::Second);
         if (beosztas->currentText() == QStringLiteral("Time") && record > 0)
             cds.table.moveTo(record);
         if (written) {
+            cds.secondTextsChanged = false;
             Bertek->setEnabled(false);
-            ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info,
-                           QStringLiteral("A file-t elmentettem!"), {}, true, false, false);
+            if (!quiet)
+                ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info,
+                               QStringLiteral("A file-t elmentettem!"), {}, true, false, false);
         }
     }
     Bmentes->setEnabled(mainUnsaved);
     Mentes1->setEnabled(mainUnsaved);
     ShowCurrentRow();
+    return written;
 }
 
 void TFelirat::Mentes1Click()

@@ -5,9 +5,12 @@
 #include "shell/windowgeometry.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -51,6 +54,11 @@ QPushButton* Button(QWidget* box, const char* name, const QString& text, int lef
     return button;
 }
 
+constexpr int kRightMargin = 100 - kTextLeft;
+// A line longer than this is shortened in its middle before it is laid out:
+// no message needs more, and a huge one would keep the box busy.
+constexpr qsizetype kLongestLine = 2000;
+
 void FitToText(QLabel* label, int top)
 {
     label->setGeometry(kTextLeft, top, label->sizeHint().width(), label->sizeHint().height());
@@ -59,6 +67,42 @@ void FitToText(QLabel* label, int top)
 int TextWidth(const QLabel* label)
 {
     return QFontMetrics(label->font()).horizontalAdvance(label->text());
+}
+
+// The widest box the screen holds.
+int WidestBox(const QWidget* box)
+{
+    const QScreen* screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().width() : 0;
+}
+
+// A line broken into lines no wider than width: at blanks where it can be,
+// anywhere in a word (a long file name) where it cannot.
+QString Wrapped(const QString& line, const QFont& font, int width)
+{
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
+        piece.setLineWidth(width);
+        QString text = line.mid(piece.textStart(), piece.textLength());
+        while (text.size() > 1 && text.back() == u' ')
+            text.chop(1);
+        lines << text;
+    }
+    layout.endLayout();
+    return lines.join(u'\n');
+}
+
+QString Shortened(const QString& line)
+{
+    if (line.size() <= kLongestLine)
+        return line;
+    const qsizetype half = kLongestLine / 2;
+    return line.first(half) + QStringLiteral(" … ") + line.last(half);
 }
 
 } // namespace
@@ -92,25 +136,44 @@ void TKiszoveg::Fill(const QString& caption, MessageKind kind, const QString& li
                      const QString& line2, bool showOk, bool showYes, bool showNo)
 {
     setWindowTitle(caption);
+    question_ = showYes || showNo;
     szoveg->setText(line1);
     szoveg2->setText(line2);
+    const QLabel* decisive = line1.size() > line2.size() ? szoveg : szoveg2;
+    int width = qMax(TextWidth(decisive) + 100, kMinWidth);
+    // A line too wide for the screen (a long file name) is broken into
+    // several: the box grows downwards instead, so that every word of the
+    // message and its buttons stay on the screen.
+    const int widest = WidestBox(this);
+    if (widest >= kMinWidth && width > widest) {
+        width = widest;
+        const int textWidth = width - kTextLeft - kRightMargin;
+        for (QLabel* label : {szoveg, szoveg2}) {
+            if (TextWidth(label) > textWidth)
+                label->setText(Wrapped(Shortened(label->text()), label->font(), textWidth));
+        }
+    }
+    // Each line a line was broken into adds its height below it.
+    const int lineSpacing = QFontMetrics(szoveg->font()).lineSpacing();
+    const int below1 = int(szoveg->text().count(u'\n')) * lineSpacing;
+    const int below2 = int(szoveg2->text().count(u'\n')) * lineSpacing;
+    int extra = below1;
     if (line2.isEmpty()) {
         FitToText(szoveg, 20);
         FitToText(szoveg2, szoveg2->y());
     } else {
         FitToText(szoveg, 18);
-        FitToText(szoveg2, 36);
+        FitToText(szoveg2, 36 + below1);
+        extra += below2;
     }
-    const QLabel* decisive = line1.size() > line2.size() ? szoveg : szoveg2;
-    const int width = qMax(TextWidth(decisive) + 100, kMinWidth);
-    FixOuterSize(this, width, kHeight);
+    FixOuterSize(this, width, kHeight + extra);
 
     Bok->setVisible(showOk);
     Bigen->setVisible(showYes);
     Bmegse->setVisible(showNo);
-    Bok->move(showOk && !showYes && !showNo ? (width - 75) / 2 : 72, 74);
-    Bigen->move(68, 66);
-    Bmegse->move(160, 66);
+    Bok->move(showOk && !showYes && !showNo ? (width - 75) / 2 : 72, 74 + extra);
+    Bigen->move(68, 66 + extra);
+    Bmegse->move(160, 66 + extra);
 
     switch (kind) {
     case MessageKind::Info:
@@ -161,6 +224,23 @@ void TKiszoveg::BmegseClick()
         purpose == QLatin1String("felbontas"))
         purpose = QStringLiteral("nem");
     done(QDialog::Rejected);
+}
+
+void TKiszoveg::reject()
+{
+    // Closed without a button (the window manager's close, Alt+F4): a
+    // question is cancelled. The close question keeps the editor open; any
+    // other question takes the answer that changes nothing.
+    if (question_) {
+        App().SuppressBox = false;
+        QString& purpose = App().QuestionPurpose;
+        if (purpose == QLatin1String("mentes2"))
+            purpose = QString::fromLatin1(kClosedUnanswered);
+        else if (purpose == QLatin1String("semmit") || purpose == QLatin1String("felulir")
+                 || purpose == QLatin1String("felbontas"))
+            purpose = QStringLiteral("nem");
+    }
+    QDialog::reject();
 }
 
 void TKiszoveg::keyPressEvent(QKeyEvent* event)

@@ -43,9 +43,21 @@ public:
     QPushButton* Bigen;   ///< "Igen"
     QPushButton* Bmegse;  ///< "Nem", answers Esc
 
+    /// Closing the box without a button: a question is cancelled, see
+    /// kClosedUnanswered.
+    void reject() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool question_ = false;
 };
+
+/// The answer left in App().QuestionPurpose when the close question
+/// ("mentes2") is closed without "Igen" or "Nem": its caller stays open with
+/// the changes. Other questions closed so answer "nem".
+inline constexpr char kClosedUnanswered[] = "megse";
 
 /// The box of the whole run; the start-up creates it, and ShowMessageBox
 /// creates it when it is still missing.

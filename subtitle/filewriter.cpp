@@ -63,6 +63,28 @@ bool WriteAll(int fd, const char* data, qsizetype size, int& error)
 
 } // namespace
 
+WriteFailure WriteFailureOf(int error, WriteStage stage)
+{
+    switch (error) {
+    case 0:
+        return WriteFailure::None;
+    case ENOSPC:
+    case EDQUOT:
+        return WriteFailure::DiskFull;
+    case ENAMETOOLONG:
+        return WriteFailure::NameTooLong;
+    case EROFS:
+        return WriteFailure::ReadOnlyFile;
+    case EACCES:
+    case EPERM:
+        // The target's own permission is checked before the new file is
+        // made: refused there or at the rename, it is the folder's.
+        return stage == WriteStage::Write ? WriteFailure::Other : WriteFailure::FolderNotWritable;
+    default:
+        return WriteFailure::Other;
+    }
+}
+
 // A thread that syncs the temporary file each time it is asked to, while the
 // writer goes on encoding: a large file's data then reaches the disk during
 // the write instead of all of it at commit(). The first error it meets is
@@ -135,15 +157,15 @@ void AtomicFileWriter::stopEarlySync()
     const int error = earlySync_->finish();
     earlySync_.reset();
     if (error)
-        fail(error);
+        fail(error, WriteStage::Write);
 }
 
-void AtomicFileWriter::fail(int error)
+void AtomicFileWriter::fail(int error, WriteStage stage)
 {
     if (failed_)
         return;
     failed_ = true;
-    nameTooLong_ = error == ENAMETOOLONG;
+    failure_ = WriteFailureOf(error, stage);
     error_ = qt_error_string(error);
 }
 
@@ -160,12 +182,16 @@ void AtomicFileWriter::discard()
 FileResult AtomicFileWriter::open()
 {
     const QFileInfo info(path_);
-    if (info.exists() && !info.isFile())
+    if (info.exists() && !info.isFile()) {
+        failure_ = WriteFailure::Other;
         return {false, QStringLiteral("%1 is not a file").arg(path_)};
+    }
     // The owner's write bit, not access(): a read-only file stays read-only
     // for every user of the program.
-    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
+        failure_ = WriteFailure::ReadOnlyFile;
         return {false, QStringLiteral("%1 is read-only").arg(path_)};
+    }
 
     target_ = QFile::encodeName(FinalPath(path_));
     const QByteArray folder = Folder(target_);
@@ -174,7 +200,7 @@ FileResult AtomicFileWriter::open()
     if (nameMax <= 0)
         nameMax = NAME_MAX;
     if (nameLength > nameMax || target_.size() >= PATH_MAX) {
-        fail(ENAMETOOLONG);
+        fail(ENAMETOOLONG, WriteStage::Open);
         return {false, error_};
     }
 
@@ -188,12 +214,12 @@ FileResult AtomicFileWriter::open()
         temp_ = folder == "/" ? "/" + name : folder + '/' + name;
         fd_ = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd_ < 0 && errno != EEXIST) {
-            fail(errno);
+            fail(errno, WriteStage::Open);
             return {false, error_};
         }
     }
     if (fd_ < 0) {
-        fail(EEXIST);
+        fail(EEXIST, WriteStage::Open);
         return {false, error_};
     }
     // A file system without permissions refuses this; the new file then
@@ -229,7 +255,7 @@ bool AtomicFileWriter::flush()
     int error = 0;
     if (!failed_ && used_ > 0) {
         if (!WriteAll(fd_, buffer_.get(), used_, error)) {
-            fail(error);
+            fail(error, WriteStage::Write);
         } else {
 #ifdef SYNC_FILE_RANGE_WRITE
             // The disk starts on this piece while the next one is encoded, so
@@ -263,7 +289,7 @@ FileResult AtomicFileWriter::commit()
         // Only what is on the disk counts as written: a full disk may first
         // show itself here, or when the file is closed.
         if (::fdatasync(fd_) != 0 && errno != EINVAL)
-            fail(errno);
+            fail(errno, WriteStage::Write);
     }
     if (failed_) {
         discard();
@@ -272,12 +298,12 @@ FileResult AtomicFileWriter::commit()
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0 && errno != EINTR) {
-        fail(errno);
+        fail(errno, WriteStage::Write);
         ::unlink(temp_.constData());
         return {false, error_};
     }
     if (::rename(temp_.constData(), target_.constData()) != 0) {
-        fail(errno);
+        fail(errno, WriteStage::Replace);
         ::unlink(temp_.constData());
         return {false, error_};
     }

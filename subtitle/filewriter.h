@@ -10,6 +10,33 @@
 
 namespace sarvo {
 
+/// Why a write failed, as far as the user is told.
+enum class WriteFailure {
+    None,
+    /// The file itself may not be written (its write permission is off, or
+    /// the file system is mounted read-only).
+    ReadOnlyFile,
+    /// The folder takes no new file, so the file cannot be replaced safely.
+    FolderNotWritable,
+    /// The disk (or the user's share of it) is full.
+    DiskFull,
+    /// The file's name or path is longer than the system allows.
+    NameTooLong,
+    /// Anything else: a missing folder, a device error, ...
+    Other,
+};
+
+/// The step of a write that failed.
+enum class WriteStage {
+    Open,    ///< making the new file beside the target
+    Write,   ///< writing, syncing and closing it
+    Replace, ///< putting it in the target's place
+};
+
+/// What a failed system call (its errno) at a step of the write means for
+/// the user.
+WriteFailure WriteFailureOf(int error, WriteStage stage);
+
 /// Writes a file in the code page through a temporary file in the target's
 /// folder. The temporary file replaces the target only at commit(), once
 /// every byte has reached the disk: a failed or abandoned write leaves the
@@ -17,7 +44,9 @@ namespace sarvo {
 /// any name the folder can hold can be written. A target that is a link is
 /// written where the link leads; an existing target keeps its permissions.
 /// A target without the owner's write permission, or one that is not a
-/// file, is refused.
+/// file, is refused. A folder that takes no new file is not written into
+/// at all: the target would have to be overwritten in place, and a write
+/// that broke off then would leave it cut.
 class AtomicFileWriter {
 public:
     explicit AtomicFileWriter(const QString& path);
@@ -69,7 +98,9 @@ public:
     /// Drops the temporary file; the target stays as it was.
     void cancel();
     /// The target's name or path was longer than the system allows.
-    bool nameTooLong() const { return nameTooLong_; }
+    bool nameTooLong() const { return failure_ == WriteFailure::NameTooLong; }
+    /// Why the write failed; None while it has not.
+    WriteFailure failure() const { return failure_; }
 
 private:
     class EarlySync;
@@ -82,7 +113,7 @@ private:
     bool ready() const { return fd_ >= 0 && !failed_; }
     void put(QStringView text, char16_t lineBreak);
     bool flush();
-    void fail(int error);
+    void fail(int error, WriteStage stage);
     void discard();
     void stopEarlySync();
 
@@ -97,7 +128,7 @@ private:
     qsizetype unencodable_ = 0;
     bool asciiSame_ = false;
     bool failed_ = false;
-    bool nameTooLong_ = false;
+    WriteFailure failure_ = WriteFailure::None;
     QString error_;
 };
 

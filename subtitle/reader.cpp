@@ -225,6 +225,7 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
     run.result.file.ok = true;
     const int firstRow = run.table.totalRowCount();
     rows.secondTextRows = 0;
+    rows.secondTextsChanged = false;
     if (!run.second())
         rows.counters = {};
     if (sinks.problems)

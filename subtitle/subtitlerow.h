@@ -59,6 +59,9 @@ struct SubtitleRows {
     bool dropLeadingBreaks = false;
     /// Rows, from the first, that hold a second subtitle's text.
     int secondTextRows = 0;
+    /// A second text was typed or a cell command changed the second
+    /// subtitle since it was read or saved. Every read clears it.
+    bool secondTextsChanged = false;
     /// The block of memory that LoadRow copies rows' texts into, and how
     /// much of it is taken.
     QString loadBlock;

@@ -45,6 +45,8 @@ private:
     // when the next one starts or the read ends.
     int rowNo() const { return run_.second() ? run_.rowNo() : table_.totalRowCount() + (rowOpen_ ? 1 : 0); }
     void takePrevEnd();
+    bool openRowTimed() const { return rowOpen_ && !start_.isEmpty() && !end_.isEmpty(); }
+    void takeLastTimedFromTable();
     void appendRow();
     void flushRow();
     /// The open row's times from a timing line, checked and moved by a
@@ -90,7 +92,13 @@ private:
     bool ownRow_ = false;           // this read appended a row
     bool entryOpen_ = false;        // second subtitle: an entry whose text is not stored yet
     QString lastEndText_ = kZeroTime;
-    std::int64_t prevEnd_ = 0; // the end of the row before the open one
+    // The end of the row before the open one that has times: rows without
+    // times are passed over. Its row number (from 1) names it in the report.
+    std::int64_t prevEnd_ = 0;
+    int prevEndRow_ = 0;
+    // The last row with times before the open one.
+    std::int64_t lastTimedEnd_ = 0;
+    int lastTimedRow_ = 0;
     int lastReportedRow_ = 0;
     bool offsetApplied_ = false;
     std::int64_t offsetMs_ = 0;
@@ -99,6 +107,8 @@ private:
 
 void TimeParser::run()
 {
+    if (!run_.second())
+        takeLastTimedFromTable();
     QStringView l;
     while (!done_ && run_.nextLine(l)) {
         if (l.size() == 1 && l[0] == u' ')
@@ -276,18 +286,39 @@ void TimeParser::finish()
     flushRow();
 }
 
-// The end of the row before the one about to be read: the last row read, or
-// for a join's second file the last row of the first.
+// Rows already in the table (the first file of a join) come before the rows
+// read: their last row with times is the first row's previous one.
+void TimeParser::takeLastTimedFromTable()
+{
+    for (int row = table_.totalRowCount() - 1; row >= 0; --row) {
+        const QString& end = table_.valueAt(row, kBefejezes);
+        if (!end.isEmpty() && !table_.valueAt(row, kKezdes).isEmpty()) {
+            lastTimedEnd_ = Ms(end);
+            lastTimedRow_ = row + 1;
+            return;
+        }
+    }
+}
+
+// The end of the row before the one about to be read: the last row read
+// that has times, or for a join's second file the first file's last.
 void TimeParser::takePrevEnd()
 {
-    if (ownRow_)
+    if (openRowTimed()) {
         prevEnd_ = endMs_;
-    else if (table_.totalRowCount() > 0)
-        prevEnd_ = Ms(table_.valueAt(table_.totalRowCount() - 1, kBefejezes));
+        prevEndRow_ = rowNo();
+    } else {
+        prevEnd_ = lastTimedEnd_;
+        prevEndRow_ = lastTimedRow_;
+    }
 }
 
 void TimeParser::appendRow()
 {
+    if (openRowTimed()) {
+        lastTimedEnd_ = endMs_;
+        lastTimedRow_ = rowNo();
+    }
     flushRow();
     rowOpen_ = true;
     ownRow_ = true;
@@ -400,10 +431,10 @@ void TimeParser::checkRowTimes()
         lastReportedRow_ = n;
     }
     if (s < prevEnd_ && n != lastReportedRow_) {
-        // The row before is the table's last: the open one is not stored yet.
-        const QString& prevEndText = table_.valueAt(table_.totalRowCount() - 1, kBefejezes);
+        // The row named is in the table already: only the open one is not.
+        const QString& prevEndText = table_.valueAt(prevEndRow_ - 1, kBefejezes);
         run_.report({QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
-                     QStringLiteral("A/Az %1. sor Befejező ideje: ").arg(n - 1) + prevEndText,
+                     QStringLiteral("A/Az %1. sor Befejező ideje: ").arg(prevEndRow_) + prevEndText,
                      QStringLiteral("A/Az %1. sor Kezdő ideje:     ").arg(n) + start});
         lastReportedRow_ = n;
     }

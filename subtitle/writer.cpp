@@ -1,5 +1,8 @@
 #include "subtitle/writer.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace sarvo {
@@ -41,6 +44,20 @@ int TextField(SubtitleTarget target)
     return target == SubtitleTarget::Main ? kSzoveg : kSzoveg2;
 }
 
+// A row left out loses something only when it holds a time or a text: an
+// empty row ("Beszúráskor: üres sor") is left out without a word.
+bool HoldsSomething(const QString& start, const QString& end, const QString& text)
+{
+    return !start.isEmpty() || !end.isEmpty() || !text.isEmpty();
+}
+
+void Note(NamedRows& rows, int row)
+{
+    if (rows.first.size() < NamedRows::kListed)
+        rows.first.append(row + 1);
+    ++rows.count;
+}
+
 // Notes the rows whose text the code page could not hold: a writer that
 // counts substitutes tells after each row whether the count grew.
 class UnencodableNotes {
@@ -53,9 +70,7 @@ public:
         if (now == seen_ || !report_)
             return;
         seen_ = now;
-        if (report_->first.size() < UnencodableRows::kListed)
-            report_->first.append(row + 1);
-        ++report_->count;
+        Note(*report_, row);
     }
 
 private:
@@ -66,7 +81,7 @@ private:
 // The two layouts, written piece by piece into a text or straight into a file.
 template <class Out>
 void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& out, ProgressSink* progress,
-                  UnencodableRows* report = nullptr)
+                  UnencodableRows* report = nullptr, RowsLeftOut* leftOut = nullptr)
 {
     static const QString arrow = QStringLiteral(" --> ");
     const int count = table.totalRowCount();
@@ -96,6 +111,8 @@ void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& o
             if (text.isEmpty() || (!text.endsWith(u'|') && row != count - 1))
                 out.write(kCrLf);
             notes.rowDone(out, row);
+        } else if (leftOut && HoldsSomething(start, end, table.valueAt(row, textField))) {
+            Note(*leftOut, row);
         }
         gauge.rowDone();
     }
@@ -103,7 +120,7 @@ void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& o
 
 template <class Out>
 void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink* progress,
-                   UnencodableRows* report = nullptr)
+                   UnencodableRows* report = nullptr, RowsLeftOut* leftOut = nullptr)
 {
     static const QString between = QStringLiteral("}{");
     const int count = table.totalRowCount();
@@ -122,6 +139,8 @@ void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink*
             if (row != count - 1)
                 out.write(kCrLf);
             notes.rowDone(out, row);
+        } else if (leftOut && HoldsSomething(start, end, table.valueAt(row, textField))) {
+            Note(*leftOut, row);
         }
         gauge.rowDone();
     }
@@ -129,7 +148,7 @@ void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink*
 
 template <class Produce>
 WriteResult WriteAtomically(const QString& path, ProgressSink* progress, const ConfirmUnencodable& confirm,
-                            Produce produce)
+                            const ConfirmRowsLeftOut& confirmLeftOut, Produce produce)
 {
     if (progress)
         progress->showProgress();
@@ -138,12 +157,18 @@ WriteResult WriteAtomically(const QString& path, ProgressSink* progress, const C
     AtomicFileWriter writer(path);
     FileResult done = writer.open();
     if (done.ok) {
-        produce(writer, result.unencodable);
-        if (result.unencodable.count > 0 && confirm) {
+        produce(writer, result.unencodable, result.leftOut);
+        // Each question is asked with the gauge hidden; the first "no" keeps
+        // the old file.
+        const auto ask = [&](const ConfirmUnencodable& question, const NamedRows& rows) {
+            if (result.refused || rows.count == 0 || !question)
+                return;
             if (progress)
                 progress->hideProgress();
-            result.refused = !confirm(result.unencodable);
-        }
+            result.refused = !question(rows);
+        };
+        ask(confirmLeftOut, result.leftOut);
+        ask(confirm, result.unencodable);
         if (result.refused) {
             writer.cancel();
             done = {false, QStringLiteral("%1 was not written").arg(path)};
@@ -153,7 +178,7 @@ WriteResult WriteAtomically(const QString& path, ProgressSink* progress, const C
     }
     result.ok = done.ok;
     result.error = done.error;
-    result.nameTooLong = writer.nameTooLong();
+    NoteFailure(result, writer);
     if (progress)
         progress->hideProgress();
     return result;
@@ -184,11 +209,13 @@ QString NumberedPath(const QString& path, SubtitleTarget target)
 }
 
 WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
-                          bool timingLines, ProgressSink* progress, const ConfirmUnencodable& confirm)
+                          bool timingLines, ProgressSink* progress, const ConfirmUnencodable& confirm,
+                          const ConfirmRowsLeftOut& confirmLeftOut)
 {
     const QString written = timingLines ? path : NumberedPath(path, target);
-    WriteResult result = WriteAtomically(written, progress, confirm, [&](AtomicFileWriter& out, UnencodableRows& report) {
-        EmitTimeFile(rows.table, TextField(target), timingLines, out, progress, &report);
+    WriteResult result = WriteAtomically(written, progress, confirm, confirmLeftOut,
+                                         [&](AtomicFileWriter& out, UnencodableRows& report, RowsLeftOut& leftOut) {
+        EmitTimeFile(rows.table, TextField(target), timingLines, out, progress, &report, &leftOut);
     });
     if (result.ok) {
         rows.table.first();
@@ -199,14 +226,22 @@ WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarge
 }
 
 WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
-                           ProgressSink* progress, const ConfirmUnencodable& confirm)
+                           ProgressSink* progress, const ConfirmUnencodable& confirm,
+                           const ConfirmRowsLeftOut& confirmLeftOut)
 {
-    WriteResult result = WriteAtomically(path, progress, confirm, [&](AtomicFileWriter& out, UnencodableRows& report) {
-        EmitFrameFile(rows.table, TextField(target), out, progress, &report);
+    WriteResult result = WriteAtomically(path, progress, confirm, confirmLeftOut,
+                                         [&](AtomicFileWriter& out, UnencodableRows& report, RowsLeftOut& leftOut) {
+        EmitFrameFile(rows.table, TextField(target), out, progress, &report, &leftOut);
     });
     if (result.ok)
         rows.table.first();
     return result;
+}
+
+void NoteFailure(WriteResult& result, const AtomicFileWriter& writer)
+{
+    result.failure = writer.failure();
+    result.nameTooLong = writer.nameTooLong();
 }
 
 Message WriteFailedMessage(const QString& fileName)
@@ -218,14 +253,29 @@ Message WriteFailedMessage(const QString& fileName)
 
 Message WriteFailedMessage(const WriteResult& result, const QString& fileName)
 {
-    if (result.nameTooLong)
+    if (result.nameTooLong || result.failure == WriteFailure::NameTooLong)
         return {QStringLiteral("Túl hosszú filenév!"), MessageKind::Error,
                 QStringLiteral("A file neve legfeljebb 255 bájt lehet, az útvonala 4095."),
                 QStringLiteral("A kért mentés nem sikerült!")};
+    if (result.failure == WriteFailure::FolderNotWritable) {
+        // The file may well be writable: the save replaces it through a new
+        // file beside it, which this folder does not take.
+        const QString folder = QFileInfo(result.path).absolutePath();
+        return {QStringLiteral("Nem írható mappa!"), MessageKind::Error,
+                QStringLiteral("Ebbe a mappába nem lehet új file-t írni: ") + QDir::toNativeSeparators(folder),
+                QStringLiteral("A mentéshez írható mappa kell; a régi file változatlan maradt.")};
+    }
+    if (result.failure == WriteFailure::DiskFull)
+        return {QStringLiteral("Betelt a lemez!"), MessageKind::Error,
+                QStringLiteral("Nincs elég hely a lemezen a következő file-hoz: ") + fileName,
+                QStringLiteral("A kért mentés nem sikerült; a régi file változatlan maradt.")};
     return WriteFailedMessage(fileName);
 }
 
-Message UnencodableQuestion(const UnencodableRows& rows)
+namespace {
+
+// "3.", "3. és 7.", "3., 7. és 9.", "1., 2., 3., 4., 5. és még 2 sor".
+QString ListedRows(const NamedRows& rows)
 {
     QStringList numbers;
     for (int row : rows.first)
@@ -238,11 +288,27 @@ Message UnencodableQuestion(const UnencodableRows& rows)
         const QString last = numbers.isEmpty() ? QString() : numbers.takeLast();
         listed = numbers.isEmpty() ? last : numbers.join(QStringLiteral(", ")) + QStringLiteral(" és ") + last;
     }
+    return listed;
+}
+
+} // namespace
+
+Message UnencodableQuestion(const UnencodableRows& rows)
+{
     return {QStringLiteral("Nem menthető karakter!"), MessageKind::Question,
             (rows.count == 1 ? QStringLiteral("A file-ba nem írható karakter van a következő sorban: ")
                              : QStringLiteral("A file-ba nem írható karakter van a következő sorokban: "))
-                + listed,
+                + ListedRows(rows),
             QStringLiteral("Elmenti így? A helyükre helyettesítő jel kerül.")};
+}
+
+Message RowsLeftOutQuestion(const RowsLeftOut& rows)
+{
+    return {QStringLiteral("Kimaradó sorok!"), MessageKind::Question,
+            (rows.count == 1 ? QStringLiteral("Kezdő vagy befejező idő nélkül nem kerül a file-ba a következő sor: ")
+                             : QStringLiteral("Kezdő vagy befejező idő nélkül nem kerülnek a file-ba a következő sorok: "))
+                + ListedRows(rows),
+            QStringLiteral("Elmenti nélkülük?")};
 }
 
 } // namespace sarvo

@@ -32,54 +32,76 @@ QString FrameFileText(const RowTable& table, int textField, ProgressSink* progre
 /// digit ("1" or "2") before the last four characters (film.srt -> film1.srt).
 QString NumberedPath(const QString& path, SubtitleTarget target);
 
-/// The rows whose written text holds characters that the code page lacks
-/// (each written as 0x1A).
-struct UnencodableRows {
+/// Rows that a save names in a question, numbered from 1 in table order.
+struct NamedRows {
     static constexpr int kListed = 5;
     /// How many rows.
     int count = 0;
-    /// The first kListed of them, numbered from 1 in table order.
+    /// The first kListed of them.
     QList<int> first;
 };
 
-/// Asked before a file with such characters replaces the target: true lets
-/// it, false keeps the old file.
-using ConfirmUnencodable = std::function<bool(const UnencodableRows&)>;
+/// The rows whose written text holds characters that the code page lacks
+/// (each written as 0x1A).
+using UnencodableRows = NamedRows;
+/// The rows without a start or an end, which the writers leave out; a row
+/// that holds nothing at all (no time, no text) is not named.
+using RowsLeftOut = NamedRows;
+
+/// Asked before a file with such characters (or without such rows)
+/// replaces the target: true lets it, false keeps the old file.
+using ConfirmUnencodable = std::function<bool(const NamedRows&)>;
+using ConfirmRowsLeftOut = std::function<bool(const NamedRows&)>;
 
 struct WriteResult {
     bool ok = false;
     /// The file that was (or was to be) written.
     QString path;
     QString error;
+    /// Why the write failed, for the message.
+    WriteFailure failure = WriteFailure::None;
     /// The file's name or path was longer than the system allows.
     bool nameTooLong = false;
-    /// The write was abandoned because confirm said no; the old file stays.
+    /// The write was abandoned because a question was answered no; the old
+    /// file stays.
     bool refused = false;
     UnencodableRows unencodable;
+    RowsLeftOut leftOut;
 };
 
 /// Writes the rows in the time-based notation (Szoveg for the main subtitle,
 /// Szoveg2 for the second). The table ends on its first row and, after a
-/// successful write, its change log is merged. When some text holds a
-/// character the code page lacks, confirm (if given) decides whether the
-/// file is written; the result lists the rows either way.
+/// successful write, its change log is merged. When rows are left out for
+/// want of times, confirmLeftOut (if given) decides whether the file is
+/// written; then, when some text holds a character the code page lacks,
+/// confirm does. The result lists the rows either way.
 WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
                           bool timingLines, ProgressSink* progress = nullptr,
-                          const ConfirmUnencodable& confirm = {});
+                          const ConfirmUnencodable& confirm = {},
+                          const ConfirmRowsLeftOut& confirmLeftOut = {});
 
 /// Writes the rows in the frame-based notation. The table ends on its first
-/// row; the change log is kept. confirm as for WriteTimeFile.
+/// row; the change log is kept. The questions as for WriteTimeFile.
 WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
-                           ProgressSink* progress = nullptr, const ConfirmUnencodable& confirm = {});
+                           ProgressSink* progress = nullptr, const ConfirmUnencodable& confirm = {},
+                           const ConfirmRowsLeftOut& confirmLeftOut = {});
+
+/// Takes why a writer failed into a result.
+void NoteFailure(WriteResult& result, const AtomicFileWriter& writer);
 
 /// "Írásvédett file!" for a failed write of the named file.
 Message WriteFailedMessage(const QString& fileName);
-/// The message for a failed write: a name too long for the system says so,
-/// any other failure is WriteFailedMessage.
+/// The message for a failed write: a name too long for the system, a folder
+/// that takes no new file and a full disk each say so; any other failure is
+/// WriteFailedMessage.
 Message WriteFailedMessage(const WriteResult& result, const QString& fileName);
 
 /// The question before characters that the code page lacks are written as
 /// substitutes, naming the rows.
 Message UnencodableQuestion(const UnencodableRows& rows);
+
+/// The question before rows without times are left out of the file, naming
+/// them.
+Message RowsLeftOutQuestion(const RowsLeftOut& rows);
 
 } // namespace sarvo

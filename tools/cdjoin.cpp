@@ -94,6 +94,7 @@ CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& r
     rows.table.clearFilter();
     rows.table.emptyTable();
     rows.secondTextRows = 0;
+    rows.secondTextsChanged = false;
 
     ReadOptions options;
     options.target = SubtitleTarget::Main;

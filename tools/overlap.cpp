@@ -35,9 +35,16 @@ public:
     {
         start_.resize(size_t(count_));
         end_.resize(size_t(count_));
+        timed_.resize(size_t(count_));
         for (int row = 0; row < count_; ++row) {
-            const auto start = TimeTextToMs(table_.valueAt(row, kKezdes));
-            const auto end = TimeTextToMs(table_.valueAt(row, kBefejezes));
+            const QString& startText = table_.valueAt(row, kKezdes);
+            const QString& endText = table_.valueAt(row, kBefejezes);
+            // A row without a start or an end is not on the time line: it is
+            // passed over, and the next row is compared with the last row
+            // that has times.
+            timed_[size_t(row)] = !startText.isEmpty() && !endText.isEmpty();
+            const auto start = TimeTextToMs(startText);
+            const auto end = TimeTextToMs(endText);
             if (!start || !end) {
                 out_.status = Status::BadRow;
                 out_.message = {QStringLiteral("Hiba!"), MessageKind::Error,
@@ -58,15 +65,20 @@ public:
 
     void Walk(ProgressSink* progress)
     {
-        if (count_ == 0)
+        const int first = NextTimed(0);
+        if (first >= count_)
             return;
         const int step = ProgressStep(count_);
         if (options_.statistics)
-            CheckShortDuration(0);
-        std::int64_t prevEnd = end_[0];
-        for (int row = 1; row < count_; ++row) {
+            CheckShortDuration(first);
+        std::int64_t prevEnd = end_[size_t(first)];
+        int prev = first;
+        for (int row = first + 1; row < count_; ++row) {
             if (step > 0 && progress)
                 progress->setProgress(std::min((row + 1) / step, 100));
+            if (!timed_[size_t(row)])
+                continue;
+            prev_ = prev;
             const std::int64_t s = start_[size_t(row)];
             const std::int64_t e = end_[size_t(row)];
             if (options_.statistics)
@@ -88,6 +100,7 @@ public:
                 out_.entries.push_back({Kind::StartAfterEnd, row, {}, {}, StartText(row), EndText(row), false});
             }
             prevEnd = end_[size_t(row)];
+            prev = row;
         }
     }
 
@@ -107,6 +120,14 @@ public:
     }
 
 private:
+    // The first row with times from `row` on; count_ when there is none.
+    int NextTimed(int row) const
+    {
+        while (row < count_ && !timed_[size_t(row)])
+            ++row;
+        return row;
+    }
+
     QString StartText(int row) const
     {
         return changedStart_[size_t(row)] ? newStart_[size_t(row)] : table_.valueAt(row, kKezdes);
@@ -131,12 +152,13 @@ private:
         out_.changed = true;
     }
 
-    // An entry of this row and the previous one, counted in counter.
+    // An entry of this row and the previous one with times, counted in
+    // counter.
     void Log(Kind kind, int row, int& counter)
     {
         ++counter;
-        out_.entries.push_back({kind, row, StartText(row - 1), EndText(row - 1), StartText(row),
-                                EndText(row), false});
+        out_.entries.push_back({kind, row, StartText(prev_), EndText(prev_), StartText(row), EndText(row), false,
+                                prev_});
     }
 
     void Repair(int row, std::int64_t start)
@@ -152,15 +174,16 @@ private:
     {
         const std::int64_t s = start_[size_t(row)];
         std::int64_t d = end_[size_t(row)] - s;
-        if (options_.halfSecond && d > 0 && d < kHalfSecond && row + 1 < count_) {
+        const int next = options_.halfSecond ? NextTimed(row + 1) : count_;
+        if (d > 0 && d < kHalfSecond && next < count_) {
             const std::int64_t newEnd = s + kHalfSecond;
-            const std::int64_t nextStart = start_[size_t(row) + 1];
+            const std::int64_t nextStart = start_[size_t(next)];
             QString oldStart = StartText(row);
             QString oldEnd = EndText(row);
             if (newEnd == nextStart)
-                SetStart(row + 1, nextStart + 1);
+                SetStart(next, nextStart + 1);
             else if (newEnd > nextStart)
-                SetStart(row + 1, newEnd + 1);
+                SetStart(next, newEnd + 1);
             SetEnd(row, newEnd);
             d = newEnd - s;
             ++out_.lengthened;
@@ -181,6 +204,8 @@ private:
     OverlapOutcome& out_;
     const int count_;
     std::vector<std::int64_t> start_, end_;
+    std::vector<bool> timed_;
+    int prev_ = 0; // the last row with times before the one being checked
     std::vector<QString> newStart_, newEnd_;
     std::vector<bool> changedStart_, changedEnd_;
 };
@@ -256,7 +281,7 @@ void AppendOverlapLines(const OverlapOutcome& outcome, QStringList& lines)
         case Kind::Touch:
         case Kind::Repair:
         case Kind::LowerStart:
-            lines << RowLine(recNo - 1, entry.before1, entry.before2)
+            lines << RowLine(entry.previousRow + 1, entry.before1, entry.before2)
                   << RowLine(recNo, entry.start, entry.end);
             if (entry.kind == Kind::Touch)
                 lines << QStringLiteral("Átfedés");
@@ -265,7 +290,7 @@ void AppendOverlapLines(const OverlapOutcome& outcome, QStringList& lines)
             else
                 lines << QStringLiteral("A ") + QString::number(recNo)
                              + QStringLiteral(". sor kezdő értéke kisebb, mint az ")
-                             + QString::number(recNo - 1)
+                             + QString::number(entry.previousRow + 1)
                              + QStringLiteral(". sor befejező értéke!");
             if (entry.repairPassedEnd)
                 lines << StartAfterEndLine(recNo);

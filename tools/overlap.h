@@ -52,6 +52,9 @@ struct OverlapEntry {
     QString start, end;
     /// A repair left the start after the row's own end.
     bool repairPassedEnd = false;
+    /// Touch, Repair, LowerStart: the index of the previous row with times
+    /// (rows without a start or an end are passed over).
+    int previousRow = -1;
 };
 
 struct OverlapOutcome {
@@ -73,10 +76,12 @@ struct OverlapOutcome {
 };
 
 /// Runs the check over every stored row of a subtitle in `mode`. Every start
-/// and end is read first: a value that cannot be read (an empty one reads
-/// as 0) gives BadRow and changes nothing; a subtitle in frame notation gives
-/// NotTime. Check-only mode repairs no overlap (it still lengthens short
-/// rows when asked to). Each changed row is one
+/// and end is read first: a value that cannot be read gives BadRow and
+/// changes nothing; a subtitle in frame notation gives NotTime. A row
+/// without a start or an end is passed over: it is neither checked nor
+/// counted, and the row after it is compared with the last row with times.
+/// Check-only mode repairs no overlap (it still lengthens short rows when
+/// asked to). Each changed row is one
 /// change-log entry; the first row becomes current.
 OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOptions& options,
                              ProgressSink* progress = nullptr);

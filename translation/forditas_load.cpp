@@ -319,6 +319,8 @@ bool TForditas::AskAboutUnsavedSides(bool original, bool translated)
         App().QuestionPurpose = QStringLiteral("mentes2");
         App().SuppressBox = false;
         ShowMessageBox(question.caption, question.kind, question.line1, question.line2, false, true, true);
+        if (App().QuestionPurpose == QLatin1String(kClosedUnanswered))
+            return false;  // the box was closed without an answer: nothing closes or loads
         if (App().QuestionPurpose != QLatin1String("mentes3"))
             continue;
         App().SuppressBox = true;

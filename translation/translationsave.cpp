@@ -129,14 +129,14 @@ WriteResult WriteTranslationFile(const RowTable& table, QStringView notation, co
     FileResult opened = writer.open();
     if (!opened.ok) {
         result.error = opened.error;
-        result.nameTooLong = writer.nameTooLong();
+        NoteFailure(result, writer);
         return result;
     }
     writer.write(text);
     const FileResult committed = writer.commit();
     result.ok = committed.ok;
     result.error = committed.error;
-    result.nameTooLong = writer.nameTooLong();
+    NoteFailure(result, writer);
     return result;
 }
 

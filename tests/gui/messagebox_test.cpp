@@ -228,14 +228,99 @@ TEST_F(MessageBoxTest, MessageKeysEnterClosesEscDoesNot)
     EXPECT_EQ(App().QuestionPurpose, QStringLiteral("semmit"));
 }
 
-TEST_F(MessageBoxTest, ClosingOtherwiseLeavesThePurpose)
+// A question closed without a button (the window manager's close, Alt+F4)
+// is cancelled: the close question's caller stays open, every other question
+// takes the answer that changes nothing. A message keeps the purpose.
+TEST_F(MessageBoxTest, ClosingWithoutAButtonCancelsTheQuestion)
 {
-    App().QuestionPurpose = QStringLiteral("felbontas");
-    WhenModalOpens([](QWidget* modal) { modal->close(); });
-    ShowMessageBox(QStringLiteral("Kérdés"), MessageKind::Question, QStringLiteral("Átváltsam?"), QString(),
-                   false, true, true);
-    EXPECT_FALSE(Kiszoveg->isVisible());
-    EXPECT_EQ(App().QuestionPurpose, QStringLiteral("felbontas"));
+    struct Case {
+        const char* purpose;
+        bool question;
+        const char* after;
+    } cases[] = {
+        {"mentes2", true, "megse"},    {"felulir", true, "nem"},   {"semmit", true, "nem"},
+        {"felbontas", true, "nem"},    {"valami", true, "valami"}, {"felbontas", false, "felbontas"},
+        {"mentes2", false, "mentes2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.purpose) + (c.question ? " question" : " message"));
+        App().QuestionPurpose = QString::fromUtf8(c.purpose);
+        App().SuppressBox = false;
+        WhenModalOpens([](QWidget* modal) {
+            App().SuppressBox = true;  // closing clears it like an answer
+            modal->close();
+        });
+        ShowMessageBox(QStringLiteral("Kérdés"), MessageKind::Question, QStringLiteral("Átváltsam?"), QString(),
+                       !c.question, c.question, c.question);
+        EXPECT_FALSE(Kiszoveg->isVisible());
+        EXPECT_EQ(App().QuestionPurpose, QString::fromUtf8(c.after));
+    }
+}
+
+// A line wider than the screen (a long file name, a long line of a file) is
+// broken into lines: the box stays on the screen with every character of
+// the message and its buttons.
+TEST_F(MessageBoxTest, ALineWiderThanTheScreenIsBrokenIntoLines)
+{
+    const QString longName = QString(240, u'x') + QStringLiteral(".srt");
+    const QString longLine = QStringLiteral("Hiba a sorban: ") + QString(285, u'W');
+    struct Case {
+        const char* name;
+        QString line1, line2;
+        bool question;
+    } cases[] = {
+        {"a long file name", QStringLiteral("Írásvédett a következő file: ") + longName,
+         QStringLiteral("A kért mentés nem sikerült!"), false},
+        {"a long second line", QStringLiteral("Hiba a file-ban!"), longLine, false},
+        {"a question", QStringLiteral("A következő file-t felülírjam: ") + longName, QStringLiteral("Felülírjam?"), true},
+        {"a sentence", QString(60, u' ').replace(u' ', QStringLiteral("szó ")).trimmed(), QString(), false},
+    };
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    FillOnly(MessageKind::Info, QStringLiteral("x"), QString());  // the box, for its font
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(TextWidth(c.line1.size() > c.line2.size() ? c.line1 : c.line2) + 100, screen.width());
+        bool shown = false;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = static_cast<TKiszoveg*>(modal);
+            shown = true;
+            // Under a window manager the frame settles once it is known.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(box->frameGeometry()); }, 2000))
+                << "the box is on the screen";
+            for (QWidget* part : {static_cast<QWidget*>(box->szoveg), static_cast<QWidget*>(box->szoveg2),
+                                  static_cast<QWidget*>(c.question ? box->Bigen : box->Bok),
+                                  static_cast<QWidget*>(c.question ? box->Bmegse : box->Bok)}) {
+                EXPECT_TRUE(box->rect().contains(part->geometry())) << part->objectName().toStdString();
+            }
+            QWidget* button = c.question ? box->Bigen : box->Bok;
+            EXPECT_LE(box->szoveg->geometry().bottom(), button->y());
+            if (!c.line2.isEmpty()) {
+                EXPECT_LE(box->szoveg->geometry().bottom(), box->szoveg2->y());
+                EXPECT_LE(box->szoveg2->geometry().bottom(), button->y());
+            }
+            // Every character is there, only broken into lines.
+            EXPECT_EQ(box->szoveg->text().remove(u'\n').remove(u' '), QString(c.line1).remove(u' '));
+            EXPECT_EQ(box->szoveg2->text().remove(u'\n').remove(u' '), QString(c.line2).remove(u' '));
+            QTest::mouseClick(c.question ? box->Bmegse : box->Bok, Qt::LeftButton);
+        });
+        ShowMessageBox(QStringLiteral("Hiba"), MessageKind::Error, c.line1, c.line2, !c.question, c.question,
+                       c.question);
+        EXPECT_TRUE(shown);
+    }
+    // A short message after a long one has the box's own size again. (Under
+    // a window manager a box shown again keeps its frame outside the size
+    // asked for, whatever its message: only the client area is checked there.)
+    QSize shortSize;
+    WhenModalOpens([&](QWidget* modal) {
+        shortSize = modal->frameGeometry().size();
+        EXPECT_EQ(Kiszoveg->Bok->geometry(), QRect(127, 74, 75, 25));
+        EXPECT_EQ(Kiszoveg->szoveg->pos(), QPoint(68, 20));
+        QTest::mouseClick(Kiszoveg->Bok, Qt::LeftButton);
+    });
+    ShowMessage(Message{QStringLiteral("Info"), MessageKind::Info, QStringLiteral("Kész."), {}});
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        EXPECT_EQ(shortSize, QSize(330, 135));
+    }
 }
 
 TEST_F(MessageBoxTest, SuppressedBoxOnlyFillsAndReturns)

@@ -231,5 +231,40 @@ TEST(Overlap, RefusesWhatItCannotRead)
     EXPECT_EQ(Times(rows.table), (QStringList{"10-20", "20-30"}));
 }
 
+// A row without times is not on the time line: the row after it is compared
+// with the last row that has times, and the row itself is neither checked,
+// counted nor given times.
+TEST(Overlap, RowsWithoutTimesArePassedOver)
+{
+    const QString a = QStringLiteral("00:00:01,000-00:00:05,000");
+    const QString b = QStringLiteral("00:00:02,000-00:00:06,000");
+    const QStringList rows = {a, "-", "00:00:07,000-", b};
+    SubtitleRows table;
+
+    FillTimes(table, rows);
+    OverlapOutcome check = CheckOverlaps(table, TimeMode::Time, CheckOnly());
+    EXPECT_EQ(check.status, Status::Done);
+    EXPECT_EQ(check.lowerStarts, 1);
+    EXPECT_EQ(check.statistics, OverlapStatistics{});
+    QStringList lines;
+    AppendOverlapLines(check, lines);
+    EXPECT_EQ(lines, (QStringList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:05,000",
+                                  "Sor száma: 4      Érték: 00:00:02,000-->00:00:06,000",
+                                  "A 4. sor kezdő értéke kisebb, mint az 1. sor befejező értéke!"}));
+
+    FillTimes(table, rows);
+    OverlapOptions repair = RepairMode();
+    repair.halfSecond = true;
+    OverlapOutcome repaired = CheckOverlaps(table, TimeMode::Time, repair);
+    EXPECT_EQ(repaired.overlaps, 1);
+    EXPECT_EQ(Times(table.table), (QStringList{a, "-", "00:00:07,000-", "00:00:05,001-00:00:06,000"}));
+
+    // A short row lengthened to 0.5 s moves the next row with times.
+    FillTimes(table, {"00:00:01,000-00:00:01,200", "-", "00:00:01,300-00:00:03,000"});
+    CheckOverlaps(table, TimeMode::Time, repair);
+    EXPECT_EQ(Times(table.table),
+              (QStringList{"00:00:01,000-00:00:01,500", "-", "00:00:01,501-00:00:03,000"}));
+}
+
 } // namespace
 } // namespace sarvo

@@ -323,11 +323,25 @@ TEST(Reader, StrayTextGetsItsOwnRowAndIsListed)
         {"text before any timing line", "1\n\nárva\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n",
          {{"", "", "||árva"}, {k3, k4, "Kettő"}},
          {StrayTextProblem(1, "||árva")}},
-        // The row without times is the previous row of the next one: its
-        // start is not compared with an end.
-        {"the row after stray text follows a row without times",
-         "1\n00:00:01,000 --> 00:00:05,000\nEgy\n\n2\n\nstray\n\n3\n00:00:03,000 --> 00:00:06,000\nHarom\n",
-         {{k1, "00:00:05,000", "Egy"}, {"", "", "||stray"}, {k3, "00:00:06,000", "Harom"}},
+        // A row without times is passed over: the row after it is compared
+        // with the last row that has times, and that row is named.
+        {"the row after stray text starts before the last end",
+         "1\n00:00:01,000 --> 00:00:05,000\nEgy\n\n2\n\nstray\n\n3\n00:00:02,000 --> 00:00:06,000\nHarom\n",
+         {{k1, "00:00:05,000", "Egy"}, {"", "", "||stray"}, {k2, "00:00:06,000", "Harom"}},
+         {StrayTextProblem(2, "||stray"),
+          {QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
+           QStringLiteral("A/Az 1. sor Befejező ideje: 00:00:05,000"),
+           QStringLiteral("A/Az 3. sor Kezdő ideje:     00:00:02,000")}}},
+        {"stray text followed directly by an earlier timing line",
+         "1\n00:00:01,000 --> 00:00:05,000\nEgy\n\n2\n\nstray\n00:00:02,000 --> 00:00:06,000\nHarom\n",
+         {{k1, "00:00:05,000", "Egy"}, {"", "", "||stray"}, {k2, "00:00:06,000", "Harom"}},
+         {StrayTextProblem(2, "||stray"),
+          {QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
+           QStringLiteral("A/Az 1. sor Befejező ideje: 00:00:05,000"),
+           QStringLiteral("A/Az 3. sor Kezdő ideje:     00:00:02,000")}}},
+        {"the row after stray text starts after the last end",
+         "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n\n3\n00:00:03,000 --> 00:00:06,000\nHarom\n",
+         {{k1, k2, "Egy"}, {"", "", "||stray"}, {k3, "00:00:06,000", "Harom"}},
          {StrayTextProblem(2, "||stray")}},
     };
     for (const Case& c : cases) {
@@ -569,6 +583,51 @@ TEST(Reader, JoinRaisesFramesButNeverLowersThem)
         options.cd2Start = c.start;
         ReadText("{100}{110}A\n{120}{x}B\n", rows, options);
         EXPECT_EQ(Rows(rows.table), c.rows);
+    }
+}
+
+
+// A NUL byte is a character of its line like any other: the rest of the line
+// is read, and a save writes it back.
+TEST(Reader, ANulByteKeepsTheRestOfItsLine)
+{
+    const QByteArray nul(1, '\0');
+    struct Case {
+        const char* name;
+        QByteArray file;
+        QString text;
+    } cases[] = {
+        {"time-based", "1\r\n00:00:01,000 --> 00:00:02,000\r\nE" + nul + "gy\r\nk" + nul + "et", QStringLiteral("E") + QChar(0) + "gy|k" + QChar(0) + "et"},
+        {"frame-based", "{1}{2}E" + nul + "gy|" + nul, QStringLiteral("E") + QChar(0) + "gy|" + QChar(0)},
+        {"UTF-8", "\xEF\xBB\xBF" "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + nul + "\xC5\x91", QString(QChar(0)) + u'ő'},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        ReadSubtitleData(c.file, rows, {}, {});
+        ASSERT_EQ(rows.table.totalRowCount(), 1);
+        EXPECT_EQ(rows.table.valueAt(0, kSzoveg), c.text);
+    }
+    SubtitleRows second;
+    Fill(second, {{k1, k2, "A"}});
+    ReadOptions options;
+    options.target = SubtitleTarget::Second;
+    ReadSubtitleData("1\nx\nj" + nul + "o\n", second, options, {});
+    EXPECT_EQ(second.table.valueAt(0, kSzoveg2), QStringLiteral("j") + QChar(0) + "o");
+}
+
+// A read brings the second subtitle's texts from its file (or takes them
+// away with the rows): nothing of them is unsaved after it.
+TEST(Reader, EveryReadLeavesTheSecondSubtitleSaved)
+{
+    for (const SubtitleTarget target : {SubtitleTarget::Main, SubtitleTarget::Second}) {
+        SubtitleRows rows;
+        Fill(rows, {{k1, k2, "A"}});
+        rows.secondTextsChanged = true;
+        ReadOptions options;
+        options.target = target;
+        ReadText("1\n00:00:01,000 --> 00:00:02,000\nB\n", rows, options);
+        EXPECT_FALSE(rows.secondTextsChanged);
     }
 }
 

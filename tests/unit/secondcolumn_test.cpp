@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -281,6 +282,34 @@ TEST(SecondColumn, LongMergedTextStaysWhole)
     Fill(rows, {a.c_str(), b.c_str()}, 2, 2);
     EXPECT_EQ(MergeSecondIntoPrevious(rows, MergeStyle::Plain), CellOutcome::Done);
     EXPECT_EQ(rows.table.valueAt(0, kSzoveg2), u8(a.c_str()) + u'|' + u8(b.c_str()));
+}
+
+// What the column's commands change is the second subtitle's, unsaved until
+// it is saved or read again: the close question asks about it.
+TEST(SecondColumn, CommandsThatChangeTheSecondSubtitleMarkItUnsaved)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SubtitleRows&)> command;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"typing a new text", [](SubtitleRows& r) { StoreSecondText(r, QStringLiteral("B?")); }, true},
+        {"a key that changes nothing", [](SubtitleRows& r) { StoreSecondText(r, QStringLiteral("b")); }, false},
+        {"inserting a cell", [](SubtitleRows& r) { InsertSecondTextCell(r); }, true},
+        {"deleting a cell", [](SubtitleRows& r) { DeleteSecondTextCell(r); }, true},
+        {"cutting into a new cell", [](SubtitleRows& r) { CutIntoNewSecondCell(r, QStringLiteral("b")); }, true},
+        {"merging into the previous cell", [](SubtitleRows& r) { MergeSecondIntoPrevious(r, MergeStyle::Plain); }, true},
+        {"merging on the first row", [](SubtitleRows& r) { r.table.first(); MergeSecondIntoPrevious(r, MergeStyle::Plain); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        Fill(rows, {"a", "b", "c", ""}, 3, 2);
+        ASSERT_FALSE(rows.secondTextsChanged);
+        c.command(rows);
+        EXPECT_EQ(rows.secondTextsChanged, c.changes);
+    }
 }
 
 TEST(SecondColumn, DroppedTextBecomesAMainRow)

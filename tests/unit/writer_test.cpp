@@ -5,12 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <csignal>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace sarvo;
 using namespace sarvo::test;
@@ -431,6 +437,208 @@ TEST(Writer, FailureMessage)
     EXPECT_EQ(m.kind, MessageKind::Error);
     EXPECT_EQ(m.line1, QStringLiteral("Írásvédett a következő file: film.srt"));
     EXPECT_EQ(m.line2, QStringLiteral("A kért mentés nem sikerült!"));
+}
+
+// Rows without a start or an end have no place in either notation: the
+// writer names them and asks first; "no" keeps the old file.
+TEST_F(WriterFiles, RowsWithoutTimesAreAskedAboutFirst)
+{
+    struct Case {
+        const char* name;
+        bool time;
+        std::optional<bool> answer; // no value: no question
+    } cases[] = {{"time, yes", true, true},   {"time, no", true, false},   {"time, no question", true, std::nullopt},
+                 {"frame, yes", false, true}, {"frame, no", false, false}, {"frame, no question", false, std::nullopt}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        // The empty row (no time, no text) is left out without a word.
+        if (c.time)
+            Fill(rows, {{k1, k2, "Egy"}, {"", "", "árva"}, {k3, "", "fél"}, {"", "", ""}, {k3, k4, "Négy"}});
+        else
+            Fill(rows, {{"1", "2", "Egy"}, {"", "", "árva"}, {"3", "", "fél"}, {"", "", ""}, {"3", "4", "Négy"}});
+        const QString target = path(c.time ? "film.srt" : "film.sub");
+        WriteBytes(target, "régi");
+        std::vector<RowsLeftOut> asked;
+        ConfirmRowsLeftOut confirm;
+        if (c.answer)
+            confirm = [&](const RowsLeftOut& concerned) {
+                asked.push_back(concerned);
+                return *c.answer;
+            };
+        const WriteResult result = c.time
+            ? WriteTimeFile(rows, target, SubtitleTarget::Main, true, nullptr, {}, confirm)
+            : WriteFrameFile(rows, target, SubtitleTarget::Main, nullptr, {}, confirm);
+        const bool written = c.answer.value_or(true);
+        EXPECT_EQ(result.ok, written);
+        EXPECT_EQ(result.refused, !written);
+        EXPECT_EQ(result.leftOut.count, 2);
+        EXPECT_EQ(result.leftOut.first, (QList<int>{2, 3}));
+        ASSERT_EQ(asked.size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(asked.front().first, (QList<int>{2, 3}));
+        }
+        const QByteArray expected = c.time ? EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                                                            u"2\r\n00:00:03,000 --> 00:00:04,000\r\nNégy")
+                                           : EncodeFileText(u"{1}{2}Egy\r\n{3}{4}Négy");
+        EXPECT_EQ(FileBytes(target), written ? expected : QByteArray("régi"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{target.section('/', -1)});
+        EXPECT_EQ(rows.table.totalRowCount(), 5) << "the rows stay in the table";
+        QFile::remove(target);
+    }
+
+    // A table whose every row has times asks nothing.
+    SubtitleRows full;
+    Fill(full, {{k1, k2, "Egy"}});
+    bool askedAtAll = false;
+    const WriteResult result = WriteTimeFile(full, path("teljes.srt"), SubtitleTarget::Main, true, nullptr, {},
+                                             [&](const RowsLeftOut&) { return askedAtAll = true; });
+    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(askedAtAll);
+}
+
+TEST(Writer, TheLeftOutQuestionNamesTheRows)
+{
+    const Message one = RowsLeftOutQuestion({1, {2}});
+    EXPECT_EQ(one.caption, QStringLiteral("Kimaradó sorok!"));
+    EXPECT_EQ(one.kind, MessageKind::Question);
+    EXPECT_EQ(one.line1, QStringLiteral("Kezdő vagy befejező idő nélkül nem kerül a file-ba a következő sor: 2."));
+    EXPECT_EQ(one.line2, QStringLiteral("Elmenti nélkülük?"));
+    EXPECT_EQ(RowsLeftOutQuestion({8, {1, 2, 3, 4, 5}}).line1,
+              QStringLiteral("Kezdő vagy befejező idő nélkül nem kerülnek a file-ba a következő sorok: "
+                             "1., 2., 3., 4., 5. és még 3 sor"));
+}
+
+// What a failed step of a write means for the user, by the system's error.
+TEST(Writer, WhatAFailedWriteMeans)
+{
+    using enum WriteStage;
+    using F = WriteFailure;
+    struct Case {
+        int error;
+        WriteStage stage;
+        WriteFailure failure;
+    } cases[] = {
+        {ENOSPC, Open, F::DiskFull},         {ENOSPC, Write, F::DiskFull},
+        {EDQUOT, Write, F::DiskFull},        {EACCES, Open, F::FolderNotWritable},
+        {EPERM, Open, F::FolderNotWritable}, {EACCES, Replace, F::FolderNotWritable},
+        {EROFS, Open, F::ReadOnlyFile},      {ENAMETOOLONG, Open, F::NameTooLong},
+        {ENOENT, Open, F::Other},            {EIO, Write, F::Other},
+        {EFBIG, Write, F::Other},            {EACCES, Write, F::Other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::strerror(c.error));
+        EXPECT_EQ(WriteFailureOf(c.error, c.stage), c.failure);
+    }
+}
+
+// Only a file that is write-protected is said to be: a folder that takes no
+// new file and a full disk each get their own words.
+TEST(Writer, FailureMessagesSayWhy)
+{
+    const auto failed = [](WriteFailure failure) {
+        WriteResult result;
+        result.path = QStringLiteral("/home/a/filmek/film.srt");
+        result.failure = failure;
+        return WriteFailedMessage(result, QStringLiteral("film.srt"));
+    };
+    EXPECT_EQ(failed(WriteFailure::ReadOnlyFile), WriteFailedMessage("film.srt"));
+    EXPECT_EQ(failed(WriteFailure::Other), WriteFailedMessage("film.srt"));
+
+    const Message folder = failed(WriteFailure::FolderNotWritable);
+    EXPECT_EQ(folder.caption, QStringLiteral("Nem írható mappa!"));
+    EXPECT_EQ(folder.kind, MessageKind::Error);
+    EXPECT_EQ(folder.line1, QStringLiteral("Ebbe a mappába nem lehet új file-t írni: /home/a/filmek"));
+    EXPECT_EQ(folder.line2, QStringLiteral("A mentéshez írható mappa kell; a régi file változatlan maradt."));
+
+    const Message full = failed(WriteFailure::DiskFull);
+    EXPECT_EQ(full.caption, QStringLiteral("Betelt a lemez!"));
+    EXPECT_EQ(full.line1, QStringLiteral("Nincs elég hely a lemezen a következő file-hoz: film.srt"));
+    EXPECT_EQ(full.line2, QStringLiteral("A kért mentés nem sikerült; a régi file változatlan maradt."));
+    for (const Message& m : {folder, full})
+        EXPECT_FALSE((m.caption + m.line1 + m.line2).contains(QStringLiteral("Írásvédett")));
+}
+
+// Runs a check in a child process and returns its exit code: what the child
+// changes (its user, its mounts) stays there.
+template <class Check>
+int InChild(Check check)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(check());
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+constexpr int kSkipped = 77;
+
+// 0 when a write of the table to target failed as `expected` and left the
+// file's bytes `old` with nothing else in its folder; a code for what went
+// wrong otherwise.
+int ExpectFailedWrite(SubtitleRows& rows, const QString& target, const QByteArray& old, WriteFailure expected)
+{
+    const WriteResult result = WriteTimeFile(rows, target, SubtitleTarget::Main, true);
+    if (result.ok)
+        return 10;
+    if (result.failure != expected)
+        return 20 + int(result.failure);
+    if (FileBytes(target) != old)
+        return 30;
+    if (QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden) != QStringList{QFileInfo(target).fileName()})
+        return 40;
+    return 0;
+}
+
+// A writable file in a folder that takes no new file: the save is refused
+// with the folder named, and the file stays whole. Root may write any
+// folder, so the write is made as another user.
+TEST(WriterFolders, AFolderThatTakesNoNewFileIsSaidPlainly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath("film.srt");
+    WriteBytes(target, "régi");
+    ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::WriteOther));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0555), 0);
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "új"}});
+    const int outcome = InChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return kSkipped;
+        return ExpectFailedWrite(rows, target, "régi", WriteFailure::FolderNotWritable);
+    });
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
+    if (outcome == kSkipped)
+        GTEST_SKIP() << "no other user to write as";
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(FileBytes(target), QByteArray("régi"));
+}
+
+// A disk that fills up during the save: its own message, the old file whole.
+// The small disk is a memory file system mounted where only the child sees it.
+TEST(WriterFolders, AFullDiskIsSaidPlainly)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray folder = QFile::encodeName(dir.path());
+    const int outcome = InChild([&] {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+            return kSkipped;
+        const QString target = dir.filePath("film.srt");
+        WriteBytes(target, "régi");
+        SubtitleRows rows;
+        for (int i = 0; i < 5000; ++i)
+            rows.table.appendRow({k1, k2, QStringLiteral("hosszú szöveg %1").arg(i)});
+        return ExpectFailedWrite(rows, target, "régi", WriteFailure::DiskFull);
+    });
+    if (outcome == kSkipped)
+        GTEST_SKIP() << "no memory file system can be mounted here";
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST(Paths, StripDirectoryAndFileName)
