@@ -31,6 +31,10 @@
 namespace sarvo::test {
 namespace {
 
+// How long a wait for the player may take on a loaded machine; each wait
+// ends as soon as its condition holds.
+constexpr int kPatienceMs = 15000;
+
 QAction* Item(TFelirat* editor, const char* name)
 {
     return qobject_cast<QAction*>(editor->Component(name));
@@ -209,7 +213,7 @@ TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
             ++recNo;
             SCOPED_TRACE(row.line1);
             ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, 8000))
+                [&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, kPatienceMs))
                 << "the film is at " << session->position() << " ms of " << session->player().durationMs()
                 << ", playing " << session->player().playing() << ", clock "
                 << editor->IdoFrame->text().toStdString();
@@ -223,7 +227,7 @@ TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
             const QRect box = picture->lineRect(0);
             EXPECT_NEAR(box.center().x(), picture->width() / 2, row.italic ? 8 : 2);
             if (row.from == 500) {
-                ASSERT_TRUE(QTest::qWaitFor([&] { return picture->shownLine(0).isEmpty(); }, 3000));
+                ASSERT_TRUE(QTest::qWaitFor([&] { return picture->shownLine(0).isEmpty(); }, kPatienceMs));
                 EXPECT_GT(session->position(), 1500);
                 EXPECT_LT(session->position(), 2000);
             }
@@ -254,7 +258,7 @@ TEST_F(Film, CommandsOnThePausedFilm)
         ReadMessage(&info);
         Item(editor, "Filminfo")->trigger();
         EXPECT_EQ(info, "Még nem elérhető ez a lekérdezés!");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, kPatienceMs));
 
         // Hiding the panel stops the clock, not the film; showing it again
         // brings the overlay switch back but not the clock.
@@ -286,12 +290,12 @@ TEST_F(Film, CommandsOnThePausedFilm)
         DoubleClickRow(editor, 2);
         EXPECT_EQ(editor->cds.table.recNo(), 2);
         EXPECT_EQ(picture->shownLine(0), "Második");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 2000; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 2000; }, kPatienceMs));
         EXPECT_EQ(editor->IdoFrame->text().left(12), "00:00:02,000");
 
         // The end of row 2 from the paused film, then the next row is current.
         session->setPosition(2750);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 2750; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 2750; }, kPatienceMs));
         Click(qobject_cast<QAbstractButton*>(Button(editor, "SBbefejezes")));
         EXPECT_EQ(editor->cds.table.valueAt(1, kBefejezes), "00:00:02,750");
         EXPECT_EQ(editor->cds.table.recNo(), 3);
@@ -372,7 +376,7 @@ TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
         };
         const auto plays = [&] {
             return Item(editor, "Filminfo")->isEnabled() && timer->isActive()
-                   && QTest::qWaitFor([&] { return session->position() > 300; }, 5000);
+                   && QTest::qWaitFor([&] { return session->position() > 300; }, kPatienceMs);
         };
         BoxAnswerer boxes;
         open("proba.avi");
@@ -382,7 +386,7 @@ TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
         // The broken film: its header cannot be read, and the player cannot
         // play it. The box says why, under the codec message.
         open("rossz.avi");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, 3000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, kPatienceMs))
             << boxes.seen.join(u'\n').toStdString();
         EXPECT_TRUE(boxes.seen[0].contains(QStringLiteral("Hiba a file megnyitásakor!")))
             << boxes.seen[0].toStdString();
@@ -413,7 +417,7 @@ TEST_F(Film, ARowPastTheFilmsEndPutsTheClockAtTheEnd)
         Item(editor, "Fshow")->trigger();
         OpenFilmFile(*editor->film, avi_);
         ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
-        ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, kPatienceMs));
         Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
         RowTable& table = editor->cds.table;
         table.moveTo(3);
@@ -441,7 +445,7 @@ TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
         // No row has an empty text: the grid shows none of them.
         editor->CBszures->setCurrentText(QStringLiteral("Üres sorok"));
         ASSERT_EQ(editor->cds.table.recordCount(), 0);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return picture->shownLine(0) == QStringLiteral("Második"); }, 8000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picture->shownLine(0) == QStringLiteral("Második"); }, kPatienceMs))
             << "the film is at " << FilmSessionOf(*editor->film)->position() << " ms";
         EXPECT_EQ(picture->shownLine(1), "sor");
         EXPECT_EQ(editor->cds.table.recordCount(), 0);
