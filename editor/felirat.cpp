@@ -156,6 +156,9 @@ void TFelirat::BuildMenu()
     agressziv = MenuItem(subtitle, "agressziv", QStringLiteral("Agresszív sortörés"), Qt::CTRL | Qt::Key_A);
     Szinezes38 = MenuItem(subtitle, "Szinezes38", QStringLiteral("Színezés 37 betű felett"), Qt::Key_F3);
     Szinezes3 = MenuItem(subtitle, "Szinezes3", QStringLiteral("Színezés 2 sor felett"), Qt::Key_F4);
+    // As their check boxes, enabled by a load in the time-based notation.
+    Szinezes38->setEnabled(false);
+    Szinezes3->setEnabled(false);
     resmsikfelirat1 = MenuItem(subtitle, "resmsikfelirat1", QStringLiteral("Üres másik felirat"));
     Lista1 = MenuItem(subtitle, "Lista1", QStringLiteral("Lista"), Qt::Key_F5);
 
@@ -180,6 +183,10 @@ void TFelirat::BuildMenu()
     Kivagas = MenuItem(RacsPM, "Kivagas", QStringLiteral("Kivágás"));
     Masolas = MenuItem(RacsPM, "Masolas", QStringLiteral("Másolás"));
     Beillesztes = MenuItem(RacsPM, "Beillesztes", QStringLiteral("Beillesztés"));
+    // Nothing to work on yet: a load or a new subtitle enables the items, and
+    // the paste waits for a cut or a copy.
+    for (QAction* item : RacsPM->actions())
+        item->setEnabled(false);
 }
 
 void TFelirat::BuildTopAndLeft()
@@ -278,8 +285,6 @@ void TFelirat::BuildCentre()
     racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     racs->setTabKeyNavigation(true);
     racs->setContextMenuPolicy(Qt::CustomContextMenu);
-    racs->verticalHeader()->setDefaultSectionSize(18);
-    racs->verticalHeader()->hide();
     for (int column = 0; column < ds->columnCount(); ++column) {
         if (ds->column(column).width > 0)
             racs->setColumnWidth(column, ds->column(column).width);

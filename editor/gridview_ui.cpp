@@ -24,6 +24,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextEdit>
@@ -87,6 +90,46 @@ public:
     }
 };
 
+// The grid's row indicator: a narrow column left of the cells with a mark
+// beside the current row.
+class RowIndicator final : public QHeaderView {
+public:
+    explicit RowIndicator(QTableView* grid) : QHeaderView(Qt::Vertical, grid), grid_(grid)
+    {
+        setObjectName(QStringLiteral("racsIndicator"));
+        setSectionResizeMode(QHeaderView::Fixed);
+        setDefaultSectionSize(18);
+        setSectionsClickable(false);
+        setHighlightSections(false);
+    }
+
+    QSize sizeHint() const override { return {kWidth, QHeaderView::sizeHint().height()}; }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = logicalIndex;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        if (logicalIndex != grid_->currentIndex().row())
+            return;
+        const QPoint centre = rect.center();
+        const QPolygon mark({QPoint(centre.x() - 2, centre.y() - 4), QPoint(centre.x() + 2, centre.y()),
+                             QPoint(centre.x() - 2, centre.y() + 4)});
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(palette().color(QPalette::WindowText));
+        painter->drawPolygon(mark);
+        painter->restore();
+    }
+
+private:
+    static constexpr int kWidth = 11;
+    QTableView* grid_;
+};
+
 // A coloured row keeps its colour when it is the selected one; its text then
 // takes the selection's text colour.
 class MarkedRowDelegate final : public QStyledItemDelegate {
@@ -128,6 +171,10 @@ TimeMode NotationOf(const QComboBox* box)
 
 void TFelirat::WireGridView()
 {
+    // Whatever the panel stores goes into the row it shows: a row that an
+    // edit takes out of the row filter's view stays current until the user
+    // moves on.
+    cds.table.setHoldPostedRow(true);
     ds->setRowRoles([this](const RowTable& table, int row, int role) -> QVariant {
         if (role != Qt::BackgroundRole)
             return {};
@@ -137,6 +184,9 @@ void TFelirat::WireGridView()
     });
     racs->setItemDelegate(new MarkedRowDelegate(racs));
     racs->installEventFilter(new GridKeys(this));
+    racs->setVerticalHeader(new RowIndicator(racs));
+    connect(racs->selectionModel(), &QItemSelectionModel::currentChanged, racs->verticalHeader()->viewport(),
+            qOverload<>(&QWidget::update));
 
     CBszures->setInsertPolicy(QComboBox::NoInsert);
     connect(CBszures, &QComboBox::currentTextChanged, this, &TFelirat::CBszuresChange);
@@ -241,6 +291,10 @@ void TFelirat::Belltsok1Click()
 bool TFelirat::racsKeyDown(QKeyEvent* event)
 {
     const int key = event->key();
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!event->text().isEmpty() && event->text().at(0).isPrint() && !held)
+        return true;  // letters do not look for a row starting with them
     if (key == Qt::Key_Delete) {
         if (Btorles->isEnabled())
             Btorles->click();

@@ -57,18 +57,15 @@ std::vector<std::string> Texts(const TFelirat* editor)
     return out;
 }
 
-/// Chooses an item of the row filter box with the keyboard; the list is
-/// opened first, as the threshold item takes its text then.
+/// Chooses an item of the row filter box from its list (the threshold item
+/// takes its text when the list opens) and clicks the first row shown.
 void ChooseFilter(TFelirat* editor, int index)
 {
     QComboBox* box = editor->CBszures;
     box->showPopup();
+    box->setCurrentIndex(index);
     box->hidePopup();
-    box->setFocus();
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-    while (box->currentIndex() > index)
-        QTest::keyClick(box, Qt::Key_Up);
+    ClickRow(editor, 1);
 }
 
 /// Opens a pop-up menu by a right click and clicks one of its items.
