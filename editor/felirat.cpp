@@ -54,9 +54,11 @@ std::vector<RowTableModel::Column> SubtitleGridColumns()
     RowTableModel::Column second{QStringLiteral("Szoveg2"), {}, left, left};
     second.visible = false;
     RowTableModel::Column start{QStringLiteral("Kezdes"), QStringLiteral("Kezdés"), left, centred};
-    start.width = 86;
+    // The two time columns leave room for the row indicator: with the
+    // scroll bar shown the columns still fit the 1024x768 grid.
+    start.width = 82;
     RowTableModel::Column end{QStringLiteral("Befejezes"), QStringLiteral("Befejezés"), left, centred};
-    end.width = 86;
+    end.width = 82;
     return {number,
             start,
             end,

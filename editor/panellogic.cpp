@@ -105,8 +105,7 @@ qsizetype LetterCount(QStringView text)
 
 QString TooLongNotice(QStringView text)
 {
-    return QStringLiteral("Ez a sor túl hosszú a szövegdobozhoz (%1 betű), ezért itt nem szerkeszthető. "
-                          "A szövege megmarad, és a mentés is teljes egészében kiírja.")
+    return QStringLiteral("Túl hosszú sor (%1 betű): itt nem szerkeszthető, de a szövege megmarad.")
         .arg(LetterCount(text));
 }
 
