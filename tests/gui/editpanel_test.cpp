@@ -224,6 +224,7 @@ TEST_F(EditPanel, AnEndChangedInPartIsStored)
         ProgramTest::SetUp();
         App().SubtitleDir = dir_.path();
         InEditor("vege.srt", TimeFile({"Első", "Második"}), [&c](TFelirat* editor) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));  // keys go to the active window
             QLineEdit* end = editor->befejezes;
             ASSERT_EQ(end->text(), "00:00:01,900");
             end->setFocus();

@@ -387,6 +387,7 @@ TEST_F(GridView, ColouringKeysDoNothingBeforeALoad)
     UiScript script;
     script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
         .OnModal<TFelirat>([](TFelirat* editor) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));  // the keys reach the menu
             editor->racs->setFocus();
             QTest::keyClick(editor, Qt::Key_F3);
             QTest::keyClick(editor, Qt::Key_F4);
