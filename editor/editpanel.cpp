@@ -220,12 +220,19 @@ void TFelirat::BuildEditPanel()
 void TFelirat::WireEditPanel()
 {
     for (QWidget* watched : std::initializer_list<QWidget*>{kezdes, befejezes, Emodositas, szoveg,
-                                                           kulonbseg, Efilenev})
+                                                           kulonbseg, Efilenev, CBfosortores})
         watched->installEventFilter(this);
+    // Every command that stores a text reads the leading-break option as it
+    // is at that moment.
+    connect(CBfosortores, &QCheckBox::toggled, this, &TFelirat::TakeRowOptions);
     // Text reaches the value edits through their key filter only: an input
     // method would go round it.
     for (QLineEdit* value : {kezdes, befejezes, Emodositas})
         value->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Whatever changes a value, a key, a replaced selection or a paste, it
+    // is to be stored.
+    for (QLineEdit* value : {kezdes, befejezes})
+        connect(value, &QLineEdit::textEdited, Bertek, [this] { Bertek->setEnabled(true); });
     connect(Bertek, &QPushButton::clicked, this, [this] {
         ApplyEditedTimes();
         racs->setFocus();
@@ -303,6 +310,29 @@ void ShowLinesIn(QTextEdit* memo, QLabel* label, const TextLinesView& view)
     memo->ensureCursorVisible();
 }
 
+// Fills an emptied text box and its letter count from a row text; returns the
+// letter counts of its first five lines. A text too long for the box is not
+// put into it: the box, read-only, says why, and the label gives the total.
+LineLengths ShowRowText(QTextEdit* memo, QLabel* label, const QString& text)
+{
+    const bool tooLong = TooLongForTextBox(text);
+    memo->setReadOnly(tooLong);
+    memo->setPlaceholderText(tooLong ? TooLongNotice(text) : QString());
+    if (tooLong) {
+        label->setText(QString::number(LetterCount(text)) + QStringLiteral(" betű"));
+        label->adjustSize();
+        return ComputeLineLengths(text);
+    }
+    if (text.isEmpty()) {
+        label->setText(QStringLiteral("0=0 betű"));
+        label->adjustSize();
+        return {};
+    }
+    const TextLinesView view = ShowTextLines(text);
+    ShowLinesIn(memo, label, view);
+    return view.lineLen;
+}
+
 } // namespace
 
 void TFelirat::ShowCurrentRow()
@@ -320,26 +350,16 @@ void TFelirat::ShowCurrentRow()
         value->setEnabled(true);
 
     const QString& text = table.value(kSzoveg);
-    if (!text.isEmpty()) {
-        const TextLinesView view = ShowTextLines(text);
-        LineLen = view.lineLen;
-        ShowLinesIn(szoveg, sordarab, view);
-    } else {
-        sordarab->setText(QStringLiteral("0=0 betű"));
-        sordarab->adjustSize();
-    }
+    const LineLengths lengths = ShowRowText(szoveg, sordarab, text);
+    if (!text.isEmpty())
+        LineLen = lengths;
 
     if (ds->isColumnVisible(4)) {
         szoveg2->clear();
         const QString& second = table.value(kSzoveg2);
-        if (!second.isEmpty()) {
-            const TextLinesView view = ShowTextLines(second);
-            LineLen = view.lineLen;
-            ShowLinesIn(szoveg2, sordarab2, view);
-        } else {
-            sordarab2->setText(QStringLiteral("0=0 betű"));
-            sordarab2->adjustSize();
-        }
+        const LineLengths secondLengths = ShowRowText(szoveg2, sordarab2, second);
+        if (!second.isEmpty())
+            LineLen = secondLengths;
     }
     Esorszam->setText(cds.table.isEmpty() || cds.table.filtered() ? QString()
                                                                    : QString::number(cds.table.recNo()));
@@ -475,9 +495,6 @@ void TFelirat::PasteIntoValueEdit(QLineEdit* edit, const QString& text)
     if (kept.isEmpty())
         return;
     edit->insert(kept);
-    // As typed: an accepted key in the start edit enables the button.
-    if (edit == kezdes)
-        Bertek->setEnabled(true);
 }
 
 bool TFelirat::ValueEditMouse(QLineEdit* edit, QEvent* event)
@@ -512,74 +529,6 @@ bool TFelirat::ValueEditMouse(QLineEdit* edit, QEvent* event)
     }
 }
 
-void TFelirat::PasteIntoMemo()
-{
-    const CodePageSplit split = SplitByCodePage(QGuiApplication::clipboard()->text());
-    QTextCursor cursor = szoveg->textCursor();
-    cursor.insertText(split.kept);
-    szoveg->setTextCursor(cursor);
-    szoveg->ensureCursorVisible();
-    TextMemoReleased();
-    if (!split.dropped.isEmpty())
-        ShowMessage(DroppedCharactersMessage(split.dropped));
-}
-
-bool TFelirat::TextMemoKey(QKeyEvent* event)
-{
-    // Whether the subtitle changed is seen at the key's release, from the
-    // stored text: a key that types nothing marks nothing.
-    const int key = event->key();
-    const Qt::KeyboardModifiers modifiers =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-
-    if (event->matches(QKeySequence::Paste)) {
-        PasteIntoMemo();
-        return true;
-    }
-    if (modifiers == Qt::ControlModifier) {
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            if (key == Qt::Key_Up)
-                cds.table.prior();
-            else
-                cds.table.next();
-            racs->setFocus();
-            return true;
-        }
-        const bool selection = szoveg->textCursor().hasSelection();
-        if ((key == Qt::Key_C || key == Qt::Key_Insert) && selection) {
-            QString selected = szoveg->textCursor().selectedText();
-            selected.replace(QChar::ParagraphSeparator, u'\n');
-            App().RowClipboard = MemoTextToBar(selected);
-        }
-    }
-    if (key == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    // A character the subtitle file cannot hold is refused like any other
-    // key the memo does not take.
-    return !event->text().isEmpty() && !IsCodePageText(event->text());
-}
-
-void TFelirat::TextMemoReleased()
-{
-    if (!cds.table.isActive() || cds.table.isEmpty())
-        return;
-    App().Busy = true;
-    TakeRowOptions();
-    const QString before = cds.table.value(kSzoveg);
-    SetRowText(cds, MemoTextToBar(szoveg->toPlainText()), true);
-    const QString& stored = cds.table.value(kSzoveg);
-    if (stored != before) {
-        Bmentes->setEnabled(true);
-        Mentes1->setEnabled(true);
-    }
-    sordarab->setText(RecountLabel(stored));
-    sordarab->adjustSize();
-    UpdateCountLabels();
-    App().Busy = false;
-}
-
 bool TFelirat::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -603,6 +552,9 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
             && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
             return true;
+    } else if (watched == CBfosortores) {
+        if (type == QEvent::EnabledChange)
+            TakeRowOptions();
     } else if (watched == kulonbseg) {
         if (type == QEvent::MouseButtonPress) {
             befejezes->setFocus();

@@ -55,9 +55,11 @@ std::vector<RowTableModel::Column> SubtitleGridColumns()
     RowTableModel::Column second{QStringLiteral("Szoveg2"), QStringLiteral("Szoveg2"), left, left};
     second.visible = false;
     RowTableModel::Column start{QStringLiteral("Kezdes"), QStringLiteral("Kezdés"), left, centred};
-    start.width = 86;
+    // The two time columns leave room for the row indicator: with the
+    // scroll bar shown the columns still fit the 1024x768 grid.
+    start.width = 82;
     RowTableModel::Column end{QStringLiteral("Befejezes"), QStringLiteral("Befejezés"), left, centred};
-    end.width = 86;
+    end.width = 82;
     return {number,
             start,
             end,
@@ -157,6 +159,9 @@ void TFelirat::BuildMenu()
     agressziv = MenuItem(subtitle, "agressziv", QStringLiteral("Agresszív sortörés"), Qt::CTRL | Qt::Key_A);
     Szinezes38 = MenuItem(subtitle, "Szinezes38", QStringLiteral("Színezés 37 betű felett"), Qt::Key_F3);
     Szinezes3 = MenuItem(subtitle, "Szinezes3", QStringLiteral("Színezés 2 sor felett"), Qt::Key_F4);
+    // As their check boxes, enabled by a load in the time-based notation.
+    Szinezes38->setEnabled(false);
+    Szinezes3->setEnabled(false);
     resmsikfelirat1 = MenuItem(subtitle, "resmsikfelirat1", QStringLiteral("Üres másik felirat"));
     Lista1 = MenuItem(subtitle, "Lista1", QStringLiteral("Lista"), Qt::Key_F5);
 
@@ -181,6 +186,10 @@ void TFelirat::BuildMenu()
     Kivagas = MenuItem(RacsPM, "Kivagas", QStringLiteral("Kivágás"));
     Masolas = MenuItem(RacsPM, "Masolas", QStringLiteral("Másolás"));
     Beillesztes = MenuItem(RacsPM, "Beillesztes", QStringLiteral("Beillesztés"));
+    // Nothing to work on yet: a load or a new subtitle enables the items, and
+    // the paste waits for a cut or a copy.
+    for (QAction* item : RacsPM->actions())
+        item->setEnabled(false);
 }
 
 void TFelirat::BuildTopAndLeft()
@@ -284,8 +293,6 @@ void TFelirat::BuildCentre()
     racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     racs->setTabKeyNavigation(true);
     racs->setContextMenuPolicy(Qt::CustomContextMenu);
-    racs->verticalHeader()->setDefaultSectionSize(18);
-    racs->verticalHeader()->hide();
     for (int column = 0; column < ds->columnCount(); ++column) {
         if (ds->column(column).width > 0)
             racs->setColumnWidth(column, ds->column(column).width);

@@ -117,14 +117,32 @@ QString FixLoneClosingItalic(QString text)
     return text;
 }
 
-QString CutFromText(const QString& text, const QString& clipboard)
+qsizetype SelectionPlace(QStringView text, QStringView clipboard, qsizetype position)
+{
+    if (clipboard.isEmpty())
+        return -1;
+    if (position >= 0 && text.sliced(std::min(position, text.size())).startsWith(clipboard))
+        return position;
+    // The nearest occurrence: the last one before the position, or the first
+    // one after it, whichever is closer (the earlier on a tie).
+    const qsizetype from = std::clamp<qsizetype>(position, 0, text.size());
+    const qsizetype before = from > 0 ? text.first(std::min(from + clipboard.size() - 1, text.size()))
+                                            .lastIndexOf(clipboard)
+                                      : -1;
+    const qsizetype after = text.indexOf(clipboard, from);
+    if (before < 0)
+        return after;
+    if (after < 0)
+        return before;
+    return from - before <= after - from ? before : after;
+}
+
+QString CutFromText(const QString& text, const QString& clipboard, qsizetype position)
 {
     QString result = text;
-    if (!clipboard.isEmpty()) {
-        const qsizetype at = result.indexOf(clipboard);
-        if (at >= 0)
-            result.remove(at, clipboard.size());
-    }
+    const qsizetype at = SelectionPlace(result, clipboard, position);
+    if (at >= 0)
+        result.remove(at, clipboard.size());
     if (result.endsWith(u'|'))
         result.chop(1);
     return FixLoneClosingItalic(result);
@@ -137,11 +155,10 @@ QString PasteIntoText(const QString& text, const QString& clipboard, int positio
     return FixLoneClosingItalic(result);
 }
 
-std::optional<QString> TagFirstOccurrence(const QString& text, const QString& clipboard, FormatTag tag)
+std::optional<QString> TagSelection(const QString& text, const QString& clipboard, qsizetype position,
+                                    FormatTag tag)
 {
-    if (clipboard.isEmpty())
-        return std::nullopt;
-    const qsizetype at = text.indexOf(clipboard);
+    const qsizetype at = SelectionPlace(text, clipboard, position);
     if (at < 0)
         return std::nullopt;
     const TagPair pair = TagPairOf(tag);

@@ -53,18 +53,28 @@ QString SelectionToClipboard(QStringView selected);
 /// "<i>" and its first "</i>" is its last four characters.
 QString FixLoneClosingItalic(QString text);
 
-/// The row text after cutting the clipboard from it: its first occurrence
-/// goes (nothing when it does not occur), then one trailing "|", then a lone
-/// closing italic.
-QString CutFromText(const QString& text, const QString& clipboard);
+/// Where the text box's selection (the clipboard, starting at `position` in
+/// the box) stands in the row text: at `position` when the row has it there,
+/// else the occurrence nearest to it (the box may still show leading line
+/// breaks the row has dropped); -1 when the row does not hold it, or it is
+/// empty.
+qsizetype SelectionPlace(QStringView text, QStringView clipboard, qsizetype position);
+
+/// The row text after cutting the text box's selection (the clipboard, at
+/// `position` in the box) from it: the selection goes from its place
+/// (nothing when the row does not hold it), then one trailing "|", then a
+/// lone closing italic.
+QString CutFromText(const QString& text, const QString& clipboard, qsizetype position);
 
 /// The row text with the clipboard inserted at a position (clamped to the
 /// text), then without a lone closing italic.
 QString PasteIntoText(const QString& text, const QString& clipboard, int position);
 
-/// The row text with the first occurrence of the clipboard wrapped in a
-/// tag's pair; nullopt when it does not occur (or is empty).
-std::optional<QString> TagFirstOccurrence(const QString& text, const QString& clipboard, FormatTag tag);
+/// The row text with the text box's selection (the clipboard, at `position`
+/// in the box) wrapped in a tag's pair at its place; nullopt when the row
+/// does not hold it (or it is empty).
+std::optional<QString> TagSelection(const QString& text, const QString& clipboard, qsizetype position,
+                                    FormatTag tag);
 
 /// Stores a text in the current row (marks recomputed, one change); false on
 /// an empty table.

@@ -139,7 +139,7 @@ void TFelirat::SzovegPopPopup()
     const bool selection = szoveg->textCursor().hasSelection();
     for (QAction* item : {SzPK1B, SzPK, SzPM, kszd, kszv, ksza})
         item->setEnabled(selection);
-    SzPB->setEnabled(!App().RowClipboard.isEmpty());
+    SzPB->setEnabled(!App().RowClipboard.isEmpty() && !szoveg->isReadOnly());
 }
 
 void TFelirat::CopyMemoSelection()
@@ -151,8 +151,11 @@ void TFelirat::CutSelectionFromRow()
 {
     if (cds.table.isEmpty())
         return;
+    // The memo shows each "|" as one line break: its positions are those of
+    // the stored text.
+    const int start = szoveg->textCursor().selectionStart();
     App().Busy = true;
-    StoreRowText(cds, CutFromText(cds.table.value(kSzoveg), App().RowClipboard));
+    StoreRowText(cds, CutFromText(cds.table.value(kSzoveg), App().RowClipboard, start));
     ShowRowAfterCommand();
 }
 
@@ -198,8 +201,8 @@ void TFelirat::SzPK1BClick()
 void TFelirat::TagSelectionClick(int tag)
 {
     CopyMemoSelection();
-    const std::optional<QString> tagged =
-        TagFirstOccurrence(cds.table.value(kSzoveg), App().RowClipboard, FormatTag(tag));
+    const std::optional<QString> tagged = TagSelection(cds.table.value(kSzoveg), App().RowClipboard,
+                                                       szoveg->textCursor().selectionStart(), FormatTag(tag));
     if (!tagged || cds.table.isEmpty()) {
         App().Busy = false;
         return;

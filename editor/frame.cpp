@@ -413,8 +413,8 @@ void TFelirat::PrepareForOpening()
         IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, IdoFrame->y());
     }
     UntickRB12();
-    SetEnabled({"kezdes", "befejezes", "Cbtobb", "CB3sor", "SEbetu", "B12", "B22", "B21", "Bvegelso",
-                "Masikfelirat", "Esorszam", "MentesMF"},
+    SetEnabled({"kezdes", "befejezes", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22",
+                "B21", "Bvegelso", "Masikfelirat", "Esorszam", "MentesMF"},
                false);
 }
 

@@ -8,6 +8,7 @@
 #include "editor/dropdowncombo.h"
 #include "editor/gauge.h"
 #include "editor/gridfilter.h"
+#include "editor/rowindicator.h"
 #include "editor/timingswitch.h"
 #include "film/filmview.h"
 #include "platform/rowtablemodel.h"
@@ -17,13 +18,16 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextEdit>
@@ -153,6 +157,10 @@ TimeMode NotationOf(const QComboBox* box)
 
 void TFelirat::WireGridView()
 {
+    // Whatever the panel stores goes into the row it shows: a row that an
+    // edit takes out of the row filter's view stays current until the user
+    // moves on.
+    cds.table.setHoldPostedRow(true);
     ds->setRowRoles([this](const RowTable& table, int row, int role) -> QVariant {
         if (role != Qt::BackgroundRole)
             return {};
@@ -162,6 +170,7 @@ void TFelirat::WireGridView()
     });
     racs->setItemDelegate(new MarkedRowDelegate(racs));
     racs->installEventFilter(new GridKeys(this));
+    InstallRowIndicator(racs, ds);
 
     CBszures->setInsertPolicy(QComboBox::NoInsert);
     connect(CBszures, &QComboBox::currentTextChanged, this, &TFelirat::CBszuresChange);
@@ -267,6 +276,10 @@ void TFelirat::Belltsok1Click()
 bool TFelirat::racsKeyDown(QKeyEvent* event)
 {
     const int key = event->key();
+    const Qt::KeyboardModifiers held =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!event->text().isEmpty() && event->text().at(0).isPrint() && !held)
+        return true;  // letters do not look for a row starting with them
     if (key == Qt::Key_Delete) {
         if (Btorles->isEnabled())
             Btorles->click();

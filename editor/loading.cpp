@@ -243,6 +243,8 @@ void TFelirat::ClearPanel()
     for (QLineEdit* edit : {Esorszam, kezdes, befejezes, kulonbseg})
         edit->clear();
     szoveg->clear();
+    szoveg->setReadOnly(false);
+    szoveg->setPlaceholderText({});
     sordarab->setText(QStringLiteral("0=0 betű"));
     sordarab->adjustSize();
 }
@@ -302,7 +304,9 @@ void TFelirat::LoadFailed(bool main)
                 "sormogeRacs", "SorTorlese", "Kivagas", "Masolas", "Beillesztes"},
                false);
     App().RowClipboard.clear();
-    SetEnabled({"Esorszam", "Cbtobb", "CB3sor", "SEbetu", "B12", "B22", "B21", "Bvegelso"}, false);
+    SetEnabled({"Esorszam", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21",
+                "Bvegelso"},
+               false);
     if (!main)
         MentesMF->setEnabled(false);
     LoadMessages().showMessage({QStringLiteral("Hiba"), MessageKind::Error,

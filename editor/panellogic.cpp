@@ -16,9 +16,9 @@ namespace {
 
 const QString kLetters = QString::fromUtf8(" betű");
 
-int CharacterCount(QStringView text)
+qsizetype CharacterCount(QStringView text)
 {
-    int count = 0;
+    qsizetype count = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!(text[i].isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate()))
             ++count;
@@ -81,7 +81,7 @@ TextLinesView ShowTextLines(QStringView text)
     for (;;) {
         const qsizetype bar = text.indexOf(u'|', from);
         const QStringView line = text.sliced(from, (bar < 0 ? text.size() : bar) - from);
-        const int count = CharacterCount(line);
+        const int count = int(CharacterCount(line));
         view.lines << line.toString();
         if (view.lines.size() <= int(view.lineLen.size()))
             view.lineLen[size_t(view.lines.size() - 1)] = count;
@@ -96,6 +96,17 @@ TextLinesView ShowTextLines(QStringView text)
     else
         view.label = counts.join(u'+') + u'=' + QString::number(total) + kLetters;
     return view;
+}
+
+qsizetype LetterCount(QStringView text)
+{
+    return CharacterCount(text) - text.count(u'|');
+}
+
+QString TooLongNotice(QStringView text)
+{
+    return QStringLiteral("Túl hosszú sor (%1 betű): itt nem szerkeszthető, de a szövege megmarad.")
+        .arg(LetterCount(text));
 }
 
 QString RecountLabel(QStringView storedText)

@@ -26,6 +26,24 @@ struct TextLinesView {
     LineLengths lineLen{};
 };
 
+/// The longest row text a text box takes. No subtitle comes near it, but a
+/// damaged file can hold megabytes in one cue: laying that out in the box
+/// would keep the window busy for minutes. A longer text stays whole in its
+/// row and is saved whole; the box shows TooLongNotice instead.
+inline constexpr qsizetype kTextBoxLimit = 10000;
+
+inline bool TooLongForTextBox(QStringView text)
+{
+    return text.size() > kTextBoxLimit;
+}
+
+/// Letters of a row text, as the letter-count label counts them: every
+/// character but the "|" between lines.
+qsizetype LetterCount(QStringView text);
+
+/// What a text box shows in place of a row text too long for it.
+QString TooLongNotice(QStringView text);
+
 /// Lines and letter counts of a row text. The empty text gives no lines and
 /// "0=0 betű", as the panel shows an empty row.
 TextLinesView ShowTextLines(QStringView text);

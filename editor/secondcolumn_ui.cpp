@@ -171,7 +171,8 @@ void TFelirat::resmsikfelirat1Click()
 
 void TFelirat::szoveg2KeyUp()
 {
-    if (!cds.table.isActive() || cds.table.isEmpty())
+    // A read-only box shows a text too long for it, not the text.
+    if (!cds.table.isActive() || cds.table.isEmpty() || szoveg2->isReadOnly())
         return;
     App().Busy = true;
     TakeRowOptions();

@@ -55,6 +55,7 @@ void RowTable::dropRows()
     std::vector<FieldValue>().swap(logValues_);
     std::vector<QString>().swap(spares_);
     rowCount_ = 0;
+    held_ = -1;
     invalidateVisible();
     current_ = -1;
     bof_ = eof_ = true;
@@ -317,6 +318,9 @@ void RowTable::postPending()
 {
     if (state_ == State::Edit) {
         const int row = current_;
+        releaseHeldRow();
+        if (holdPosted_ && filter_)
+            held_ = row;
         const bool reset = replaceCells(row, buffer_); // buffer_ now holds the old values
         log_.push_back(Change{Change::Modified, row, std::move(buffer_)});
         buffer_.clear();
@@ -454,11 +458,14 @@ void RowTable::insertRows(std::vector<NewRow> rows)
     std::vector<int> order;
     order.reserve(slots_.size() + rows.size());
     int current = -1;
+    int held = -1;
     size_t next = 0;
     for (int row = -1; row < rowCount_; ++row) {
         if (row >= 0) {
             if (row == current_)
                 current = int(order.size());
+            if (row == held_)
+                held = int(order.size());
             order.push_back(slots_[size_t(row)]);
         }
         for (; next < rows.size() && (rows[next].after <= row || row == rowCount_ - 1); ++next) {
@@ -476,6 +483,7 @@ void RowTable::insertRows(std::vector<NewRow> rows)
     }
     slots_.swap(order);
     rowCount_ = int(slots_.size());
+    held_ = held;
     invalidateVisible();
     setCurrentVisible(current);
     noteReset();

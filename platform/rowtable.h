@@ -170,6 +170,11 @@ public:
     const Filter& filter() const { return filter_; }
     /// Whether a stored row passes the filter.
     bool isVisible(int row) const;
+    /// While on, a row that a post of its edit takes out of the filter's view
+    /// stays shown and current until the cursor leaves it, so that whoever
+    /// edits it goes on editing that row; the filter then hides it. Off by
+    /// default: the cursor moves on to the next shown row at once.
+    void setHoldPostedRow(bool on);
     /// Index among all rows of the visible row with the given 1-based number.
     int rowOfRecNo(int recNo) const;
     /// 1-based record number of a stored row; 0 when it does not pass the filter.
@@ -267,7 +272,8 @@ private:
     void storeCell(int slot, int field, QString&& v);
     int takeSlot();
     bool refreshVisible(int row);
-    bool passes(int row) const { return filter_(*this, row); }
+    bool passes(int row) const { return row == held_ || filter_(*this, row); }
+    void releaseHeldRow();
     void postPending();
     void beginEdit();
     void dropRows();
@@ -313,6 +319,10 @@ private:
     Filter filter_;
     mutable std::vector<int> visible_; // rows passing the filter, when one is set
     mutable bool visibleValid_ = false;
+    bool holdPosted_ = false;
+    // A row kept shown after a post took it out of the filter's view; -1 when
+    // none is. It is the current row until the cursor leaves it.
+    int held_ = -1;
     State state_ = State::Inactive;
     int current_ = -1;
     bool bof_ = true;

@@ -17,6 +17,7 @@ void RowTable::setFilter(Filter filter)
     }
     postPending();
     filter_ = std::move(filter);
+    held_ = -1; // a filter set anew shows only the rows it accepts
     invalidateVisible();
     if (state_ == State::Inactive)
         return;
@@ -31,6 +32,7 @@ void RowTable::clearFilter()
         return;
     postPending();
     filter_ = nullptr;
+    held_ = -1;
     std::vector<int>().swap(visible_);
     visibleValid_ = false;
     if (state_ == State::Inactive)
@@ -38,6 +40,22 @@ void RowTable::clearFilter()
     setCurrentVisible(std::max(current_, 0));
     noteReset();
     noteCurrent();
+}
+
+void RowTable::setHoldPostedRow(bool on)
+{
+    holdPosted_ = on;
+    releaseHeldRow();
+}
+
+void RowTable::releaseHeldRow()
+{
+    if (held_ < 0 || (held_ == current_ && holdPosted_))
+        return;
+    const int row = held_;
+    held_ = -1;
+    if (filter_ && refreshVisible(row))
+        noteReset();
 }
 
 bool RowTable::isVisible(int row) const
@@ -161,6 +179,7 @@ void RowTable::noteRows(void (RowTable::*signal)(int), int row)
 
 void RowTable::noteCurrent()
 {
+    releaseHeldRow(); // once the cursor has left it, the filter decides
     if (disabled_ == 0)
         emit currentChanged();
 }

@@ -52,7 +52,17 @@ QVariant RowTableModel::data(const QModelIndex& index, int role) const
         const int row = tableRowOf(index.row());
         if (row < 0)
             return {};
-        return cellText(row, index.column());
+        QString text = cellText(row, index.column());
+        if (text.size() > kShownCellLength) {
+            // A grid line holds far fewer characters; laying out a cell of
+            // megabytes at every paint would keep the window busy.
+            qsizetype keep = kShownCellLength;
+            if (text.at(keep - 1).isHighSurrogate())
+                --keep;
+            text.truncate(keep);
+            text += QChar(0x2026);
+        }
+        return text;
     }
     case Qt::TextAlignmentRole:
         return columns_[size_t(index.column())].alignment.toInt();

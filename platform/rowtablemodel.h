@@ -49,13 +49,17 @@ public:
         CalculatedText calculate{};
     };
 
+    /// A cell longer than this many characters shows its beginning and "…".
+    static constexpr qsizetype kShownCellLength = 1000;
+
     RowTableModel(RowTable* table, std::vector<Column> columns, QObject* parent = nullptr);
     ~RowTableModel() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
-    /// Display text and cell alignment (as an int) of a cell; any other role
-    /// comes from the row roles, the same for every cell of a row.
+    /// Display text (cut to kShownCellLength) and cell alignment (as an int)
+    /// of a cell; any other role comes from the row roles, the same for every
+    /// cell of a row.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     /// Title and title alignment (as an int) of a column.
     QVariant headerData(int section, Qt::Orientation orientation,

@@ -55,6 +55,8 @@ void RowTable::insertCells(int row, std::vector<QString>&& values)
     // the slot numbers after it.
     const int slot = takeSlot();
     slots_.insert(slots_.begin() + row, slot);
+    if (held_ >= row)
+        ++held_;
     for (size_t f = 0; f < values.size(); ++f)
         storeCell(slot, int(f), std::move(values[f]));
     ++rowCount_;
@@ -77,6 +79,10 @@ std::vector<QString> RowTable::removeCells(int row)
             std::swap(values[f], column[size_t(slot)]); // leaves the cell null
     }
     slots_.erase(slots_.begin() + row);
+    if (held_ == row)
+        held_ = -1;
+    else if (held_ > row)
+        --held_;
     freeSlots_.push_back(slot);
     --rowCount_;
     if (filter_ && visibleValid_) {

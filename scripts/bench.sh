@@ -3,8 +3,8 @@
 # and writer, the editor's save, the row, grid and timing commands, and the
 # tools, the translation loaders and the film's time tables;
 # arguments go to each benchmark program (e.g. --benchmark_filter=BM_Read).
-# The memory and open drivers are built beside them: build-bench/tests/bench/read_memory
-# and build-bench/tests/bench/open_timing.
+# The memory and open drivers are built beside them: build-bench/tests/bench/read_memory,
+# build-bench/tests/bench/open_timing and build-bench/tests/bench/longcue_timing.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,7 +15,7 @@ bash scripts/setup.sh
 build_dir="${SARVO_BENCH_BUILD_DIR:-build-bench}"
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DSARVO_BENCH=ON -DSARVO_TESTS=OFF
 benches=(reader_bench editor_bench rowcommands_bench grid_bench secondcolumn_bench cleanup_bench searchtools_bench timing_bench overlaplist_bench cdsplit_bench translation_bench film_bench)
-cmake --build "$build_dir" --target "${benches[@]}" read_memory open_timing -j"$(nproc)"
+cmake --build "$build_dir" --target "${benches[@]}" read_memory open_timing longcue_timing -j"$(nproc)"
 for bench in "${benches[@]}"; do
   "$build_dir/tests/bench/$bench" "$@"
 done

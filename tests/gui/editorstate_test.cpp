@@ -99,11 +99,15 @@ TEST_F(EditorState, EnterPressesTheFocusedButtonInEveryWindow)
     ASSERT_TRUE(QTest::qWaitForWindowActive(FoForm));
     FoForm->BitBtn2->setFocus();
     UiScript script;
+    // Keys go to the active window: under a window manager a window becomes
+    // active a little after it is shown.
     script.OnModal<TUjFelirat>([](TUjFelirat* dialog) {
+              ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
               dialog->Button1->setFocus();
               PressEnter(dialog->Button1);  // "Time"
           })
         .OnModal<TFelirat>([](TFelirat* editor) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
             ASSERT_EQ(editor->beosztas->currentText(), "Time");
             ReplaceText(editor->kezdes, "00:00:05,000");
             PressEnter(editor->kezdes);
@@ -140,6 +144,7 @@ TEST_F(EditorState, EnterAnswersTheMessageBoxWithTheFocusedButton)
         })
         .OnModal<TKiszoveg>([&](TKiszoveg* box) {
             question = {box->windowTitle(), box->szoveg->text(), box->szoveg2->text()};
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
             box->Bigen->setFocus();
             PressEnter(box->Bigen);
         })

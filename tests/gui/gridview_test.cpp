@@ -7,12 +7,14 @@
 
 #include "platform/rowtablemodel.h"
 #include "shell/edition.h"
+#include "shell/newsubtitle.h"
 #include "subtitle/subtitlerow.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -397,6 +399,52 @@ TEST_F(GridView, NotationSwitchAndWholeShift)
         [&zero](UiScript& script) { script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &zero)); });
     EXPECT_EQ(zero.caption, "Felhívás");
     EXPECT_EQ(zero.line1, "0-val nem lenne értelme módosítani!");
+}
+
+TEST_F(GridView, LettersMoveNothingAndTheIndicatorMarksTheCurrentRow)
+{
+    InEditor([](TFelirat* editor) {
+        ClickRow(editor, 0);
+        // Rows 2 and 5 start with "Ez": the grid looks for no row by letters.
+        QTest::keyClicks(editor->racs, "Ez");
+        EXPECT_EQ(editor->cds.table.recNo(), 1);
+        EXPECT_FALSE(editor->Bmentes->isEnabled());
+
+        QHeaderView* indicator = editor->racs->verticalHeader();
+        ASSERT_TRUE(indicator->isVisible());
+        EXPECT_GT(indicator->width(), 0);
+        EXPECT_LT(indicator->width(), 20);
+        ClickRow(editor, 2);
+        const QImage shot = indicator->viewport()->grab().toImage();
+        const auto dark = [&shot, indicator](int row) {
+            const int middle = indicator->sectionViewportPosition(row) + indicator->sectionSize(row) / 2;
+            return qGray(shot.pixel(shot.width() / 2, middle)) < 80;
+        };
+        EXPECT_FALSE(dark(0));
+        EXPECT_TRUE(dark(2));
+        EXPECT_FALSE(dark(3));
+    });
+}
+
+TEST_F(GridView, ColouringKeysDoNothingBeforeALoad)
+{
+    App().StartFile.clear();  // a new subtitle instead
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));  // the keys reach the menu
+            editor->racs->setFocus();
+            QTest::keyClick(editor, Qt::Key_F3);
+            QTest::keyClick(editor, Qt::Key_F4);
+            EXPECT_FALSE(editor->Cbtobb->isChecked());
+            EXPECT_FALSE(editor->CB3sor->isChecked());
+            EXPECT_FALSE(editor->Lbetu->isVisible());
+            EXPECT_FALSE(editor->Lsor->isVisible());
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+    script.Run([] { Click(FoForm->BitBtn2); });
 }
 
 // With SARVO_GRID_SHOTS naming a folder, the editor is photographed with each

@@ -87,19 +87,25 @@ TEST(RowClipboardText, SelectionCutPasteAndTags)
     struct Cut {
         const char* text;
         const char* clipboard;
+        int position; // where the selection starts in the text box
         const char* want;
     };
     const Cut cuts[] = {
-        {"egy|kettő|három", "kettő|három", "egy"},
-        {"ab ab", "ab", " ab"},                   // the first occurrence goes
-        {"<i>szöveg</i>", "<i>szö", "veg"},       // no dangling closing italic
-        {"nincs", "más", "nincs"},
-        {"vége|", "x", "vége"},
-        {"abc</i>", "", "abc"},
+        {"egy|kettő|három", "kettő|három", 4, "egy"},
+        {"ab ab", "ab", 3, "ab "},                // the selected one goes
+        {"ab ab", "ab", 0, " ab"},
+        {"ab ab ab", "ab", 4, "ab  ab"},          // not there: the nearest one
+        {"ab ab ab", "ab", 5, "ab ab "},
+        {"ab ab", "ab", 5, "ab "},                // the box still shows two dropped breaks
+        {"<i>szöveg</i>", "<i>szö", 0, "veg"},    // no dangling closing italic
+        {"nincs", "más", 0, "nincs"},
+        {"vége|", "x", 0, "vége"},
+        {"abc</i>", "", 0, "abc"},
     };
     for (const Cut& c : cuts) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(CutFromText(u8(c.text), u8(c.clipboard)), u8(c.want));
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(CutFromText(u8(c.text), u8(c.clipboard), c.position), u8(c.want));
     }
 
     struct Paste {
@@ -121,10 +127,11 @@ TEST(RowClipboardText, SelectionCutPasteAndTags)
         EXPECT_EQ(PasteIntoText(u8(p.text), u8(p.clipboard), p.position), u8(p.want));
     }
 
-    EXPECT_EQ(TagFirstOccurrence(u8("a szó és a szó"), u8("szó"), FormatTag::Italic), u8("a <i>szó</i> és a szó"));
-    EXPECT_EQ(TagFirstOccurrence(u8("egy|kettő"), u8("egy|k"), FormatTag::Bold), u8("<b>egy|k</b>ettő"));
-    EXPECT_EQ(TagFirstOccurrence(u8("abc"), u8("x"), FormatTag::Underline), std::nullopt);
-    EXPECT_EQ(TagFirstOccurrence(u8("abc"), QString(), FormatTag::Underline), std::nullopt);
+    EXPECT_EQ(TagSelection(u8("a szó és a szó"), u8("szó"), 11, FormatTag::Italic), u8("a szó és a <i>szó</i>"));
+    EXPECT_EQ(TagSelection(u8("a szó és a szó"), u8("szó"), 2, FormatTag::Italic), u8("a <i>szó</i> és a szó"));
+    EXPECT_EQ(TagSelection(u8("egy|kettő"), u8("egy|k"), 0, FormatTag::Bold), u8("<b>egy|k</b>ettő"));
+    EXPECT_EQ(TagSelection(u8("abc"), u8("x"), 0, FormatTag::Underline), std::nullopt);
+    EXPECT_EQ(TagSelection(u8("abc"), QString(), 0, FormatTag::Underline), std::nullopt);
     EXPECT_EQ(FixLoneClosingItalic(u8("<i>a</i>")), u8("<i>a</i>"));
     EXPECT_EQ(FixLoneClosingItalic(u8("a</i>b</i>")), u8("a</i>b</i>"));
 }

@@ -59,6 +59,16 @@ TEST(ShowTextLines, LinesLabelAndFirstFiveCounts)
     EXPECT_EQ(RecountLabel(u""), u8("0 betű")); // a memo cleared by typing
 }
 
+TEST(TextBoxLimit, ALongerTextIsNamedNotShown)
+{
+    EXPECT_FALSE(TooLongForTextBox(QString(kTextBoxLimit, u'a')));
+    EXPECT_TRUE(TooLongForTextBox(QString(kTextBoxLimit + 1, u'a')));
+    EXPECT_EQ(LetterCount(u8("ab|cd|")), 4);
+    EXPECT_EQ(LetterCount(u8("ő\xF0\x9F\x98\x80|x")), 3); // a surrogate pair is one letter
+    EXPECT_EQ(TooLongNotice(u8("ab|ab|ab")),
+              u8("Túl hosszú sor (6 betű): itt nem szerkeszthető, de a szövege megmarad."));
+}
+
 TEST(MemoTextToBar, DropsCarriageReturnsAndJoinsLines)
 {
     const struct {

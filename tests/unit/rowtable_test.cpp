@@ -416,6 +416,73 @@ TEST(RowTableFilter, CursorLeavesRowsThatBecomeHidden)
     EXPECT_EQ(t.recNo(), 1);
 }
 
+TEST(RowTableFilter, AHeldRowStaysCurrentUntilTheCursorLeavesIt)
+{
+    RowTable t;
+    openTable(t, {"a1", "b1", "a2", "a3"});
+    t.setHoldPostedRow(true);
+    t.setFilter(textStartsWith("a"));
+    t.first();
+    SignalLog log(t);
+
+    t.setValue(Szoveg, "b0");
+    t.post();
+    EXPECT_EQ(t.currentRow(), 0);
+    EXPECT_EQ(shownTexts(t), QStringList({"b0", "a2", "a3"}));
+    EXPECT_FALSE(log.events.contains("reset"));
+    t.setValue(Szoveg, "b00"); // the next edit goes into the same row
+    t.post();
+    EXPECT_EQ(texts(t), QStringList({"b00", "b1", "a2", "a3"}));
+
+    log.events.clear();
+    t.next();
+    EXPECT_EQ(t.value(Szoveg), "a2");
+    EXPECT_EQ(shownTexts(t), QStringList({"a2", "a3"}));
+    EXPECT_EQ(t.recNo(), 1);
+    EXPECT_EQ(log.events, QStringList({"reset", "current"}));
+}
+
+TEST(RowTableFilter, AHeldRowFollowsInsertsDeletesAndUndo)
+{
+    struct Case {
+        const char* what;
+        std::function<void(RowTable&)> then;
+        QStringList all;
+        QStringList shown;
+        const char* current;
+    };
+    const Case cases[] = {
+        {"a row inserted before it",
+         [](RowTable& t) {
+             t.insert();
+             t.setValue(Szoveg, "a0");
+             t.post();
+         },
+         {"a0", "b1", "a2"}, {"a0", "a2"}, "a0"},
+        {"a row appended", [](RowTable& t) { t.appendRow({"", "", "a9"}); }, {"b1", "a2", "a9"}, {"a2", "a9"}, "a9"},
+        {"itself deleted", [](RowTable& t) { t.deleteRow(); }, {"a2"}, {"a2"}, "a2"},
+        {"its edit undone", [](RowTable& t) { t.undoLastChange(); }, {"a1", "a2"}, {"a1", "a2"}, "a1"},
+        {"the filter set again", [](RowTable& t) { t.setFilter(textStartsWith("a")); }, {"b1", "a2"}, {"a2"}, "a2"},
+        {"rows inserted in one pass",
+         [](RowTable& t) { t.insertRows({{-1, {"", "", "a0"}}, {1, {"", "", "a3"}}}); },
+         {"a0", "b1", "a2", "a3"}, {"a0", "b1", "a2", "a3"}, "b1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RowTable t;
+        openTable(t, {"a1", "a2"});
+        t.setHoldPostedRow(true);
+        t.setFilter(textStartsWith("a"));
+        t.first();
+        t.setValue(Szoveg, "b1");
+        t.post();
+        c.then(t);
+        EXPECT_EQ(texts(t), c.all);
+        EXPECT_EQ(shownTexts(t), c.shown);
+        EXPECT_EQ(t.value(Szoveg), c.current);
+    }
+}
+
 TEST(RowTableFilter, ChangesUnderFilterKeepRecordNumbersRight)
 {
     RowTable t;

@@ -380,6 +380,22 @@ TEST(RowTableModel, CalculatedAndUnknownColumns)
     EXPECT_EQ(cell(m, 1, 0), "2-3/2"); // the calculation sees the table row
 }
 
+TEST(RowTableModel, AVeryLongCellShowsItsBeginning)
+{
+    RowTable t;
+    const qsizetype limit = RowTableModel::kShownCellLength;
+    const QString exact(limit, u'a');
+    const QString longer = QString(limit + 5, u'b');
+    // A pair of surrogates at the cut is not split.
+    const QString pair = QString(limit - 1, u'c') + QString::fromUtf8("\xF0\x9F\x98\x80") + u'd';
+    openTable(t, {exact, longer, pair});
+    RowTableModel m(&t, editorColumns());
+    EXPECT_EQ(cell(m, 0, 3), exact);
+    EXPECT_EQ(cell(m, 1, 3), QString(limit, u'b') + QChar(0x2026));
+    EXPECT_EQ(cell(m, 2, 3), QString(limit - 1, u'c') + QChar(0x2026));
+    EXPECT_EQ(t.valueAt(1, Szoveg), longer); // the table keeps every character
+}
+
 TEST(RowTableModel, RowRolesComeFromTheTableRow)
 {
     RowTable t;
