@@ -379,13 +379,13 @@ FilmSession::OpenOutcome FullFilmView::OpenFilm(const QString& path)
         SetClock(ZeroClockText(Mode()));
         return outcome;
     }
-    if (ed_->cds.table.isActive() && !ed_->cds.table.isEmpty())
+    const bool rows = HasRows();
+    if (rows)
         ShowFilmControls();
     else
         HideFilmControls();
     Timer2->start();
     EnableFilmCommands(true);
-    const bool rows = ed_->cds.table.isActive() && !ed_->cds.table.isEmpty();
     BeKeEr->setEnabled(rows && !picture_->isHidden());
     BeBeEr->setEnabled(rows && !picture_->isHidden());
     return outcome;
@@ -451,7 +451,7 @@ void FullFilmView::ShowFilmPanel()
 {
     picture_->show();
     ed_->GBAdatok->show();
-    const bool rows = ed_->cds.table.isActive() && !ed_->cds.table.isEmpty();
+    const bool rows = HasRows();
     BeKeEr->setEnabled(rows && isOpen());
     BeBeEr->setEnabled(rows && isOpen());
     Action("Fshow")->setChecked(true);
@@ -504,6 +504,14 @@ void FullFilmView::BuildFilmTimeTables()
     hideTexts();
 }
 
+bool FullFilmView::HasRows() const
+{
+    // The film follows every row of the table, the ones the grid's filter
+    // hides too.
+    const RowTable& table = ed_->cds.table;
+    return table.isActive() && table.totalRowCount() > 0;
+}
+
 bool FullFilmView::controlsShown() const
 {
     return SBSub && (!SBSub->isHidden() || !SBNonSub->isHidden());
@@ -511,7 +519,7 @@ bool FullFilmView::controlsShown() const
 
 void FullFilmView::subtitleLoaded()
 {
-    if (!isOpen() || !ed_->cds.table.isActive() || ed_->cds.table.isEmpty())
+    if (!isOpen() || !HasRows())
         return;
     Action("Feliratshow")->setEnabled(true);
     qobject_cast<QMenu*>(ed_->Component("FilmFelirat"))->setEnabled(true);

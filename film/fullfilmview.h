@@ -98,6 +98,8 @@ private:
     void PanelTail();
     void EnableSaveCommands();
     int WholeRow(int recNo) const;
+    /// The editor's table holds rows, whatever the grid's filter shows.
+    bool HasRows() const;
     TimeMode Mode() const;
     QAction* Action(const char* name) const;
 

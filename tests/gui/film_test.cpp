@@ -5,6 +5,7 @@
 #include "programfixture.h"
 
 #include "editor/filebrowser.h"
+#include "editor/kereses.h"
 #include "film/filmpicture.h"
 #include "film/filmsession.h"
 #include "film/filmview.h"
@@ -449,6 +450,51 @@ TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
     });
 }
 
+
+// The film's commands count the rows of the table, not the rows the grid's
+// filter shows: opening a film, showing the panel again and loading a
+// subtitle turn the film controls on while the filter hides every row.
+TEST_F(Film, TheFilmControlsComeWhileTheFilterHidesEveryRow)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        // No row has an empty text: the grid shows none of them.
+        editor->CBszures->setCurrentText(QStringLiteral("Üres sorok"));
+        ASSERT_EQ(editor->cds.table.recordCount(), 0);
+        const auto controlsOn = [&](const char* when) {
+            SCOPED_TRACE(when);
+            for (const char* name : {"SBplay", "SBpause", "SBkezdo", "SBSub"})
+                EXPECT_TRUE(Button(editor, name)->isVisible()) << name;
+            EXPECT_FALSE(Button(editor, "SBNonSub")->isVisible());
+            EXPECT_TRUE(Item(editor, "Feliratshow")->isChecked());
+            EXPECT_TRUE(Item(editor, "BeKeEr")->isEnabled());
+        };
+
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        controlsOn("opened");
+
+        Item(editor, "Fshow")->trigger();
+        ASSERT_FALSE(Button(editor, "SBSub")->isVisible());
+        Item(editor, "Fshow")->trigger();
+        controlsOn("the panel shown again");
+
+        // The overlay off, then the subtitle read again: the film takes
+        // the rows read and turns the overlay on.
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBSub")));
+        ASSERT_TRUE(Button(editor, "SBNonSub")->isVisible());
+        Click(editor->Btallozas);
+        ASSERT_TRUE(Kereses->isVisible());
+        ClickLine(Kereses->filelistbox, QStringLiteral("film.srt"));
+        Click(Kereses->megnyitas);
+        ASSERT_EQ(editor->cds.table.totalRowCount(), 3);
+        ASSERT_EQ(editor->cds.table.recordCount(), 0);
+        controlsOn("loaded");
+        editor->CBszures->setCurrentText(QStringLiteral("Összes sor"));
+    });
+}
 
 TEST_F(Film, ThePanelsPlacesAndTheResolutionSwitch)
 {
