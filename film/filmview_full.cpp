@@ -141,15 +141,14 @@ void FullFilmView::BuildControls()
                                QStringLiteral("Beállítás befejező értékként és a köv. sor kezdő értékeként"),
                                49, 25);
     SBkezdbefejez->setText(QStringLiteral("B+K"));
+    // The overlay switch lies in the edit panel, low enough for the corner
+    // under the row buttons (the panel's options fill the original spot).
     const QString subHint = QStringLiteral("Felirat mutatás/eltűntetése a film alatt");
-    SBSub = FilmButton(ed_->GB1, "SBSub", subHint, 49, 35);
+    SBSub = FilmButton(ed_->GB1, "SBSub", subHint, 49, 30);
     SBSub->setText(QStringLiteral("Felirat"));
-    SBNonSub = FilmButton(ed_->GB1, "SBNonSub", subHint, 49, 35);
+    SBNonSub = FilmButton(ed_->GB1, "SBNonSub", subHint, 49, 30);
     SBNonSub->setText(QStringLiteral("Nincs"));
-    // The overlay switch lies in the edit panel, in the free corner beside
-    // the save buttons (the panel's options fill the original spot).
-    SBSub->move(322, 62);
-    SBNonSub->move(322, 62);
+    textViewChanged(false);
 
     connect(SBvissza1mp, &QPushButton::clicked, this, &FullFilmView::SBvissza1mpClick);
     connect(SBvissza, &QPushButton::clicked, this, &FullFilmView::SBvisszaClick);
@@ -524,6 +523,16 @@ void FullFilmView::subtitleLoaded()
     Action("Feliratshow")->setEnabled(true);
     qobject_cast<QMenu*>(ed_->Component("FilmFelirat"))->setEnabled(true);
     ShowFilmControls();
+}
+
+void FullFilmView::textViewChanged(bool dual)
+{
+    // Under the row buttons, left of "Mentés Más Néven"; with two text boxes
+    // those buttons go in a row under the first box, and the switch ends it.
+    const QRect saveAs = ed_->BMMN->geometry();
+    const QPoint at = dual ? QPoint(saveAs.right() + 5, saveAs.top()) : QPoint(ed_->Bbeszuras->x(), saveAs.top());
+    SBSub->move(at);
+    SBNonSub->move(at);
 }
 
 void FullFilmView::resolutionChanging(bool to1024)

@@ -38,6 +38,7 @@ public:
     void attach(TFelirat& editor) override;
     void hideOverlayTexts() override { picture_->hideLines(); }
     void subtitleLoaded() override;
+    void textViewChanged(bool dual) override;
     void resolutionChanging(bool to1024) override;
     void resolutionChanged() override;
 

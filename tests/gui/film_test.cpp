@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace sarvo::test {
@@ -493,6 +494,63 @@ TEST_F(Film, TheFilmControlsComeWhileTheFilterHidesEveryRow)
         ASSERT_EQ(editor->cds.table.recordCount(), 0);
         controlsOn("loaded");
         editor->CBszures->setCurrentText(QStringLiteral("Összes sor"));
+    });
+}
+
+// With a second text the edit panel shows two text boxes: the overlay switch
+// stays in sight beside the row and save buttons, clear of both boxes, and
+// goes back to its place when the panel shows one box again.
+TEST_F(Film, TheOverlaySwitchStaysInSightBesideTwoTexts)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/masik.srt"), files_.filePath("masik.srt")));
+    InEditor([&](TFelirat* editor) {
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        QWidget* panel = editor->GB1;
+        // Each face of the switch lies clear of the panel's other components
+        // and takes a click on its middle.
+        const auto inSight = [&](const char* face) {
+            QWidget* button = Button(editor, face);
+            ASSERT_TRUE(button->isVisible()) << face;
+            EXPECT_TRUE(panel->rect().contains(button->geometry())) << face;
+            for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == button || other->isHidden() || other == Button(editor, "SBSub")
+                    || other == Button(editor, "SBNonSub"))
+                    continue;
+                EXPECT_FALSE(other->geometry().intersects(button->geometry()))
+                    << face << " lies on " << other->objectName().toStdString();
+            }
+            EXPECT_EQ(panel->childAt(button->geometry().center()), button) << face;
+        };
+        const auto bothFaces = [&](const char* when) {
+            SCOPED_TRACE(when);
+            inSight("SBSub");
+            Click(qobject_cast<QAbstractButton*>(Button(editor, "SBSub")));
+            inSight("SBNonSub");
+            Click(qobject_cast<QAbstractButton*>(Button(editor, "SBNonSub")));
+            EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+        };
+        // The long-line colouring on: its count shows beside its option.
+        Click(editor->Cbtobb);
+        ASSERT_TRUE(editor->Lbetu->isVisible());
+        bothFaces("one text box");
+
+        editor->resmsikfelirat1->trigger();  // "Üres másik felirat"
+        ASSERT_TRUE(editor->szoveg2->isVisible());
+        bothFaces("an empty second subtitle");
+
+        editor->SingleTextView();
+        bothFaces("one text box again");
+
+        editor->Masikfelirat->trigger();  // "Másik felirat beolvasása"
+        ASSERT_TRUE(Kereses->isVisible());
+        ClickLine(Kereses->filelistbox, QStringLiteral("masik.srt"));
+        Click(Kereses->megnyitas);
+        ASSERT_TRUE(editor->szoveg2->isVisible());
+        bothFaces("a second subtitle read");
     });
 }
 
