@@ -283,10 +283,12 @@ void FullFilmView::PlaceGrid(bool filmShown)
             ed_->Bov->move(200, extra + 412);
             ed_->Bovm->move(200, extra + 428);
         }
-    } else if (filmShown) {
-        ed_->racs->setGeometry(456, 48, 345, 273);
     } else {
-        ed_->racs->setGeometry(192, 48, 609, 273);
+        if (filmShown)
+            ed_->racs->setGeometry(456, 48, 345, 273);
+        else
+            ed_->racs->setGeometry(192, 48, 609, 273);
+        ed_->PlaceRowFilter800(filmShown);
     }
     ed_->AdjustGridScrollBar();
 }

@@ -554,6 +554,51 @@ TEST_F(Film, TheOverlaySwitchStaysInSightBesideTwoTexts)
     });
 }
 
+// The row filter lies on nothing and under nothing in either layout, with
+// the film panel shown or hidden.
+TEST_F(Film, TheRowFilterStaysInSightBesideThePlayer)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        QComboBox* filter = editor->CBszures;
+        const auto inSight = [&](const char* when) {
+            SCOPED_TRACE(when);
+            SCOPED_TRACE(App().ScreenMode.toStdString());
+            ASSERT_TRUE(filter->isVisible());
+            for (QWidget* other : editor->client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == filter || other->isHidden())
+                    continue;
+                EXPECT_FALSE(other->geometry().intersects(filter->geometry()))
+                    << "the filter and " << other->objectName().toStdString();
+            }
+            QWidget* reached = editor->client->childAt(filter->geometry().center());
+            EXPECT_TRUE(reached == filter || filter->isAncestorOf(reached));
+        };
+        const auto withAndWithoutFilm = [&] {
+            inSight("no film panel");
+            Item(editor, "Fshow")->trigger();
+            inSight("the film panel shown");
+            Item(editor, "Fshow")->trigger();
+            inSight("the film panel hidden again");
+        };
+        withAndWithoutFilm();
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        inSight("a film open");
+        if (App().ScreenMode != QStringLiteral("1024x768"))
+            return;
+        // The 800x600 layout laid out with the panel shown, then hidden.
+        BoxAnswerer boxes;
+        editor->Felbonts1->trigger();
+        ASSERT_EQ(App().ScreenMode, "800x600");
+        inSight("switched with a film open");
+        Item(editor, "Fshow")->trigger();
+        withAndWithoutFilm();
+    });
+}
+
 TEST_F(Film, ThePanelsPlacesAndTheResolutionSwitch)
 {
     if (!MediaBackEnd())
