@@ -9,7 +9,8 @@
 #
 # Writes build/screenshots/<program>-<editor|overlap|mainmenu|film>-<W>x<H>.png
 # and copies the full program's editor pictures to docs/editor-1024x768.png and
-# docs/editor-800x600.png, and its film picture to docs/film-1024x768.png.
+# docs/editor-800x600.png, and its film pictures to docs/film-1024x768.png and
+# docs/film-800x600.png.
 # SARVO_BUILD_DIR chooses the build folder (build/); a folder that is already
 # configured keeps its configuration.
 set -euo pipefail
@@ -79,4 +80,5 @@ shoot sarvo 800 600 film minta.srt "" 744,36
 cp "$shots/sarvo-editor-1024x768.png" docs/editor-1024x768.png
 cp "$shots/sarvo-editor-800x600.png" docs/editor-800x600.png
 cp "$shots/sarvo-film-1024x768.png" docs/film-1024x768.png
-echo "docs/editor-1024x768.png, docs/editor-800x600.png and docs/film-1024x768.png written"
+cp "$shots/sarvo-film-800x600.png" docs/film-800x600.png
+echo "docs/editor-*.png and docs/film-*.png written"
