@@ -170,6 +170,15 @@ protected:
         script.Run([this] { ShowMainMenu(); }, 60000);
     }
 
+    /// Shows the film panel ("Film mutatása") and opens the test film in
+    /// it; true when the film is open.
+    bool OpenInThePanel(TFelirat* editor)
+    {
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        return Item(editor, "Filminfo")->isEnabled();
+    }
+
     QTemporaryDir files_;
     QString avi_;
 };
@@ -412,9 +421,7 @@ TEST_F(Film, ARowPastTheFilmsEndPutsTheClockAtTheEnd)
         GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
     InEditor([&](TFelirat* editor) {
         FilmSession* session = FilmSessionOf(*editor->film);
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, 3000));
         Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
         RowTable& table = editor->cds.table;
@@ -437,9 +444,7 @@ TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
         GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
     InEditor([&](TFelirat* editor) {
         FilmPicture* picture = FilmPictureOf(*editor->film);
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         // No row has an empty text: the grid shows none of them.
         editor->CBszures->setCurrentText(QStringLiteral("Üres sorok"));
         ASSERT_EQ(editor->cds.table.recordCount(), 0);
@@ -472,9 +477,7 @@ TEST_F(Film, TheFilmControlsComeWhileTheFilterHidesEveryRow)
             EXPECT_TRUE(Item(editor, "BeKeEr")->isEnabled());
         };
 
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         controlsOn("opened");
 
         Item(editor, "Fshow")->trigger();
@@ -506,9 +509,7 @@ TEST_F(Film, TheOverlaySwitchStaysInSightBesideTwoTexts)
         GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
     ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/masik.srt"), files_.filePath("masik.srt")));
     InEditor([&](TFelirat* editor) {
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         QWidget* panel = editor->GB1;
         // Each face of the switch lies clear of the panel's other components
         // and takes a click on its middle.
@@ -583,9 +584,7 @@ TEST_F(Film, TheRowFilterStaysInSightBesideThePlayer)
             inSight("the film panel hidden again");
         };
         withAndWithoutFilm();
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         inSight("a film open");
         if (App().ScreenMode != QStringLiteral("1024x768"))
             return;
@@ -605,9 +604,7 @@ TEST_F(Film, ThePanelsPlacesAndTheResolutionSwitch)
         GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
     InEditor([&](TFelirat* editor) {
         FilmPicture* picture = FilmPictureOf(*editor->film);
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         const char* const buttons[] = {"SBvissza1mp", "SBvissza", "SBelore", "SBplay",
                                        "SBpause",     "SBkezdo",  "SBbefejezes", "SBkezdbefejez"};
         // What a click at the middle of a widget reaches.
