@@ -4,6 +4,7 @@
 #include "editor/panellogic.h"
 #include "subtitle/filetext.h"
 #include "editor/widgets.h"
+#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "resources/pictures.h"
 #include "shell/appstate.h"
@@ -294,6 +295,8 @@ void TFelirat::ShowTextBoxes(bool dual)
         option->setVisible(!dual);
     Lbetu->setVisible(!dual && Cbtobb->isChecked());
     Lsor->setVisible(!dual && CB3sor->isChecked());
+    if (film)
+        film->textViewChanged(dual);
 }
 
 namespace {

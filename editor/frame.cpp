@@ -170,7 +170,7 @@ void TFelirat::FormActivate()
 
     if (!app.StartFile.isEmpty() && IsSubtitleStartFile(app.StartFile)) {
         app.SubtitlePath = app.StartFile;
-        app.SubtitleDir = StripFileName(app.StartFile);
+        app.SubtitleDir = StartFileDir(app.StartFile);
         app.SubtitleFileName = StripDirectory(app.StartFile);
         Efilenev->setText(app.SubtitleFileName);
         if (Kereses)

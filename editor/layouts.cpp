@@ -162,7 +162,6 @@ void TFelirat::Layout800(const QString& again)
         CenterOnScreen(this);
     }
 
-    Move(CBszures, 194, 26);
     Move(Lfeliratnev, 270, 8);
     Move(Efilenev, 366, 8);
     Move(Btallozas, 600, 6);
@@ -227,16 +226,29 @@ void TFelirat::Layout800(const QString& again)
         Move(GBAdatok, 194 + (263 - 172) / 2, 35);
         Move(Bfilm, 692, 2);
         film->widget()->setGeometry(194, 35, 263, 286);
-        if (!film->widget()->isHidden())
+        const bool filmShown = !film->widget()->isHidden();
+        if (filmShown)
             racs->setGeometry(456, 48, 345, 273);
         else
             racs->setGeometry(192, 48, 609, 273);
+        PlaceRowFilter800(filmShown);
     } else {
         racs->setGeometry(194, 47, 606, 274);
+        PlaceRowFilter800(false);
     }
 
     if (again == QStringLiteral("igen"))
         show();
+}
+
+void TFelirat::PlaceRowFilter800(bool filmShown)
+{
+    // Over the grid; while the narrow film player stands there, in the left
+    // column under the clock, where nothing lies on it.
+    if (filmShown)
+        Move(CBszures, 16, 24);
+    else
+        Move(CBszures, 194, 26);
 }
 
 } // namespace sarvo

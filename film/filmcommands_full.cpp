@@ -17,6 +17,11 @@ namespace sarvo {
 
 void FullFilmView::Timer2Timer()
 {
+    if (session_->failedSinceOpening()) {
+        ShowNoFilm();
+        ReportFailedFilm();
+        return;
+    }
     const bool overlayOn = !SBSub->isHidden();
     if (const std::optional<QString> clock = session_->tick(Mode(), overlayOn, *this))
         SetClock(*clock);

@@ -46,22 +46,39 @@ FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int lim
     player_.setUrl(path);
     const FilmPlayer::Readiness readiness = WaitForFilm(player_, limitMs, processEvents);
     if (readiness != FilmPlayer::Readiness::Ready) {
-        // The player's words go with it when it is emptied.
-        const QString said = player_.errorText().trimmed();
-        if (player_.readiness() == FilmPlayer::Readiness::Loading)
+        if (player_.readiness() == FilmPlayer::Readiness::Loading) {
             failureReason_ = QStringLiteral("A lejátszó %1 másodperc alatt sem nyitotta meg a filmet.")
                                  .arg(QString::number(limitMs / 1000.0, 'g', 3).replace(u'.', u','));
-        else if (!said.isEmpty())
-            failureReason_ = QStringLiteral("A lejátszó hibaüzenete: ") + said;
-        else
-            failureReason_ = QStringLiteral("A lejátszó nem tudta megnyitni a filmet.");
-        player_.stop();
-        player_.setUrl(QString());
+            player_.stop();
+            player_.setUrl(QString());
+        } else {
+            GiveUp();
+        }
         return OpenOutcome::Failed;
     }
     open_ = true;
     player_.play();
     return OpenOutcome::Opened;
+}
+
+void FilmSession::GiveUp()
+{
+    // The player's words go with it when it is emptied.
+    const QString said = player_.errorText().trimmed();
+    failureReason_ = said.isEmpty() ? QStringLiteral("A lejátszó nem tudta megnyitni a filmet.")
+                                    : QStringLiteral("A lejátszó hibaüzenete: ") + said;
+    player_.stop();
+    player_.setUrl(QString());
+    open_ = false;
+    facts_ = {};
+}
+
+bool FilmSession::failedSinceOpening()
+{
+    if (!open_ || player_.readiness() != FilmPlayer::Readiness::Failed)
+        return false;
+    GiveUp();
+    return true;
 }
 
 void FilmSession::close()

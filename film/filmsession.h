@@ -42,6 +42,10 @@ public:
     /// Why the last opening failed, as one line for the user (the player's
     /// own words where it gave them); empty after a successful opening.
     const QString& failureReason() const { return failureReason_; }
+    /// True once when a film that opened has failed since (a player may call
+    /// a broken medium ready before it finds the fault): the film is then
+    /// unloaded as a failed opening is, with its reason.
+    bool failedSinceOpening();
 
     /// One timer step: takes the film's facts once the length is known and
     /// moves the overlay when overlayOn. Returns the clock text, or nothing
@@ -69,6 +73,9 @@ public:
     FilmPlayer& player() { return player_; }
 
 private:
+    /// Unloads a medium the player cannot play and keeps its reason.
+    void GiveUp();
+
     FilmPlayer& player_;
     FilmTimeTables times_;
     FilmOverlay overlay_{times_};

@@ -52,6 +52,8 @@ public:
     virtual void hideOverlayTexts() {}
     /// A subtitle was loaded into the editor's table.
     virtual void subtitleLoaded() {}
+    /// The edit panel shows one text box, or two (a second subtitle).
+    virtual void textViewChanged(bool dual) { (void)dual; }
     /// The program's resolution is about to change (to 1024x768 or not),
     /// and has changed.
     virtual void resolutionChanging(bool to1024) { (void)to1024; }

@@ -141,15 +141,14 @@ void FullFilmView::BuildControls()
                                QStringLiteral("Beállítás befejező értékként és a köv. sor kezdő értékeként"),
                                49, 25);
     SBkezdbefejez->setText(QStringLiteral("B+K"));
+    // The overlay switch lies in the edit panel, low enough for the corner
+    // under the row buttons (the panel's options fill the original spot).
     const QString subHint = QStringLiteral("Felirat mutatás/eltűntetése a film alatt");
-    SBSub = FilmButton(ed_->GB1, "SBSub", subHint, 49, 35);
+    SBSub = FilmButton(ed_->GB1, "SBSub", subHint, 49, 30);
     SBSub->setText(QStringLiteral("Felirat"));
-    SBNonSub = FilmButton(ed_->GB1, "SBNonSub", subHint, 49, 35);
+    SBNonSub = FilmButton(ed_->GB1, "SBNonSub", subHint, 49, 30);
     SBNonSub->setText(QStringLiteral("Nincs"));
-    // The overlay switch lies in the edit panel, in the free corner beside
-    // the save buttons (the panel's options fill the original spot).
-    SBSub->move(322, 62);
-    SBNonSub->move(322, 62);
+    textViewChanged(false);
 
     connect(SBvissza1mp, &QPushButton::clicked, this, &FullFilmView::SBvissza1mpClick);
     connect(SBvissza, &QPushButton::clicked, this, &FullFilmView::SBvisszaClick);
@@ -284,10 +283,12 @@ void FullFilmView::PlaceGrid(bool filmShown)
             ed_->Bov->move(200, extra + 412);
             ed_->Bovm->move(200, extra + 428);
         }
-    } else if (filmShown) {
-        ed_->racs->setGeometry(456, 48, 345, 273);
     } else {
-        ed_->racs->setGeometry(192, 48, 609, 273);
+        if (filmShown)
+            ed_->racs->setGeometry(456, 48, 345, 273);
+        else
+            ed_->racs->setGeometry(192, 48, 609, 273);
+        ed_->PlaceRowFilter800(filmShown);
     }
     ed_->AdjustGridScrollBar();
 }
@@ -372,23 +373,29 @@ FilmSession::OpenOutcome FullFilmView::OpenFilm(const QString& path)
     Action("Fshow")->setChecked(true);
 
     if (outcome != FilmSession::OpenOutcome::Opened) {
-        // No film: none of its commands may act.
-        HideFilmControls();
-        hideTexts();
-        EnableFilmCommands(false);
-        SetClock(ZeroClockText(Mode()));
+        ShowNoFilm();
         return outcome;
     }
-    if (ed_->cds.table.isActive() && !ed_->cds.table.isEmpty())
+    const bool rows = HasRows();
+    if (rows)
         ShowFilmControls();
     else
         HideFilmControls();
     Timer2->start();
     EnableFilmCommands(true);
-    const bool rows = ed_->cds.table.isActive() && !ed_->cds.table.isEmpty();
     BeKeEr->setEnabled(rows && !picture_->isHidden());
     BeBeEr->setEnabled(rows && !picture_->isHidden());
     return outcome;
+}
+
+void FullFilmView::ShowNoFilm()
+{
+    // No film: none of its commands may act.
+    Timer2->stop();
+    HideFilmControls();
+    hideTexts();
+    EnableFilmCommands(false);
+    SetClock(ZeroClockText(Mode()));
 }
 
 void FullFilmView::EnableFilmCommands(bool enabled)
@@ -451,7 +458,7 @@ void FullFilmView::ShowFilmPanel()
 {
     picture_->show();
     ed_->GBAdatok->show();
-    const bool rows = ed_->cds.table.isActive() && !ed_->cds.table.isEmpty();
+    const bool rows = HasRows();
     BeKeEr->setEnabled(rows && isOpen());
     BeBeEr->setEnabled(rows && isOpen());
     Action("Fshow")->setChecked(true);
@@ -504,6 +511,14 @@ void FullFilmView::BuildFilmTimeTables()
     hideTexts();
 }
 
+bool FullFilmView::HasRows() const
+{
+    // The film follows every row of the table, the ones the grid's filter
+    // hides too.
+    const RowTable& table = ed_->cds.table;
+    return table.isActive() && table.totalRowCount() > 0;
+}
+
 bool FullFilmView::controlsShown() const
 {
     return SBSub && (!SBSub->isHidden() || !SBNonSub->isHidden());
@@ -511,11 +526,21 @@ bool FullFilmView::controlsShown() const
 
 void FullFilmView::subtitleLoaded()
 {
-    if (!isOpen() || !ed_->cds.table.isActive() || ed_->cds.table.isEmpty())
+    if (!isOpen() || !HasRows())
         return;
     Action("Feliratshow")->setEnabled(true);
     qobject_cast<QMenu*>(ed_->Component("FilmFelirat"))->setEnabled(true);
     ShowFilmControls();
+}
+
+void FullFilmView::textViewChanged(bool dual)
+{
+    // Under the row buttons, left of "Mentés Más Néven"; with two text boxes
+    // those buttons go in a row under the first box, and the switch ends it.
+    const QRect saveAs = ed_->BMMN->geometry();
+    const QPoint at = dual ? QPoint(saveAs.right() + 5, saveAs.top()) : QPoint(ed_->Bbeszuras->x(), saveAs.top());
+    SBSub->move(at);
+    SBNonSub->move(at);
 }
 
 void FullFilmView::resolutionChanging(bool to1024)

@@ -38,6 +38,7 @@ public:
     void attach(TFelirat& editor) override;
     void hideOverlayTexts() override { picture_->hideLines(); }
     void subtitleLoaded() override;
+    void textViewChanged(bool dual) override;
     void resolutionChanging(bool to1024) override;
     void resolutionChanged() override;
 
@@ -93,11 +94,15 @@ private:
     void PlaceClock();
     void PlaceGrid(bool filmShown);
     void EnableFilmCommands(bool enabled);
+    /// The view with no film: its controls hidden, its commands off.
+    void ShowNoFilm();
     void SetClock(const QString& text);
     void RefreshClock();
     void PanelTail();
     void EnableSaveCommands();
     int WholeRow(int recNo) const;
+    /// The editor's table holds rows, whatever the grid's filter shows.
+    bool HasRows() const;
     TimeMode Mode() const;
     QAction* Action(const char* name) const;
 

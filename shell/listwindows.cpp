@@ -243,7 +243,8 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent)
     Button1 = Button(this, "Button1", QStringLiteral("OK"), 528, 260, 33);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     Button1->setFocus();
-    FixOuterSize(this, 594, 508);
+    // The picture fills the client area, whatever frame goes round it.
+    setFixedSize(PInfo->size());
 }
 
 bool TInfo::eventFilter(QObject* watched, QEvent* event)
@@ -293,7 +294,8 @@ TVerzioinfo::TVerzioinfo(QWidget* parent)
     setObjectName(QStringLiteral("Verzioinfo"));
     setWindowTitle(QStringLiteral("Verzióinformáció"));
     Memo1 = Memo(this, kVersionNotes, 0, 0, 241, 281);
-    SetOuterSize(this, 250, 316);
+    // It opens with the notes filling it; the user may resize it.
+    resize(Memo1->size());
 }
 
 void PrepareList(ListUse use)

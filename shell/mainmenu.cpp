@@ -114,7 +114,9 @@ TFoForm::TFoForm()
 void TFoForm::FormCreate()
 {
     AppState& app = App();
-    FixOuterSize(this, 273, 355);
+    // The background picture is the whole client area, whatever frame the
+    // window manager puts round it (273 x 355 where a frame takes 8 x 34).
+    setFixedSize(Image1->size());
     CenterOnScreen(this);
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     app.ScreenMode = ScreenModeFor(screen.width(), screen.height());

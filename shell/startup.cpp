@@ -3,6 +3,8 @@
 #include "platform/windowsdir.h"
 #include "subtitle/paths.h"
 
+#include <QFileInfo>
+
 namespace sarvo {
 
 QString ScreenModeFor(int width, int height)
@@ -27,6 +29,11 @@ bool IsSubtitleStartFile(const QString& path)
 {
     const QString extension = FileExtension(path);
     return extension == QStringLiteral(".srt") || extension == QStringLiteral(".sub");
+}
+
+QString StartFileDir(const QString& path)
+{
+    return StripFileName(QFileInfo(path).absoluteFilePath());
 }
 
 MidasCheck CheckMidas(const QString& windowsDir, const QString& currentDir)

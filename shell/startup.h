@@ -18,6 +18,10 @@ QString StartFileFrom(const QStringList& arguments);
 /// ".srt" or ".sub".
 bool IsSubtitleStartFile(const QString& path);
 
+/// The folder of the command-line subtitle, absolute and ending in "/": a
+/// name given relative to the current folder is found from there.
+QString StartFileDir(const QString& path);
+
 /// Outcome of the start-up look for the table engine's file.
 struct MidasCheck {
     int present = 0;  ///< 1 when System32/midas.dll is there (found or copied)

@@ -35,11 +35,10 @@ public:
         return keeper != nullptr ? keeper : new OuterSizeKeeper(window);
     }
 
-    void Keep(int width, int height, bool fixed)
+    void Keep(int width, int height)
     {
         width_ = width;
         height_ = height;
-        fixed_ = fixed;
         Apply();
     }
 
@@ -92,16 +91,12 @@ private:
             return;
         const QSize client(qMax(0, width_ - margins_.left() - margins_.right()),
                            qMax(0, height_ - margins_.top() - margins_.bottom()));
-        if (fixed_)
-            window_->setFixedSize(client);
-        else
-            window_->resize(client);
+        window_->setFixedSize(client);
     }
 
     QWidget* window_;
     int width_ = 0;
     int height_ = 0;
-    bool fixed_ = false;
     bool centred_ = false;
     QMargins margins_;
 };
@@ -110,12 +105,7 @@ private:
 
 void FixOuterSize(QWidget* window, int width, int height)
 {
-    OuterSizeKeeper::Of(window)->Keep(width, height, true);
-}
-
-void SetOuterSize(QWidget* window, int width, int height)
-{
-    OuterSizeKeeper::Of(window)->Keep(width, height, false);
+    OuterSizeKeeper::Of(window)->Keep(width, height);
 }
 
 void CenterOnScreen(QWidget* window)

@@ -23,10 +23,6 @@ void PaintWindowColour(QWidget* window);
 /// is shown are taken into account then.
 void FixOuterSize(QWidget* window, int width, int height);
 
-/// Sets the outer size of a resizable window, like FixOuterSize without
-/// fixing it; the user can resize the window afterwards.
-void SetOuterSize(QWidget* window, int width, int height);
-
 /// Moves a top-level window so that its outer frame is centred on the
 /// available area of its screen, now and again each time it is shown.
 void CenterOnScreen(QWidget* window);

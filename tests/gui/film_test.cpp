@@ -5,6 +5,7 @@
 #include "programfixture.h"
 
 #include "editor/filebrowser.h"
+#include "editor/kereses.h"
 #include "film/filmpicture.h"
 #include "film/filmsession.h"
 #include "film/filmview.h"
@@ -26,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStringEncoder>
 #include <QTableView>
+#include <QTextEdit>
 #include <QTimer>
 
 namespace sarvo::test {
@@ -170,6 +172,15 @@ protected:
             Click(editor->Bki);
         });
         script.Run([this] { ShowMainMenu(); }, 60000);
+    }
+
+    /// Shows the film panel ("Film mutatása") and opens the test film in
+    /// it; true when the film is open.
+    bool OpenInThePanel(TFelirat* editor)
+    {
+        Item(editor, "Fshow")->trigger();
+        OpenFilmFile(*editor->film, avi_);
+        return Item(editor, "Filminfo")->isEnabled();
     }
 
     QTemporaryDir files_;
@@ -386,8 +397,9 @@ TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
         // The broken film: its header cannot be read, and the player cannot
         // play it. The box says why, under the codec message.
         open("rossz.avi");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, kPatienceMs))
-            << boxes.seen.join(u'\n').toStdString();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes.seen.size() == 2; }, kFilmOpenLimitMs + kPatienceMs))
+            << boxes.seen.join(u'\n').toStdString() << "; the player has " << session->player().url().toStdString()
+            << ", readiness " << int(session->player().readiness());
         EXPECT_TRUE(boxes.seen[0].contains(QStringLiteral("Hiba a file megnyitásakor!")))
             << boxes.seen[0].toStdString();
         const QStringList said = boxes.seen[1].split(QStringLiteral("\r\n"));
@@ -414,9 +426,7 @@ TEST_F(Film, ARowPastTheFilmsEndPutsTheClockAtTheEnd)
         GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
     InEditor([&](TFelirat* editor) {
         FilmSession* session = FilmSessionOf(*editor->film);
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, kPatienceMs));
         Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
         RowTable& table = editor->cds.table;
@@ -439,9 +449,7 @@ TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
         GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
     InEditor([&](TFelirat* editor) {
         FilmPicture* picture = FilmPictureOf(*editor->film);
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         // No row has an empty text: the grid shows none of them.
         editor->CBszures->setCurrentText(QStringLiteral("Üres sorok"));
         ASSERT_EQ(editor->cds.table.recordCount(), 0);
@@ -454,15 +462,154 @@ TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
 }
 
 
+// The film's commands count the rows of the table, not the rows the grid's
+// filter shows: opening a film, showing the panel again and loading a
+// subtitle turn the film controls on while the filter hides every row.
+TEST_F(Film, TheFilmControlsComeWhileTheFilterHidesEveryRow)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        // No row has an empty text: the grid shows none of them.
+        editor->CBszures->setCurrentText(QStringLiteral("Üres sorok"));
+        ASSERT_EQ(editor->cds.table.recordCount(), 0);
+        const auto controlsOn = [&](const char* when) {
+            SCOPED_TRACE(when);
+            for (const char* name : {"SBplay", "SBpause", "SBkezdo", "SBSub"})
+                EXPECT_TRUE(Button(editor, name)->isVisible()) << name;
+            EXPECT_FALSE(Button(editor, "SBNonSub")->isVisible());
+            EXPECT_TRUE(Item(editor, "Feliratshow")->isChecked());
+            EXPECT_TRUE(Item(editor, "BeKeEr")->isEnabled());
+        };
+
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
+        controlsOn("opened");
+
+        Item(editor, "Fshow")->trigger();
+        ASSERT_FALSE(Button(editor, "SBSub")->isVisible());
+        Item(editor, "Fshow")->trigger();
+        controlsOn("the panel shown again");
+
+        // The overlay off, then the subtitle read again: the film takes
+        // the rows read and turns the overlay on.
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBSub")));
+        ASSERT_TRUE(Button(editor, "SBNonSub")->isVisible());
+        Click(editor->Btallozas);
+        ASSERT_TRUE(Kereses->isVisible());
+        ClickLine(Kereses->filelistbox, QStringLiteral("film.srt"));
+        Click(Kereses->megnyitas);
+        ASSERT_EQ(editor->cds.table.totalRowCount(), 3);
+        ASSERT_EQ(editor->cds.table.recordCount(), 0);
+        controlsOn("loaded");
+        editor->CBszures->setCurrentText(QStringLiteral("Összes sor"));
+    });
+}
+
+// With a second text the edit panel shows two text boxes: the overlay switch
+// stays in sight beside the row and save buttons, clear of both boxes, and
+// goes back to its place when the panel shows one box again.
+TEST_F(Film, TheOverlaySwitchStaysInSightBesideTwoTexts)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/masik.srt"), files_.filePath("masik.srt")));
+    InEditor([&](TFelirat* editor) {
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
+        QWidget* panel = editor->GB1;
+        // Each face of the switch lies clear of the panel's other components
+        // and takes a click on its middle.
+        const auto inSight = [&](const char* face) {
+            QWidget* button = Button(editor, face);
+            ASSERT_TRUE(button->isVisible()) << face;
+            EXPECT_TRUE(panel->rect().contains(button->geometry())) << face;
+            for (QWidget* other : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == button || other->isHidden() || other == Button(editor, "SBSub")
+                    || other == Button(editor, "SBNonSub"))
+                    continue;
+                EXPECT_FALSE(other->geometry().intersects(button->geometry()))
+                    << face << " lies on " << other->objectName().toStdString();
+            }
+            EXPECT_EQ(panel->childAt(button->geometry().center()), button) << face;
+        };
+        const auto bothFaces = [&](const char* when) {
+            SCOPED_TRACE(when);
+            inSight("SBSub");
+            Click(qobject_cast<QAbstractButton*>(Button(editor, "SBSub")));
+            inSight("SBNonSub");
+            Click(qobject_cast<QAbstractButton*>(Button(editor, "SBNonSub")));
+            EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
+        };
+        // The long-line colouring on: its count shows beside its option.
+        Click(editor->Cbtobb);
+        ASSERT_TRUE(editor->Lbetu->isVisible());
+        bothFaces("one text box");
+
+        editor->resmsikfelirat1->trigger();  // "Üres másik felirat"
+        ASSERT_TRUE(editor->szoveg2->isVisible());
+        bothFaces("an empty second subtitle");
+
+        editor->SingleTextView();
+        bothFaces("one text box again");
+
+        editor->Masikfelirat->trigger();  // "Másik felirat beolvasása"
+        ASSERT_TRUE(Kereses->isVisible());
+        ClickLine(Kereses->filelistbox, QStringLiteral("masik.srt"));
+        Click(Kereses->megnyitas);
+        ASSERT_TRUE(editor->szoveg2->isVisible());
+        bothFaces("a second subtitle read");
+    });
+}
+
+// The row filter lies on nothing and under nothing in either layout, with
+// the film panel shown or hidden.
+TEST_F(Film, TheRowFilterStaysInSightBesideThePlayer)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        QComboBox* filter = editor->CBszures;
+        const auto inSight = [&](const char* when) {
+            SCOPED_TRACE(when);
+            SCOPED_TRACE(App().ScreenMode.toStdString());
+            ASSERT_TRUE(filter->isVisible());
+            for (QWidget* other : editor->client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (other == filter || other->isHidden())
+                    continue;
+                EXPECT_FALSE(other->geometry().intersects(filter->geometry()))
+                    << "the filter and " << other->objectName().toStdString();
+            }
+            QWidget* reached = editor->client->childAt(filter->geometry().center());
+            EXPECT_TRUE(reached == filter || filter->isAncestorOf(reached));
+        };
+        const auto withAndWithoutFilm = [&] {
+            inSight("no film panel");
+            Item(editor, "Fshow")->trigger();
+            inSight("the film panel shown");
+            Item(editor, "Fshow")->trigger();
+            inSight("the film panel hidden again");
+        };
+        withAndWithoutFilm();
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
+        inSight("a film open");
+        if (App().ScreenMode != QStringLiteral("1024x768"))
+            return;
+        // The 800x600 layout laid out with the panel shown, then hidden.
+        BoxAnswerer boxes;
+        editor->Felbonts1->trigger();
+        ASSERT_EQ(App().ScreenMode, "800x600");
+        inSight("switched with a film open");
+        Item(editor, "Fshow")->trigger();
+        withAndWithoutFilm();
+    });
+}
+
 TEST_F(Film, ThePanelsPlacesAndTheResolutionSwitch)
 {
     if (!MediaBackEnd())
         GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
     InEditor([&](TFelirat* editor) {
         FilmPicture* picture = FilmPictureOf(*editor->film);
-        Item(editor, "Fshow")->trigger();
-        OpenFilmFile(*editor->film, avi_);
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         const char* const buttons[] = {"SBvissza1mp", "SBvissza", "SBelore", "SBplay",
                                        "SBpause",     "SBkezdo",  "SBbefejezes", "SBkezdbefejez"};
         // What a click at the middle of a widget reaches.

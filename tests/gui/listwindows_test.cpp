@@ -44,6 +44,15 @@ QRect CentredOuter(int width, int height)
     return {(screen.width() - width) / 2, (screen.height() - height) / 2, width, height};
 }
 
+// A window whose client area is client, with whatever frame goes round it,
+// stands in the middle of the screen.
+void ExpectCentredWithClient(const QWidget* window, QSize client)
+{
+    EXPECT_EQ(window->size(), client);
+    const QRect frame = window->frameGeometry();
+    EXPECT_EQ(frame, CentredOuter(frame.width(), frame.height()));
+}
+
 // Shows a window through show(), runs the action while it is open and
 // reports whether the window closed by the time show() returned.
 bool ClosedBy(const std::function<void()>& show, const std::function<void(QWidget*)>& action)
@@ -213,7 +222,7 @@ TEST_F(ListWindowsTest, InfoClosesByOkEscAndPictureClick)
     for (const auto& way : ways) {
         SCOPED_TRACE(index++);
         EXPECT_TRUE(ClosedBy(ShowInfo, [&](QWidget* modal) {
-            EXPECT_EQ(modal->frameGeometry(), CentredOuter(594, 508));
+            ExpectCentredWithClient(modal, QSize(586, 473));  // the picture's size
             way(modal);
         }));
     }
@@ -255,7 +264,7 @@ TEST_F(ListWindowsTest, VersionNotesNewestFirstResizableClosedByTitleBar)
     EXPECT_TRUE(ClosedBy(ShowVerzioinfo, [](QWidget* modal) {
         EXPECT_EQ(modal, Verzioinfo);
         EXPECT_EQ(modal->windowTitle(), QStringLiteral("Verzióinformáció"));
-        EXPECT_EQ(modal->frameGeometry(), CentredOuter(250, 316));
+        ExpectCentredWithClient(modal, QSize(241, 281));  // the notes' size
         EXPECT_NE(modal->minimumSize(), modal->maximumSize());
         EXPECT_TRUE(modal->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_EQ(Verzioinfo->Memo1->geometry(), QRect(0, 0, 241, 281));

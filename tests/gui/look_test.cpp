@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -504,9 +505,36 @@ TEST_F(Look, MainMenuIsCentred)
         GTEST_SKIP();
     const QRect area = FoForm->screen()->availableGeometry();
     const QRect frame = FoForm->frameGeometry();
-    EXPECT_EQ(frame.size(), QSize(273, 355));
     EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1) << Rect(frame).toStdString();
     EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1) << Rect(frame).toStdString();
+}
+
+// A window that is one picture (the main menu, "Info") or one text (the
+// version notes) opens showing just that: whatever frame the window manager
+// draws round it, no strip of bare window shows at its right or bottom.
+TEST_F(Look, OnePictureWindowsShowNoBareStrip)
+{
+    ShowMainMenu();
+    if (!HasLayout())
+        GTEST_SKIP();
+    struct Case {
+        QWidget* window;
+        QWidget* content;
+    };
+    const Case cases[] = {{FoForm, FoForm->Image1}, {Info, Info->PInfo}, {Verzioinfo, Verzioinfo->Memo1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.window).toStdString());
+        c.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
+        QTest::qWait(50);  // the window manager's frame
+        EXPECT_EQ(Rect(c.window->rect()).toStdString(), Rect(c.content->geometry()).toStdString())
+            << "in the frame " << Rect(c.window->frameGeometry()).toStdString();
+        if (c.window != FoForm)
+            c.window->hide();
+    }
+    // The pictures are shown at their own size.
+    for (QLabel* picture : {FoForm->Image1, Info->PInfo})
+        EXPECT_EQ(Rect(QRect({}, picture->pixmap().size())).toStdString(), Rect(picture->rect()).toStdString());
 }
 
 // The editor has a fixed single border: the user can neither resize nor

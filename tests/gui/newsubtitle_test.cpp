@@ -34,7 +34,7 @@ TEST_F(NewSubtitle, StartsWithTheMainMenu)
 {
     ShowMainMenu();
     EXPECT_EQ(FoForm->windowTitle(), ProgramCaption());
-    EXPECT_EQ(FoForm->frameGeometry().size(), QSize(273, 355));
+    EXPECT_EQ(FoForm->size(), QSize(265, 321)) << "the background picture's size";
     EXPECT_EQ(App().NavFlag, "be");
     EXPECT_EQ(App().ScreenMode, "1024x768");
     EXPECT_EQ(App().MidasPresent, 1);

@@ -1,5 +1,5 @@
 // Opening, editing and saving through the windows, as a user does it.
-#include "programfixture.h"
+#include "filewindows.h"
 
 #include "editor/filebrowser.h"
 #include "editor/fileneve.h"
@@ -404,6 +404,33 @@ TEST_F(OpenEditSave, TheOpenFileWindowBesideTheEditorClosesWithIt)
     EXPECT_TRUE(FoForm->ended());
 }
 
+// "sarvo film.srt" typed in the subtitle's folder: "Tallózás" opens the
+// open-file window in that folder, with the subtitle in its list.
+TEST_F(OpenEditSave, ACommandLineFileNamedFromItsFolderOpensTheBrowserThere)
+{
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(films_.path()));
+    const QString folder = QDir::currentPath();
+    App().SubtitleDir.clear();  // as at the program's start
+    App().StartFile = QStringLiteral("film.srt");
+    UiScript script;
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            EXPECT_GT(editor->cds.table.recordCount(), 0);
+            Click(editor->Btallozas);
+            ASSERT_TRUE(Kereses->isVisible());
+            EXPECT_EQ(Kereses->filelistbox->Directory().toStdString(), folder.toStdString());
+            EXPECT_TRUE(Texts(Kereses->filelistbox).contains(QStringLiteral("film.srt")))
+                << Texts(Kereses->filelistbox).join(u' ').toStdString();
+            EXPECT_EQ(Texts(Kereses->DirectoryListBox1).last().toStdString(),
+                      QFileInfo(folder).fileName().toStdString());
+            Click(Kereses->Button1);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+    script.Run([this] { ShowMainMenu(); });
+    QDir::setCurrent(before);
+}
 
 } // namespace
 } // namespace sarvo::test

@@ -18,26 +18,15 @@ QSize ClientOf(const QWidget& window, QSize outer)
     return outer.shrunkBy(margins);
 }
 
-TEST(WindowGeometry, FixedAndResizableOuterSizes)
+TEST(WindowGeometry, FixedOuterSize)
 {
     QWidget fixed;
     FixOuterSize(&fixed, 273, 355);
-    QWidget resizable;
-    SetOuterSize(&resizable, 250, 316);
-    for (QWidget* window : {&fixed, &resizable}) {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
+    fixed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fixed));
     EXPECT_EQ(fixed.frameGeometry().size(), QSize(273, 355));
     EXPECT_EQ(fixed.minimumSize(), ClientOf(fixed, QSize(273, 355)));
     EXPECT_EQ(fixed.maximumSize(), fixed.minimumSize());
-    EXPECT_EQ(resizable.frameGeometry().size(), QSize(250, 316));
-    EXPECT_EQ(resizable.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-
-    resizable.resize(400, 300);
-    resizable.hide();
-    resizable.show();
-    EXPECT_EQ(resizable.size(), QSize(400, 300)) << "showing again keeps the user's size";
 
     FixOuterSize(&fixed, 330, 135);
     EXPECT_EQ(fixed.frameGeometry().size(), QSize(330, 135)) << "a fixed window takes a new outer size";

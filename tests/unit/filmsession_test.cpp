@@ -100,6 +100,22 @@ TEST_F(Session, AFilmThatDoesNotOpenLeavesNoFilm)
     EXPECT_TRUE(session.failureReason().isEmpty());
 }
 
+TEST_F(Session, AFilmThatFailsAfterOpeningIsUnloadedOnce)
+{
+    ASSERT_EQ(Open(), FilmSession::OpenOutcome::Opened);
+    EXPECT_FALSE(session.failedSinceOpening());
+    player.failNow();
+    EXPECT_TRUE(session.failedSinceOpening());
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_TRUE(player.url().isEmpty());
+    EXPECT_EQ(session.failureReason(), "A lejátszó hibaüzenete: no codec");
+    EXPECT_FALSE(session.failedSinceOpening());
+
+    // The next film opens as if nothing had happened.
+    EXPECT_EQ(Open(), FilmSession::OpenOutcome::Opened);
+    EXPECT_TRUE(session.failureReason().isEmpty());
+}
+
 TEST_F(Session, TheTimerStepsTheClockAndTheOverlay)
 {
     ASSERT_EQ(Open(), FilmSession::OpenOutcome::Opened);

@@ -66,6 +66,8 @@ public:
     void playTo(std::int64_t ms) { position_ = ms; }
     /// The player learns the length only now.
     void forgetLength() { duration_ = 0; }
+    /// A medium it called ready turns out to be broken.
+    void failNow() { readiness_ = Readiness::Failed; }
 
 private:
     QString url_;

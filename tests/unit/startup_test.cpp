@@ -46,6 +46,21 @@ TEST(StartFile, OnlySubtitleExtensionsInAnyCase)
     }
 }
 
+TEST(StartFile, ItsFolderIsAbsolute)
+{
+    const QString current = QDir::currentPath();
+    const std::pair<const char*, QString> cases[] = {
+        {"minta.srt", current + u'/'},
+        {"filmek/minta.srt", current + QStringLiteral("/filmek/")},
+        {"./filmek/../minta.srt", current + u'/'},
+        {"/filmek/minta.srt", QStringLiteral("/filmek/")},
+    };
+    for (const auto& [path, folder] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(StartFileDir(QString::fromUtf8(path)).toStdString(), folder.toStdString());
+    }
+}
+
 class MidasTest : public testing::Test {
 protected:
     void SetUp() override
