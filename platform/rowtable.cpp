@@ -17,28 +17,25 @@ RowTable::~RowTable() = default;
 void RowTable::create(std::vector<FieldDef> fields)
 {
     fields_ = std::move(fields);
-    dropRows();
-    state_ = State::Browse;
-    noteReset();
-    noteCurrent();
+    restart(State::Browse);
 }
 
 void RowTable::close()
 {
-    if (state_ == State::Inactive)
-        return;
-    dropRows();
-    state_ = State::Inactive;
-    noteReset();
-    noteCurrent();
+    if (state_ != State::Inactive)
+        restart(State::Inactive);
 }
 
 void RowTable::emptyTable()
 {
-    if (state_ == State::Inactive)
-        return;
+    if (state_ != State::Inactive)
+        restart(State::Browse);
+}
+
+void RowTable::restart(State state)
+{
     dropRows();
-    state_ = State::Browse;
+    state_ = state;
     noteReset();
     noteCurrent();
 }
@@ -91,99 +88,86 @@ int RowTable::recNo() const
     return int(std::lower_bound(visible_.begin(), visible_.end(), current_) - visible_.begin()) + 1;
 }
 
-bool RowTable::first()
+// Every move posts the pending row first and tells of a new current row (or
+// of the state the post left) once, after the move.
+template <class Move>
+bool RowTable::moveCursor(Move move)
 {
     if (state_ == State::Inactive)
         return false;
     const int oldRow = current_;
     const State oldState = state_;
     postPending();
-    current_ = firstVisibleFrom(0);
-    bof_ = true;
-    eof_ = current_ < 0;
+    const bool moved = move();
     if (current_ != oldRow || state_ != oldState)
         noteCurrent();
-    return current_ >= 0;
+    return moved;
+}
+
+bool RowTable::first()
+{
+    return moveCursor([this] {
+        current_ = firstVisibleFrom(0);
+        bof_ = true;
+        eof_ = current_ < 0;
+        return current_ >= 0;
+    });
 }
 
 bool RowTable::last()
 {
-    if (state_ == State::Inactive)
-        return false;
-    const int oldRow = current_;
-    const State oldState = state_;
-    postPending();
-    current_ = lastVisibleBefore(rowCount_);
-    eof_ = true;
-    bof_ = current_ < 0;
-    if (current_ != oldRow || state_ != oldState)
-        noteCurrent();
-    return current_ >= 0;
+    return moveCursor([this] {
+        current_ = lastVisibleBefore(rowCount_);
+        eof_ = true;
+        bof_ = current_ < 0;
+        return current_ >= 0;
+    });
 }
 
 bool RowTable::next()
 {
-    if (state_ == State::Inactive)
-        return false;
-    const int oldRow = current_;
-    const State oldState = state_;
-    postPending();
-    bool moved = false;
-    if (current_ < 0) {
-        bof_ = eof_ = true;
-    } else {
+    return moveCursor([this] {
+        if (current_ < 0) {
+            bof_ = eof_ = true;
+            return false;
+        }
         bof_ = false;
         const int row = firstVisibleFrom(current_ + 1);
         eof_ = row < 0;
-        if (row >= 0) {
-            current_ = row;
-            moved = true;
-        }
-    }
-    if (current_ != oldRow || state_ != oldState)
-        noteCurrent();
-    return moved;
+        if (row < 0)
+            return false;
+        current_ = row;
+        return true;
+    });
 }
 
 bool RowTable::prior()
 {
-    if (state_ == State::Inactive)
-        return false;
-    const int oldRow = current_;
-    const State oldState = state_;
-    postPending();
-    bool moved = false;
-    if (current_ < 0) {
-        bof_ = eof_ = true;
-    } else {
+    return moveCursor([this] {
+        if (current_ < 0) {
+            bof_ = eof_ = true;
+            return false;
+        }
         eof_ = false;
         const int row = lastVisibleBefore(current_);
         bof_ = row < 0;
-        if (row >= 0) {
-            current_ = row;
-            moved = true;
-        }
-    }
-    if (current_ != oldRow || state_ != oldState)
-        noteCurrent();
-    return moved;
+        if (row < 0)
+            return false;
+        current_ = row;
+        return true;
+    });
 }
 
 bool RowTable::moveTo(int recNo)
 {
-    if (state_ == State::Inactive)
-        return false;
-    const int oldRow = current_;
-    const State oldState = state_;
-    postPending();
-    const int row = rowOfRecNo(recNo);
-    if (row >= 0) {
+    return moveCursor([this, recNo] {
+        const int row = rowOfRecNo(recNo);
+        if (row < 0)
+            return false;
         current_ = row;
         bof_ = eof_ = false;
-    }
-    if (current_ != oldRow || state_ != oldState)
-        noteCurrent();
-    return row >= 0;
+        return true;
+    });
 }
 
 // --- values ------------------------------------------------------------------
@@ -226,6 +210,13 @@ int RowTable::takeSlot()
     const int slot = freeSlots_.back();
     freeSlots_.pop_back();
     return slot;
+}
+
+// A value moved out of `v`, cut to its field's size when it is longer.
+QString RowTable::fitted(int field, QString& v) const
+{
+    const int size = fields_[size_t(field)].size;
+    return size > 0 && v.size() > size ? cut(field, v) : std::move(v);
 }
 
 void RowTable::setValue(int field, const QString& v)
@@ -361,20 +352,11 @@ void RowTable::appendRow(const QStringList& values)
     if (state_ == State::Inactive)
         return;
     postPending();
-    const int row = rowCount_;
-    const size_t fields = fields_.size();
-    const size_t given = std::min(fields, size_t(values.size()));
-    const int slot = takeSlot();
-    slots_.push_back(slot);
+    const int slot = newLastSlot();
+    const size_t given = std::min(fields_.size(), size_t(values.size()));
     for (size_t f = 0; f < given; ++f)
         storeCell(slot, int(f), cut(int(f), values[qsizetype(f)]));
-    ++rowCount_;
-    if (filter_ && visibleValid_ && passes(row))
-        visible_.push_back(row);
-    log_.push_back(Change{Change::Inserted, row, {}});
-    setCurrentVisible(row);
-    noteRows(&RowTable::rowInserted, row);
-    noteCurrent();
+    finishLastRow(true);
 }
 
 void RowTable::loadRow(std::span<QString> values)
@@ -382,19 +364,29 @@ void RowTable::loadRow(std::span<QString> values)
     if (state_ == State::Inactive)
         return;
     postPending();
-    const int row = rowCount_;
-    const size_t fields = fields_.size();
-    const size_t given = std::min(fields, values.size());
+    const int slot = newLastSlot();
+    const size_t given = std::min(fields_.size(), values.size());
+    for (size_t f = 0; f < given; ++f)
+        storeCell(slot, int(f), fitted(int(f), values[f]));
+    finishLastRow(false);
+}
+
+// The slot of a new row after the last one; its cells are stored next, and
+// finishLastRow() then counts the row in.
+int RowTable::newLastSlot()
+{
     const int slot = takeSlot();
     slots_.push_back(slot);
-    for (size_t f = 0; f < given; ++f) {
-        QString& v = values[f];
-        const int size = fields_[f].size;
-        storeCell(slot, int(f), size > 0 && v.size() > size ? cut(int(f), v) : std::move(v));
-    }
-    ++rowCount_;
+    return slot;
+}
+
+void RowTable::finishLastRow(bool logged)
+{
+    const int row = rowCount_++;
     if (filter_ && visibleValid_ && passes(row))
         visible_.push_back(row);
+    if (logged)
+        log_.push_back(Change{Change::Inserted, row, {}});
     setCurrentVisible(row);
     noteRows(&RowTable::rowInserted, row);
     noteCurrent();
@@ -472,11 +464,8 @@ void RowTable::insertRows(std::vector<NewRow> rows)
             std::vector<QString>& values = rows[next].values;
             values.resize(fields_.size());
             const int slot = takeSlot();
-            for (size_t f = 0; f < values.size(); ++f) {
-                const int size = fields_[f].size;
-                storeCell(slot, int(f), size > 0 && values[f].size() > size ? cut(int(f), values[f])
-                                                                             : std::move(values[f]));
-            }
+            for (size_t f = 0; f < values.size(); ++f)
+                storeCell(slot, int(f), fitted(int(f), values[f]));
             log_.push_back(Change{Change::Inserted, int(order.size()), {}});
             order.push_back(slot);
         }

@@ -269,8 +269,14 @@ private:
         return slot < column.size() ? column[slot] : kNoValue;
     }
     static const QString kNoValue; // the value of an empty cell
+    void restart(State state);
+    template <class Move>
+    bool moveCursor(Move move);
     void storeCell(int slot, int field, QString&& v);
     int takeSlot();
+    QString fitted(int field, QString& v) const;
+    int newLastSlot();
+    void finishLastRow(bool logged);
     bool refreshVisible(int row);
     bool passes(int row) const { return row == held_ || filter_(*this, row); }
     void releaseHeldRow();

@@ -13,9 +13,9 @@ cd "$root"
 bash scripts/setup.sh
 
 build_dir="${SARVO_BENCH_BUILD_DIR:-build-bench}"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DSARVO_BENCH=ON -DSARVO_TESTS=OFF
+cmake --preset bench -B "$build_dir"
+cmake --build "$build_dir" --target sarvo_benchmarks -j"$(nproc)"
 benches=(reader_bench editor_bench rowcommands_bench grid_bench secondcolumn_bench cleanup_bench searchtools_bench timing_bench overlaplist_bench cdsplit_bench translation_bench film_bench)
-cmake --build "$build_dir" --target "${benches[@]}" read_memory open_timing longcue_timing -j"$(nproc)"
 for bench in "${benches[@]}"; do
   "$build_dir/tests/bench/$bench" "$@"
 done

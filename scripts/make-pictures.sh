@@ -9,7 +9,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 build_dir="${SARVO_PICTURES_BUILD_DIR:-build-pictures}"
-cmake -S . -B "$build_dir" -DSARVO_TESTS=OFF >/dev/null
+cmake --preset pictures -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --target make_pictures -j"$(nproc)"
 
 runtime_dir=$(mktemp -d /tmp/sarvo-pictures-runtime.XXXXXX)

@@ -9,7 +9,7 @@ cd "$root"
 bash scripts/setup.sh
 
 build_dir="${SARVO_BUILD_DIR:-build}"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVO_TESTS=OFF
+cmake --preset release -B "$build_dir"
 cmake --build "$build_dir" -j"$(nproc)"
 
 if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then

@@ -22,7 +22,7 @@ shots="$root/build/screenshots"
 
 bash scripts/setup.sh
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVO_TESTS=OFF >/dev/null
+  cmake --preset release -B "$build" >/dev/null
 fi
 cmake --build "$build" --target sarvo sarvo-tx -j"$(nproc)"
 mkdir -p "$shots"

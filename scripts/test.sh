@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Sarvo with AddressSanitizer and UndefinedBehaviorSanitizer, runs the
 # test suite, then builds the reader fuzzer with clang and replays its seed
-# corpus. Any failure ends the script with a non-zero status.
+# corpus. Any failure ends the script with a non-zero status. The builds are
+# the presets ci and fuzz of CMakePresets.json.
 #
 # SARVO_BUILD_DIR       build folder of the test suite (default build-ci)
 # SARVO_FUZZ_BUILD_DIR  build folder of the fuzzer (default build-fuzz)
@@ -24,15 +25,13 @@ export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 echo "== test suite ($build_dir)"
-cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSARVO_SANITIZE=ON \
-  -DSARVO_TESTS=ON
+cmake --preset ci -B "$build_dir"
 cmake --build "$build_dir" -j"$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j"$jobs"
 
 echo "== fuzzer corpora ($fuzz_dir)"
-cmake -S . -B "$fuzz_dir" -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSARVO_FUZZ=ON -DSARVO_TESTS=OFF
-cmake --build "$fuzz_dir" --target reader_fuzz avi_fuzz -j"$jobs"
-ctest --test-dir "$fuzz_dir/tests/fuzz" --output-on-failure
+cmake --preset fuzz -B "$fuzz_dir"
+cmake --build "$fuzz_dir" --target sarvo_fuzzers -j"$jobs"
+ctest --test-dir "$fuzz_dir" --output-on-failure
 
 echo "== all passed"

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -26,6 +27,16 @@ public:
     {
         setObjectName(QStringLiteral("OuterSizeKeeper"));
         window->installEventFilter(this);
+        // A window manager may frame a shown window without moving or
+        // resizing it, so no event tells of the new margins: for a while
+        // after each show they are looked at again.
+        watch_.setInterval(kWatchIntervalMs);
+        connect(&watch_, &QTimer::timeout, this, [this] {
+            if (FrameMargins(window_) != margins_)
+                Follow();
+            if (++watchTicks_ >= kWatchTicks || !window_->isVisible())
+                watch_.stop();
+        });
     }
 
     static OuterSizeKeeper* Of(QWidget* window)
@@ -66,15 +77,17 @@ public:
                     Apply();
                 if (centred_)
                     Centre(window_);
+                watchTicks_ = 0;
+                watch_.start();
+                break;
+            case QEvent::Hide:
+                watch_.stop();
                 break;
             case QEvent::Move:
             case QEvent::Resize:
             case QEvent::WinIdChange:
-                if (FrameMargins(window_) != margins_) {
-                    Apply();
-                    if (centred_)
-                        Centre(window_);
-                }
+                if (FrameMargins(window_) != margins_)
+                    Follow();
                 break;
             default:
                 break;
@@ -84,6 +97,17 @@ public:
     }
 
 private:
+    static constexpr int kWatchIntervalMs = 50;
+    static constexpr int kWatchTicks = 40;
+
+    // New margins: the outer size again, and the centre when kept.
+    void Follow()
+    {
+        Apply();
+        if (centred_)
+            Centre(window_);
+    }
+
     void Apply()
     {
         margins_ = FrameMargins(window_);
@@ -99,6 +123,8 @@ private:
     int height_ = 0;
     bool centred_ = false;
     QMargins margins_;
+    QTimer watch_;
+    int watchTicks_ = 0;
 };
 
 } // namespace

@@ -3,57 +3,27 @@
 // offscreen platform at 1024x768, and the file is loaded from the command
 // line as a user would start it. Each iteration saves the whole table again.
 
+#include "benchfiles.h"
 #include "benchscreen.h"
 #include "platform/heap.h"
 #include "editor/felirat.h"
 #include "shell/appstate.h"
 #include "shell/mainmenu.h"
 #include "shell/program.h"
-#include "subtitle/filetext.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <chrono>
-#include <cstdio>
 
 namespace {
 
 using namespace sarvo;
-
-QString TimeText(qint64 ms)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d,%03d", int(ms / 3'600'000), int(ms / 60'000 % 60),
-                  int(ms / 1000 % 60), int(ms % 1000));
-    return QString::fromLatin1(buffer);
-}
-
-// n entries of one or two Hungarian lines, about 100 bytes each.
-bool WriteSubtitle(const QString& path, int n)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QString text;
-    const qint64 step = 86'000'000 / n;
-    for (int i = 0; i < n; ++i) {
-        text += QString::number(i + 1) + QStringLiteral("\r\n") + TimeText(i * step) + QStringLiteral(" --> ")
-            + TimeText(i * step + step * 3 / 4) + QStringLiteral("\r\n");
-        text += i % 3 == 2 ? QStringLiteral("Gyere gyorsan, hűl az étel!\r\nJövök már, csak befejezem.\r\n")
-                           : QStringLiteral("Árvíztűrő tükörfúrógép, és ő is tudja, hogy működik még.\r\n");
-        if (i + 1 < n)
-            text += QStringLiteral("\r\n");
-    }
-    return file.write(EncodeFileText(text)) > 0;
-}
 
 void BM_EditorSave(benchmark::State& state)
 {
@@ -85,7 +55,7 @@ int main(int argc, char** argv)
 
     constexpr int kRows = 100'000;
     const QString subtitle = folder.filePath(QStringLiteral("film.srt"));
-    if (!WriteSubtitle(subtitle, kRows))
+    if (!bench::WriteSameTextFile(subtitle, kRows))
         return 2;
     ResetAppState();
     CreateWindows();

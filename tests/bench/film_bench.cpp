@@ -1,6 +1,7 @@
 // The film's time cache on 100,000 rows: building it, finding the row due at
 // a position, one timer step of the overlay, and one row's change.
 
+#include "benchfiles.h"
 #include "film/filmtimes.h"
 #include "film/overlay.h"
 #include "subtitle/subtitlerow.h"
@@ -26,15 +27,8 @@ RowTable& Rows(bool frames)
     RowTable& table = tables[frames ? 1 : 0];
     if (!table.isActive() || table.isEmpty()) {
         table.create(SubtitleRowFields());
-        for (int i = 0; i < kRows; ++i) {
-            const std::int64_t start = std::int64_t(i) * kStep;
-            if (frames)
-                table.appendRow({QString::number(start / 40), QString::number((start + 2000) / 40),
-                                 QStringLiteral("sor %1").arg(i)});
-            else
-                table.appendRow({MsToTimeText(start), MsToTimeText(start + 2000), QStringLiteral("sor %1").arg(i)});
-        }
-        table.mergeChangeLog();
+        bench::AppendTimedRows(table, kRows, kStep, 2000, frames ? TimeMode::Frame : TimeMode::Time,
+                               [](int i) { return QStringList{QStringLiteral("sor %1").arg(i)}; });
     }
     return table;
 }

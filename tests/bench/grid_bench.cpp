@@ -4,6 +4,7 @@
 // values 0.9 s apart. The table sits under the grid's model, as in the
 // editor, so every timing includes what the model does with the change.
 
+#include "benchfiles.h"
 #include "editor/gridfilter.h"
 #include "editor/timingswitch.h"
 #include "platform/rowtablemodel.h"
@@ -51,17 +52,7 @@ struct Editor {
         table.mergeChangeLog();
         table.first();
         table.enableControls();
-        std::vector<RowTableModel::Column> columns = {
-            {.name = "Sorszam",
-             .calculate = [](const RowTable& t, int row) {
-                 return t.filtered() ? QString() : QString::number(t.recNoOfRow(row));
-             }},
-            {.name = "Kezdes"},
-            {.name = "Befejezes"},
-            {.name = "Szoveg"},
-            {.name = "Szoveg2", .visible = false},
-        };
-        model = std::make_unique<RowTableModel>(&table, std::move(columns));
+        model = std::make_unique<RowTableModel>(&table, bench::EditorColumns());
         model->setRowRoles([](const RowTable& t, int row, int role) -> QVariant {
             if (role != Qt::BackgroundRole)
                 return {};

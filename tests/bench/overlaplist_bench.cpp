@@ -1,6 +1,7 @@
 // The overlap check's list of 100,000 entries shown in the list window, from
 // the run's findings to the painted window (offscreen, 1024x768).
 
+#include "benchfiles.h"
 #include "benchscreen.h"
 #include "shell/listwindows.h"
 #include "tools/overlap.h"
@@ -25,8 +26,7 @@ constexpr int kRows = 100'000;
 void BM_OverlapListShown(benchmark::State& state)
 {
     SubtitleRows rows;
-    for (int i = 0; i < kRows; ++i)
-        rows.table.appendRow({MsToTimeText(std::int64_t(i) * 800), MsToTimeText(std::int64_t(i) * 800 + 800)});
+    bench::AppendTimedRows(rows.table, kRows, 800, 800, TimeMode::Time, [](int) { return QStringList(); });
     const OverlapOutcome outcome = CheckOverlaps(rows, TimeMode::Time, OverlapOptions{});
     // The program makes its windows at start-up: the window is made and
     // shown once before the timing.

@@ -15,20 +15,16 @@
 #include "subtitle/subtitlerow.h"
 #include "subtitle/writer.h"
 
-#include "platform/heap.h"
+#include "benchmain.h"
 
 #include <benchmark/benchmark.h>
 
-
 #include <QFile>
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -137,12 +133,4 @@ BENCHMARK(BM_Write)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // The heap is set up as the programs set it up at start.
-    sarvo::KeepFreedMemoryForReuse();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SARVO_BENCHMARK_MAIN()

@@ -8,6 +8,7 @@
 // of the command's changes (the command itself untimed). The table is the
 // same before and after every iteration.
 
+#include "benchfiles.h"
 #include "editor/quicksearch.h"
 #include "editor/rowcommands.h"
 #include "platform/rowtablemodel.h"
@@ -31,12 +32,9 @@ struct Fixture {
 
     Fixture()
     {
-        for (int i = 0; i < kRows; ++i) {
-            const std::int64_t start = std::int64_t(i) * 3000;
-            rows.table.appendRow({MsToTimeText(start), MsToTimeText(start + 2000),
-                                  QStringLiteral("Árvíztűrő tükörfúrógép, %1. sor|és a második sora").arg(i)});
-        }
-        rows.table.mergeChangeLog();
+        bench::AppendTimedRows(rows.table, kRows, 3000, 2000, TimeMode::Time, [](int i) {
+            return QStringList{QStringLiteral("Árvíztűrő tükörfúrógép, %1. sor|és a második sora").arg(i)};
+        });
         std::vector<RowTableModel::Column> columns = {
             {QStringLiteral("Kezdes")}, {QStringLiteral("Befejezes")}, {QStringLiteral("Szoveg")}};
         model = std::make_unique<RowTableModel>(&rows.table, columns);

@@ -4,6 +4,7 @@
 // leaves alone; replace all changes a word found in every row; the search
 // step walks from the first row to the last, where the only hit is.
 
+#include "benchfiles.h"
 #include "platform/rowtablemodel.h"
 #include "subtitle/values.h"
 #include "tools/linebreak.h"
@@ -55,17 +56,7 @@ struct Editor {
                     QString(word + QString::fromUtf16(text)));
         }
         rows.table.first();
-        std::vector<RowTableModel::Column> columns = {
-            {.name = "Sorszam",
-             .calculate = [](const RowTable& t, int row) {
-                 return t.filtered() ? QString() : QString::number(t.recNoOfRow(row));
-             }},
-            {.name = "Kezdes"},
-            {.name = "Befejezes"},
-            {.name = "Szoveg"},
-            {.name = "Szoveg2", .visible = false},
-        };
-        model = std::make_unique<RowTableModel>(&rows.table, std::move(columns));
+        model = std::make_unique<RowTableModel>(&rows.table, bench::EditorColumns());
     }
 };
 

@@ -8,6 +8,7 @@
 // BM_<command>Undo times that undo (the command untimed). The table is the
 // same before and after every iteration.
 
+#include "benchfiles.h"
 #include "editor/gridfilter.h"
 #include "editor/secondcolumn.h"
 #include "platform/rowtablemodel.h"
@@ -32,13 +33,10 @@ struct Fixture {
 
     Fixture()
     {
-        for (int i = 0; i < kRows; ++i) {
-            const std::int64_t start = std::int64_t(i) * 3000;
-            rows.table.appendRow({MsToTimeText(start), MsToTimeText(start + 2000),
-                                  QStringLiteral("Árvíztűrő tükörfúrógép, %1. sor").arg(i),
-                                  i + 1 < kRows ? QStringLiteral("Second text %1|line two").arg(i) : QString()});
-        }
-        rows.table.mergeChangeLog();
+        bench::AppendTimedRows(rows.table, kRows, 3000, 2000, TimeMode::Time, [](int i) {
+            return QStringList{QStringLiteral("Árvíztűrő tükörfúrógép, %1. sor").arg(i),
+                               i + 1 < kRows ? QStringLiteral("Second text %1|line two").arg(i) : QString()};
+        });
         rows.secondTextRows = kRows - 1;
         std::vector<RowTableModel::Column> columns = {{QStringLiteral("Kezdes")},
                                                       {QStringLiteral("Befejezes")},

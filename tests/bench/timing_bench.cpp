@@ -3,12 +3,12 @@
 // overlap check with its statistics on rows that each start where the one
 // before ends (so every row is an entry of the list).
 
+#include "benchfiles.h"
+#include "benchmain.h"
 #include "platform/rowtablemodel.h"
 #include "tools/detailedshift.h"
 #include "tools/fpsconvert.h"
 #include "tools/overlap.h"
-
-#include "platform/heap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,15 +29,10 @@ struct Editor {
     {
         RowTable& table = rows.table;
         table.disableControls();
-        for (int i = 0; i < kRows; ++i) {
-            const std::int64_t start = std::int64_t(i) * 800;
-            const std::int64_t end = start + 800;
-            if (mode == TimeMode::Time)
-                table.appendRow({MsToTimeText(start), MsToTimeText(end), QStringLiteral("Szöveg|második sor")});
-            else
-                table.appendRow({QString::number(i * 20), QString::number(i * 20 + 20), QStringLiteral("Szöveg")});
-        }
-        table.mergeChangeLog();
+        // 800 ms, 20 frames at 25 FPS, from row to row.
+        bench::AppendTimedRows(table, kRows, 800, 800, mode, [mode](int) {
+            return QStringList{mode == TimeMode::Time ? QStringLiteral("Szöveg|második sor") : QStringLiteral("Szöveg")};
+        });
         table.first();
         table.enableControls();
         model = std::make_unique<RowTableModel>(
@@ -106,12 +101,4 @@ BENCHMARK(BM_OverlapLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // The heap is set up as the programs set it up at start.
-    sarvo::KeepFreedMemoryForReuse();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SARVO_BENCHMARK_MAIN()

@@ -9,10 +9,9 @@
 #include "translation/translationsave.h"
 #include "translation/translationside.h"
 
-#include "platform/heap.h"
+#include "benchmain.h"
 
 #include <benchmark/benchmark.h>
-
 
 #include <chrono>
 #include <memory>
@@ -124,12 +123,4 @@ BENCHMARK(BM_LinkedStep)->Arg(1'000)->Arg(100'000);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    // The heap is set up as the programs set it up at start.
-    sarvo::KeepFreedMemoryForReuse();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+SARVO_BENCHMARK_MAIN()

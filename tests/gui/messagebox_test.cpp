@@ -285,8 +285,10 @@ TEST_F(MessageBoxTest, ALineWiderThanTheScreenIsBrokenIntoLines)
             auto* box = static_cast<TKiszoveg*>(modal);
             shown = true;
             // Under a window manager the frame settles once it is known.
-            EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(box->frameGeometry()); }, 2000))
-                << "the box is on the screen";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(box->frameGeometry()); }, 10000))
+                << "the box is on the screen: frame " << box->frameGeometry().x() << ","
+                << box->frameGeometry().y() << " " << box->frameGeometry().width() << "x"
+                << box->frameGeometry().height() << " on " << screen.width() << "x" << screen.height();
             for (QWidget* part : {static_cast<QWidget*>(box->szoveg), static_cast<QWidget*>(box->szoveg2),
                                   static_cast<QWidget*>(c.question ? box->Bigen : box->Bok),
                                   static_cast<QWidget*>(c.question ? box->Bmegse : box->Bok)}) {
