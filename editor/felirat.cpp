@@ -293,6 +293,7 @@ void TFelirat::BuildCentre()
     racs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     racs->setTabKeyNavigation(true);
     racs->setContextMenuPolicy(Qt::CustomContextMenu);
+    racs->verticalHeader()->setDefaultSectionSize(18);
     for (int column = 0; column < ds->columnCount(); ++column) {
         if (ds->column(column).width > 0)
             racs->setColumnWidth(column, ds->column(column).width);

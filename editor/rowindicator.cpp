@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyleOptionHeader>
 #include <QTableView>
 
@@ -56,8 +58,30 @@ void RowIndicator::paintSection(QPainter* painter, const QRect& rect, int logica
     painter->restore();
 }
 
+namespace {
+
+// The platform's style with one pixel of margin beside a column title.
+class NarrowTitleMargins final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_HeaderMargin)
+            return 1;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
 RowIndicator* InstallRowIndicator(QTableView* grid, RowTableModel* model)
 {
+    QHeaderView* titles = grid->horizontalHeader();
+    auto* style = new NarrowTitleMargins(QStyleFactory::create(grid->style()->name()));
+    style->setParent(titles);
+    titles->setStyle(style);
+
     const int rowHeight = grid->verticalHeader()->defaultSectionSize();
     auto* indicator = new RowIndicator(model, grid);
     grid->setVerticalHeader(indicator);

@@ -29,7 +29,9 @@ private:
     RowTableModel* model_;
 };
 
-/// Gives a grid the row indicator in place of its row header.
+/// Gives a grid the row indicator in place of its row header, and column
+/// titles drawn with a narrow margin, so that a title as wide as its column
+/// ("Sorszám" over 44 pixels) is whole.
 RowIndicator* InstallRowIndicator(QTableView* grid, RowTableModel* model);
 
 } // namespace sarvo

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTableView>
@@ -412,6 +413,16 @@ TEST_F(GridView, LettersMoveNothingAndTheIndicatorMarksTheCurrentRow)
 
         QHeaderView* indicator = editor->racs->verticalHeader();
         ASSERT_TRUE(indicator->isVisible());
+        // The grid's lines keep their height beside the indicator.
+        EXPECT_EQ(editor->racs->rowHeight(0), 18);
+        // Every column title is whole within its column and margins.
+        QHeaderView* titles = editor->racs->horizontalHeader();
+        const int margins = 2 * titles->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, titles);
+        for (int column = 0; column < 4; ++column) {
+            const QString title = editor->ds->headerData(column, Qt::Horizontal).toString();
+            EXPECT_LE(QFontMetrics(titles->font()).horizontalAdvance(title) + margins, titles->sectionSize(column))
+                << title.toStdString();
+        }
         EXPECT_GT(indicator->width(), 0);
         EXPECT_LT(indicator->width(), 20);
         ClickRow(editor, 2);
