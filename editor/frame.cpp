@@ -1,8 +1,8 @@
 #include "editor/felirat.h"
+#include "editor/filmview.h"
 #include "editor/kereses.h"
 #include "editor/wheelhook.h"
 
-#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
 #include "shell/edition.h"

@@ -1,6 +1,6 @@
 #include "editor/felirat.h"
 
-#include "film/filmview.h"
+#include "editor/filmview.h"
 #include "shell/edition.h"
 #include "shell/windowgeometry.h"
 
