@@ -1,10 +1,10 @@
 #include "editor/felirat.h"
 
+#include "editor/filmview.h"
 #include "editor/gridfilter.h"
 #include "editor/panellogic.h"
 #include "subtitle/filetext.h"
 #include "editor/widgets.h"
-#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "resources/pictures.h"
 #include "shell/appstate.h"

@@ -1,9 +1,9 @@
 #include "editor/felirat.h"
 
 #include "editor/dropdowncombo.h"
+#include "editor/filmview.h"
 #include "editor/wheelhook.h"
 #include "editor/widgets.h"
-#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "shell/edition.h"
 
@@ -99,6 +99,12 @@ TFelirat::TFelirat(QWidget* parent)
     WireCdPanel();
     WireFilm();
     WireCleanup();
+}
+
+void TFelirat::WireFilm()
+{
+    if (film)
+        film->attach(*this);
 }
 
 void TFelirat::BuildMenu()

@@ -1,8 +1,8 @@
 #include "editor/felirat.h"
+#include "editor/filmview.h"
 #include "editor/kereses.h"
 #include "editor/wheelhook.h"
 
-#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
 #include "shell/edition.h"
@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
@@ -326,13 +324,8 @@ void TFelirat::Felbonts1Click()
 void TFelirat::Felbonts2Click()
 {
     AppState& app = App();
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    if (screen.width() <= 800 || screen.height() <= 600) {
-        ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Info,
-                       QStringLiteral("Túl kicsi a képernyő felbontása ahhoz,"),
-                       QStringLiteral("hogy átállítsam a program felbontását!"), true, false, false);
+    if (!ScreenTakes1024Layout())
         return;
-    }
     app.QuestionPurpose = QStringLiteral("felbontas");
     ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
                    QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {},

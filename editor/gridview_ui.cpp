@@ -6,11 +6,11 @@
 #include "editor/felirat.h"
 
 #include "editor/dropdowncombo.h"
+#include "editor/filmview.h"
 #include "editor/gauge.h"
 #include "editor/gridfilter.h"
 #include "editor/rowindicator.h"
 #include "editor/timingswitch.h"
-#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
 #include "shell/messagebox.h"

@@ -1,6 +1,6 @@
 #include "editor/felirat.h"
 
-#include "film/filmview.h"
+#include "editor/filmview.h"
 #include "shell/edition.h"
 #include "shell/windowgeometry.h"
 
@@ -36,6 +36,49 @@ void SetPoints(QWidget* widget, int points)
 QSize ScreenSize()
 {
     return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+/// Where the left column's two groups ("settings" and "actions") and their
+/// components stand in one layout; the groups' labels take labelPoints, their
+/// edit boxes and lists 8 points.
+struct SideGroupPlaces {
+    QRect settings;
+    QPoint label4, beosztas, label5, cbFps, batvaltas, bfps;
+    QRect actions;
+    QPoint label6, cbPM, emodositas, bmodok, breszletes, label7, cbUgras, ekereses, bkeresok,
+        bkreszletes, cbSortores;
+    int labelPoints;
+};
+
+void PlaceSideGroups(TFelirat& ed, const SideGroupPlaces& at)
+{
+    ed.GbBeallitas->setGeometry(at.settings);
+    ed.Label4->move(at.label4);
+    ed.beosztas->move(at.beosztas);
+    ed.Label5->move(at.label5);
+    ed.cbFps->move(at.cbFps);
+    ed.Batvaltas->move(at.batvaltas);
+    ed.BFPS->move(at.bfps);
+
+    ed.GbTevekenyseg->setGeometry(at.actions);
+    ed.Label6->move(at.label6);
+    ed.CbPM->move(at.cbPM);
+    ed.Emodositas->move(at.emodositas);
+    ed.Bmodok->move(at.bmodok);
+    ed.Breszletes->move(at.breszletes);
+    ed.Label7->move(at.label7);
+    ed.CBugras->move(at.cbUgras);
+    ed.Ekereses->move(at.ekereses);
+    ed.Bkeresok->move(at.bkeresok);
+    ed.BKreszletes->move(at.bkreszletes);
+    ed.CBsortores->move(at.cbSortores);
+
+    for (QWidget* label : {static_cast<QWidget*>(ed.Label4), static_cast<QWidget*>(ed.Label5),
+                           static_cast<QWidget*>(ed.Label6), static_cast<QWidget*>(ed.Label7)})
+        SetPoints(label, at.labelPoints);
+    for (QWidget* box : {static_cast<QWidget*>(ed.beosztas), static_cast<QWidget*>(ed.cbFps),
+                         static_cast<QWidget*>(ed.Emodositas), static_cast<QWidget*>(ed.Ekereses)})
+        SetPoints(box, 8);
 }
 
 } // namespace
@@ -98,34 +141,17 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
     Move(Cbki, 8, 464);
     Move(Bvissza, 56, 560);
 
-    GbBeallitas->setGeometry(8, 48, 193, 153);
-    Move(Label4, 32, 24);
-    Move(beosztas, 32, 44);
-    Move(Label5, 32, 72);
-    Move(cbFps, 32, 92);
-    for (QWidget* label : {static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label5)})
-        SetPoints(label, 12);
-    for (QWidget* box : {static_cast<QWidget*>(beosztas), static_cast<QWidget*>(cbFps)})
-        SetPoints(box, 8);
-    Move(BFPS, 32, 122);
-    Move(Batvaltas, 96, 92);
-
-    GbTevekenyseg->setGeometry(8, 200, 193, 193);
-    Move(Label6, 16, 32);
-    SetPoints(Label6, 12);
-    Move(CbPM, 104, 30);
-    Move(CBugras, 104, 106);
-    Move(Emodositas, 16, 56);
-    SetPoints(Emodositas, 8);
-    Move(Bmodok, 144, 54);
-    Move(Breszletes, 17, 78);
-    Move(Label7, 16, 104);
-    SetPoints(Label7, 12);
-    Move(Ekereses, 16, 128);
-    SetPoints(Ekereses, 8);
-    Move(Bkeresok, 144, 128);
-    Move(BKreszletes, 17, 150);
-    Move(CBsortores, 16, 172);
+    PlaceSideGroups(*this, {
+        .settings = {8, 48, 193, 153},
+        .label4 = {32, 24}, .beosztas = {32, 44}, .label5 = {32, 72}, .cbFps = {32, 92},
+        .batvaltas = {96, 92}, .bfps = {32, 122},
+        .actions = {8, 200, 193, 193},
+        .label6 = {16, 32}, .cbPM = {104, 30}, .emodositas = {16, 56}, .bmodok = {144, 54},
+        .breszletes = {17, 78}, .label7 = {16, 104}, .cbUgras = {104, 106},
+        .ekereses = {16, 128}, .bkeresok = {144, 128}, .bkreszletes = {17, 150},
+        .cbSortores = {16, 172},
+        .labelPoints = 12,
+    });
 
     Move(Lugras, 8, 422);
     Move(Eugras, 8, 440);
@@ -173,35 +199,18 @@ void TFelirat::Layout800(const QString& again)
     Move(Bov, 545, 322);
     Move(Bovm, 545, 338);
 
-    GbBeallitas->setGeometry(0, 48, 193, 113);
-    Move(Label4, 16, 24);
-    SetPoints(Label4, 10);
-    Move(beosztas, 80, 22);
-    SetPoints(beosztas, 8);
-    Move(Label5, 16, 56);
-    SetPoints(Label5, 10);
-    Move(cbFps, 48, 54);
-    SetPoints(cbFps, 8);
-    Move(Batvaltas, 112, 54);
-    Move(BFPS, 48, 82);
-
-    GbTevekenyseg->setGeometry(0, 160, 193, 161);
-    Move(Label6, 16, 26);
-    SetPoints(Label6, 10);
-    Move(CbPM, 88, 22);
-    Move(CBugras, 104, 93);
-    Move(Emodositas, 16, 48);
-    SetPoints(Emodositas, 8);
-    Move(Bmodok, 144, 46);
-    Move(Breszletes, 17, 70);
-    Move(Label7, 16, 94);
-    SetPoints(Label7, 10);
-    Move(Ekereses, 16, 110);
-    SetPoints(Ekereses, 8);
-    Move(Bkeresok, 144, 108);
-    Move(BKreszletes, 17, 132);
-    // Below the lower group's edge: this layout has no room for it.
-    Move(CBsortores, 16, 172);
+    PlaceSideGroups(*this, {
+        .settings = {0, 48, 193, 113},
+        .label4 = {16, 24}, .beosztas = {80, 22}, .label5 = {16, 56}, .cbFps = {48, 54},
+        .batvaltas = {112, 54}, .bfps = {48, 82},
+        .actions = {0, 160, 193, 161},
+        .label6 = {16, 26}, .cbPM = {88, 22}, .emodositas = {16, 48}, .bmodok = {144, 46},
+        .breszletes = {17, 70}, .label7 = {16, 94}, .cbUgras = {104, 93},
+        .ekereses = {16, 110}, .bkeresok = {144, 108}, .bkreszletes = {17, 132},
+        // Below the lower group's edge: this layout has no room for it.
+        .cbSortores = {16, 172},
+        .labelPoints = 10,
+    });
 
     Move(Lugras, 1, 326);
     Move(Eugras, 115, 323);

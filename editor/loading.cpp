@@ -1,6 +1,6 @@
 #include "editor/felirat.h"
-#include "film/filmview.h"
 
+#include "editor/filmview.h"
 #include "editor/gauge.h"
 #include "editor/kereses.h"
 #include "editor/openfailure.h"

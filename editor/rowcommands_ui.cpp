@@ -2,10 +2,10 @@
 // components, calls the row rules and shows the outcome.
 #include "editor/felirat.h"
 
+#include "editor/filmview.h"
 #include "editor/quicksearch.h"
 #include "editor/rowcommands.h"
 #include "editor/widgets.h"
-#include "film/filmview.h"
 #include "shell/appstate.h"
 #include "shell/messagebox.h"
 

@@ -5,11 +5,11 @@
 // outcome.
 #include "editor/felirat.h"
 
+#include "editor/filmview.h"
 #include "editor/panellogic.h"
 #include "editor/rowcommands.h"
 #include "editor/secondcolumn.h"
 #include "editor/widgets.h"
-#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
 

@@ -24,27 +24,21 @@ struct ValueRule {
     bool sameNotation = false;
 };
 
-TimingOutcome BadRow(int row)
+} // namespace
+
+Message BadRowMessage(int rowNo)
+{
+    return {QStringLiteral("Hiba!"), MessageKind::Error,
+            QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ") + QString::number(rowNo),
+            QStringLiteral("Nem változtattam semmit!")};
+}
+
+TimingOutcome BadRowOutcome(int rowNo)
 {
     TimingOutcome outcome;
     outcome.status = Status::BadRow;
-    outcome.message = {QStringLiteral("Hiba!"), MessageKind::Error,
-                       QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ")
-                           + QString::number(row + 1),
-                       QStringLiteral("Nem változtattam semmit!")};
+    outcome.message = BadRowMessage(rowNo);
     return outcome;
-}
-
-} // namespace
-
-// hh:mm:ss,mmm of 0 .. 24 hours, written straight into its 12 characters
-// (the general formatter is several times slower, and a pass writes two
-// values per row).
-QString DayTimeText(std::int64_t ms)
-{
-    QString text;
-    WriteDayTimeText(text, ms);
-    return text;
 }
 
 void WriteNumberText(QString& text, std::int64_t number)
@@ -62,28 +56,6 @@ void WriteNumberText(QString& text, std::int64_t number)
         *--at = u'-';
     text.resize(end - at);
     std::copy(at, end, reinterpret_cast<char16_t*>(text.data()));
-}
-
-void WriteDayTimeText(QString& text, std::int64_t ms)
-{
-    if (ms < 0 || ms > kMsPerDay) {
-        text = MsToTimeText(ms);
-        return;
-    }
-    text.resize(12);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    auto two = [&out](int at, std::int64_t value) {
-        out[at] = char16_t(u'0' + value / 10);
-        out[at + 1] = char16_t(u'0' + value % 10);
-    };
-    two(0, ms / 3'600'000);
-    out[2] = u':';
-    two(3, ms / 60'000 % 60);
-    out[5] = u':';
-    two(6, ms / 1000 % 60);
-    out[8] = u',';
-    out[9] = char16_t(u'0' + ms / 100 % 10);
-    two(10, ms % 100);
 }
 
 namespace {
@@ -121,7 +93,7 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue e
                 continue;
             const auto number = rule.read(value);
             if (!number || *number < 0)
-                return BadRow(row);
+                return BadRowOutcome(row + 1);
             pair[i] = *number;
         }
         const std::int64_t start = pair[0];
@@ -206,7 +178,7 @@ ValueRule ConversionFrom(TimeMode from, Fps fps)
                 WriteNumberText};
     return {ReadFrame,
             [fps](std::int64_t frame) { return std::min<std::int64_t>(FrameToMs(frame, fps), kMsPerDay); },
-            WriteDayTimeText};
+            WriteTimeText};
 }
 
 } // namespace
@@ -286,7 +258,7 @@ TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value
     if (mode == TimeMode::Time) {
         const std::int64_t d = *TimeTextToMs(value) * (later ? 1 : -1);
         rule = {ReadTime, [d](std::int64_t ms) { return std::clamp<std::int64_t>(ms + d, 0, kMsPerDay); },
-                WriteDayTimeText, true};
+                WriteTimeText, true};
     } else {
         const std::int64_t d = *FrameTextToNumber(value) * (later ? 1 : -1);
         rule = {ReadFrame, [d](std::int64_t frame) { return std::clamp<std::int64_t>(frame + d, 0, kMaxFrame); },

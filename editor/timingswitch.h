@@ -19,13 +19,8 @@ namespace sarvo {
 /// The largest frame number a computed value takes.
 inline constexpr std::int64_t kMaxFrame = 999'999;
 
-/// hh:mm:ss,mmm of a number of milliseconds, as MsToTimeText gives it, but
-/// fast for the values of one day (0 .. 24:00:00,000).
-QString DayTimeText(std::int64_t ms);
-/// The same text written into `out`, whose buffer is reused when it is not
-/// shared and large enough.
-void WriteDayTimeText(QString& out, std::int64_t ms);
-/// A whole number's decimal text written into `out` the same way.
+/// A whole number's decimal text written into `out`, whose buffer is reused
+/// as WriteTimeText reuses it.
 void WriteNumberText(QString& out, std::int64_t number);
 
 /// How a pass over the rows ended.
@@ -42,6 +37,11 @@ struct TimingOutcome {
     /// Rows whose start or end changed.
     int changedRows = 0;
 };
+
+/// The error of a row whose start or end cannot be read; rowNo counts from 1.
+Message BadRowMessage(int rowNo);
+/// A pass that stopped at such a row, having changed nothing.
+TimingOutcome BadRowOutcome(int rowNo);
 
 /// A start or end value in the other notation: time texts become the frame
 /// shown at that time (at most kMaxFrame), frame numbers the first whole

@@ -78,7 +78,7 @@ FullFilmView::~FullFilmView()
     player_->stop();
 }
 
-std::unique_ptr<FilmView> CreateFullFilmView(QWidget* parent)
+std::unique_ptr<FilmView> CreateFilmView(QWidget* parent)
 {
     return std::make_unique<FullFilmView>(parent);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "film/filmview.h"
+#include "editor/filmview.h"
 
 namespace sarvo {
 
-/// The full edition's film view: the player with its controls, the clock
-/// and the subtitle laid over the film.
-std::unique_ptr<FilmView> CreateFullFilmView(QWidget* parent);
+// The full edition's film view (the player with its controls, the clock and
+// the subtitle laid over the film) is made by CreateFilmView.
 
 /// The film view's parts that tests look at and drive.
 class FilmPicture;

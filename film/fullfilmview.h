@@ -2,9 +2,9 @@
 
 // The full edition's film view, shared by its two source files.
 
+#include "editor/filmview.h"
 #include "film/filmpicture.h"
 #include "film/filmsession.h"
-#include "film/filmview.h"
 #include "film/qtfilmplayer.h"
 
 #include <QObject>

@@ -316,11 +316,7 @@ void RowTable::postPending()
         log_.push_back(Change{Change::Modified, row, std::move(buffer_)});
         buffer_.clear();
         state_ = State::Browse;
-        setCurrentVisible(row);
-        if (reset)
-            noteReset();
-        else
-            noteRows(&RowTable::rowChanged, row);
+        noteReplaced(row, reset);
     } else if (state_ == State::Insert) {
         const int row = current_;
         insertCells(row, std::move(buffer_));

@@ -298,6 +298,7 @@ private:
     void invalidateVisible();
     void noteReset();
     void noteRows(void (RowTable::*signal)(int), int row);
+    void noteReplaced(int row, bool reset);
     void noteCurrent();
     QString cut(int field, const QString& v) const;
 

@@ -177,6 +177,18 @@ void RowTable::noteRows(void (RowTable::*signal)(int), int row)
         emit(this->*signal)(row);
 }
 
+// The cells of a row were replaced (an edit posted or undone): the current
+// row goes there, and the views hear of that row, or of the whole table when
+// the row came into or went out of view (reset).
+void RowTable::noteReplaced(int row, bool reset)
+{
+    setCurrentVisible(row);
+    if (reset)
+        noteReset();
+    else
+        noteRows(&RowTable::rowChanged, row);
+}
+
 void RowTable::noteCurrent()
 {
     releaseHeldRow(); // once the cursor has left it, the filter decides

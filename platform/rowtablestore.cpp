@@ -150,11 +150,7 @@ bool RowTable::undoLastChange()
     switch (change.kind) {
     case Change::Modified: {
         const bool reset = change.stored ? restoreLogged(row, change.logged) : replaceCells(row, change.before);
-        setCurrentVisible(row);
-        if (reset)
-            noteReset();
-        else
-            noteRows(&RowTable::rowChanged, row);
+        noteReplaced(row, reset);
         break;
     }
     case Change::Inserted:

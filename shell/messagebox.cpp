@@ -284,4 +284,15 @@ void BoxMessages::showMessage(const Message& message)
     ShowMessage(message);
 }
 
+bool ScreenTakes1024Layout()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    if (screen.width() > 800 && screen.height() > 600)
+        return true;
+    ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Info,
+                   QStringLiteral("Túl kicsi a képernyő felbontása ahhoz,"),
+                   QStringLiteral("hogy átállítsam a program felbontását!"), true, false, false);
+    return false;
+}
+
 } // namespace sarvo

@@ -37,8 +37,8 @@ public:
 
 private:
     void line(QStringView line);
-    void mainLine(QStringView line, bool timing);
-    void secondLine(QStringView line, bool timing);
+    void entryLine(QStringView line, bool timing);
+    bool closeEntry();
     void finish();
 
     // Main subtitle. The row being read is held here and goes to the table
@@ -47,6 +47,9 @@ private:
     void takePrevEnd();
     bool openRowTimed() const { return rowOpen_ && !start_.isEmpty() && !end_.isEmpty(); }
     void takeLastTimedFromTable();
+    void openTimedRow(QStringView timingLine);
+    void missingTimingLine(QStringView line);
+    void missingNumber(QStringView timingLine);
     void appendRow();
     void flushRow();
     /// The open row's times from a timing line, checked and moved by a
@@ -64,6 +67,7 @@ private:
 
     // Second subtitle.
     bool storeSecond();
+    void openSecondEntry();
 
     void normalizeSpaces();
     void collect(QStringView text);
@@ -135,41 +139,25 @@ void TimeParser::line(QStringView l)
         state_ = State::AfterBlank;
         return;
     }
-    const bool timing = IsTimingLine(l);
-    if (run_.second())
-        secondLine(l, timing);
-    else
-        mainLine(l, timing);
+    entryLine(l, IsTimingLine(l));
 }
 
-void TimeParser::mainLine(QStringView l, bool timing)
+// One line of an entry, in the state the lines before it left. Both the
+// main and the second subtitle walk the same states; only what a timing line
+// and an entry's end do differs between them.
+void TimeParser::entryLine(QStringView l, bool timing)
 {
     const State from = state_;
     switch (state_) {
     case State::AfterNumber:
-        if (timing) {
+        if (run_.second())
+            openSecondEntry(); // no times are read: any line takes their place
+        else if (timing) {
             takePrevEnd();
-            appendRow();
             TimingLineTime(l, 17, lastEndText_);
-            afterTimingBlank_ = false;
-            setTimes(l);
-            state_ = State::AfterTiming;
+            openTimedRow(l);
         } else {
-            takePrevEnd();
-            appendRow();
-            const QString repaired = checkedTime(lastEndText_, false);
-            run_.report({QStringLiteral("Hiba oka: számformátumhiba"),
-                         kRowLine + QString::number(rowNo()),
-                         QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ")
-                             + l.toString(),
-                         QStringLiteral("Javítás utáni sor így néz ki: ") + repaired
-                             + QStringLiteral(" --> ") + repaired});
-            AssignText(start_, repaired);
-            AssignText(end_, repaired);
-            startMs_ = endMs_ = Ms(repaired);
-            rowAwaitingText_ = true;
-            collect(l);
-            state_ = State::InText;
+            missingTimingLine(l);
         }
         break;
     case State::AfterTiming:
@@ -177,44 +165,38 @@ void TimeParser::mainLine(QStringView l, bool timing)
         state_ = State::InText;
         break;
     case State::InText:
-        if (timing) {
-            // An entry without a blank line and number before it.
-            normalizeSpaces();
-            storeText();
-            afterTimingBlank_ = false;
-            takePrevEnd();
-            appendRow();
-            setTimes(l);
-            checkRowTimes();
-            state_ = State::AfterTiming;
-        } else {
+        if (!timing) {
             extend(u"|", l);
+            break;
+        }
+        // An entry without a blank line and number before it.
+        normalizeSpaces();
+        if (run_.second()) {
+            if (storeSecond())
+                openSecondEntry();
+        } else {
+            storeText();
+            takePrevEnd();
+            openTimedRow(l);
+            checkRowTimes();
         }
         break;
     case State::AfterBlank:
         if (timing) {
             // The entry number is missing.
-            if (prev_ == State::AfterNumber) {
-                prevEnd_ = 0;
+            if (run_.second()) {
+                if (prev_ == State::AfterNumber || !entryOpen_ || storeSecond()) {
+                    pending_.truncate(0);
+                    openSecondEntry();
+                }
             } else {
-                if (textDue())
-                    storeText();
-                takePrevEnd();
+                missingNumber(l);
             }
-            pending_.truncate(0);
-            afterTimingBlank_ = false;
-            appendRow();
-            setTimes(l);
-            run_.report({QStringLiteral("Hiba oka: sorszámprobléma"),
-                         kRowLine + QString::number(rowNo()),
-                         QStringLiteral("Ezelőtt a sor előtt nem volt sorszám: ") + l.toString()});
-            checkRowTimes();
-            state_ = State::AfterTiming;
         } else if (IsEntryNumberLine(l)) {
-            if (textDue() && storeText())
-                checkRowTimes();
-            pending_.truncate(0);
-            state_ = State::AfterNumber;
+            if (closeEntry()) {
+                pending_.truncate(0);
+                state_ = State::AfterNumber;
+            }
         } else {
             extend(afterTimingBlank_ ? u"|" : u"||", l);
             state_ = State::InText;
@@ -224,52 +206,70 @@ void TimeParser::mainLine(QStringView l, bool timing)
     prev_ = from;
 }
 
-void TimeParser::secondLine(QStringView l, bool timing)
+// A timing line opens a row of the main subtitle.
+void TimeParser::openTimedRow(QStringView l)
 {
-    const State from = state_;
-    switch (state_) {
-    case State::AfterNumber:
-        // Times are not read for a second subtitle: any line takes their place.
-        afterTimingBlank_ = false;
-        entryOpen_ = true;
-        state_ = State::AfterTiming;
-        break;
-    case State::AfterTiming:
-        collectFirstLine(l);
-        state_ = State::InText;
-        break;
-    case State::InText:
-        if (timing) {
-            normalizeSpaces();
-            if (!storeSecond())
-                break;
-            afterTimingBlank_ = false;
-            entryOpen_ = true;
-            state_ = State::AfterTiming;
-        } else {
-            extend(u"|", l);
-        }
-        break;
-    case State::AfterBlank:
-        if (timing) {
-            if (prev_ != State::AfterNumber && entryOpen_ && !storeSecond())
-                break;
-            pending_.truncate(0);
-            afterTimingBlank_ = false;
-            entryOpen_ = true;
-            state_ = State::AfterTiming;
-        } else if (IsEntryNumberLine(l)) {
-            if (entryOpen_ && !storeSecond())
-                break;
-            pending_.truncate(0);
-            state_ = State::AfterNumber;
-        } else {
-            extend(afterTimingBlank_ ? u"|" : u"||", l);
-            state_ = State::InText;
-        }
-        break;
+    afterTimingBlank_ = false;
+    appendRow();
+    setTimes(l);
+    state_ = State::AfterTiming;
+}
+
+// A line stands where an entry number's timing line should: the row gets the
+// last end read as both its times, and the line becomes its text.
+void TimeParser::missingTimingLine(QStringView l)
+{
+    takePrevEnd();
+    appendRow();
+    const QString repaired = checkedTime(lastEndText_, false);
+    run_.report({QStringLiteral("Hiba oka: számformátumhiba"),
+                 kRowLine + QString::number(rowNo()),
+                 QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ")
+                     + l.toString(),
+                 QStringLiteral("Javítás utáni sor így néz ki: ") + repaired
+                     + QStringLiteral(" --> ") + repaired});
+    AssignText(start_, repaired);
+    AssignText(end_, repaired);
+    startMs_ = endMs_ = Ms(repaired);
+    rowAwaitingText_ = true;
+    collect(l);
+    state_ = State::InText;
+}
+
+// A timing line after an empty line, without an entry number before it.
+void TimeParser::missingNumber(QStringView l)
+{
+    if (prev_ == State::AfterNumber) {
+        prevEnd_ = 0;
+    } else {
+        if (textDue())
+            storeText();
+        takePrevEnd();
     }
-    prev_ = from;
+    pending_.truncate(0);
+    openTimedRow(l);
+    run_.report({QStringLiteral("Hiba oka: sorszámprobléma"),
+                 kRowLine + QString::number(rowNo()),
+                 QStringLiteral("Ezelőtt a sor előtt nem volt sorszám: ") + l.toString()});
+    checkRowTimes();
+}
+
+// An entry number ends the entry before it: its text is stored. False when
+// a second subtitle's read ends there.
+bool TimeParser::closeEntry()
+{
+    if (run_.second())
+        return !entryOpen_ || storeSecond();
+    if (textDue() && storeText())
+        checkRowTimes();
+    return true;
+}
+
+void TimeParser::openSecondEntry()
+{
+    afterTimingBlank_ = false;
+    entryOpen_ = true;
+    state_ = State::AfterTiming;
 }
 
 void TimeParser::finish()

@@ -131,6 +131,13 @@ void AssignText(QString& to, QStringView from)
 
 QString MsToTimeText(std::int64_t ms)
 {
+    QString text;
+    WriteTimeText(text, ms);
+    return text;
+}
+
+void WriteTimeText(QString& out, std::int64_t ms)
+{
     if (ms < 0)
         ms = 0;
     // Written digit by digit: the joins, shifts and conversions call this
@@ -154,7 +161,8 @@ QString MsToTimeText(std::int64_t ms)
     text[at++] = u',';
     text[at++] = char16_t(u'0' + ms % 1000 / 100);
     two(ms % 100);
-    return QString(reinterpret_cast<const QChar*>(text), at);
+    out.resize(at);
+    std::copy_n(text, at, reinterpret_cast<char16_t*>(out.data()));
 }
 
 QString SecondsToTimeText(double seconds)

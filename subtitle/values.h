@@ -48,6 +48,9 @@ std::optional<double> TimeTextToSeconds(QStringView text);
 /// hh:mm:ss,mmm of a non-negative number of milliseconds (a negative one gives
 /// 00:00:00,000). Hours of 100 or more are written with all their digits.
 QString MsToTimeText(std::int64_t ms);
+/// The same text written into `out`, whose buffer is reused when it is not
+/// shared and large enough (a pass over the rows allocates nothing).
+void WriteTimeText(QString& out, std::int64_t ms);
 
 /// Copies a text into a string, which keeps its memory when that is large
 /// enough: a loop that reuses the string allocates nothing.

@@ -22,20 +22,9 @@ void WriteValue(TimeMode mode, std::int64_t number, QString& out)
 {
     const std::int64_t value = Clamped(mode, number);
     if (mode == TimeMode::Time)
-        WriteDayTimeText(out, value);
+        WriteTimeText(out, value);
     else
         WriteNumberText(out, value);
-}
-
-TimingOutcome BadRow(int recNo)
-{
-    TimingOutcome outcome;
-    outcome.status = Status::BadRow;
-    outcome.message = {QStringLiteral("Hiba!"), MessageKind::Error,
-                       QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ")
-                           + QString::number(recNo),
-                       QStringLiteral("Nem változtattam semmit!")};
-    return outcome;
 }
 
 // A count of rows as typed: digits only, at most five of them.
@@ -128,7 +117,7 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
             }
             const auto number = ReadValue(shift.mode, value);
             if (!number || *number < 0)
-                return BadRow(recNo);
+                return BadRowOutcome(recNo);
             numbers[size_t(i) * 2 + size_t(f)] = *number;
         }
     }

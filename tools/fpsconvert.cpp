@@ -49,7 +49,7 @@ std::optional<std::int64_t> ReadValue(TimeMode mode, QStringView value)
 void WriteValue(TimeMode mode, std::int64_t number, QString& out)
 {
     if (mode == TimeMode::Time)
-        WriteDayTimeText(out, number);
+        WriteTimeText(out, number);
     else
         WriteNumberText(out, number);
 }
@@ -110,15 +110,8 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
             if (value.isEmpty())
                 continue;
             const auto number = ReadValue(mode, value);
-            if (!number || *number < 0) {
-                TimingOutcome bad;
-                bad.status = Status::BadRow;
-                bad.message = {QStringLiteral("Hiba!"), MessageKind::Error,
-                               QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ")
-                                   + QString::number(row + 1),
-                               QStringLiteral("Nem változtattam semmit!")};
-                return bad;
-            }
+            if (!number || *number < 0)
+                return BadRowOutcome(row + 1);
             numbers[size_t(row) * 2 + size_t(f)] = *number;
         }
     }

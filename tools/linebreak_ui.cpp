@@ -2,9 +2,9 @@
 // windows, and their wiring.
 #include "editor/felirat.h"
 
+#include "editor/filmview.h"
 #include "editor/gauge.h"
 #include "editor/tablewalk.h"
-#include "film/filmview.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
 #include "shell/changelist.h"

@@ -47,10 +47,7 @@ public:
             const auto end = TimeTextToMs(endText);
             if (!start || !end) {
                 out_.status = Status::BadRow;
-                out_.message = {QStringLiteral("Hiba!"), MessageKind::Error,
-                                QStringLiteral("Hibás kezdő- vagy befejezőérték ebben a sorban: ")
-                                    + QString::number(row + 1),
-                                QStringLiteral("Nem változtattam semmit!")};
+                out_.message = BadRowMessage(row + 1);
                 return false;
             }
             start_[size_t(row)] = *start;
@@ -140,14 +137,14 @@ private:
     void SetStart(int row, std::int64_t ms)
     {
         start_[size_t(row)] = ms;
-        newStart_[size_t(row)] = DayTimeText(ms);
+        newStart_[size_t(row)] = MsToTimeText(ms);
         changedStart_[size_t(row)] = true;
         out_.changed = true;
     }
     void SetEnd(int row, std::int64_t ms)
     {
         end_[size_t(row)] = ms;
-        newEnd_[size_t(row)] = DayTimeText(ms);
+        newEnd_[size_t(row)] = MsToTimeText(ms);
         changedEnd_[size_t(row)] = true;
         out_.changed = true;
     }

@@ -14,14 +14,12 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTableView>
 
 namespace sarvo {
@@ -408,15 +406,8 @@ void TForditas::Felbontas(bool to800)
 {
     AppState& app = App();
     app.QuestionPurpose = QStringLiteral("felbontas");
-    if (!to800) {
-        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        if (screen.width() <= 800 || screen.height() <= 600) {
-            ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Info,
-                           QStringLiteral("Túl kicsi a képernyő felbontása ahhoz,"),
-                           QStringLiteral("hogy átállítsam a program felbontását!"), true, false, false);
-            return;
-        }
-    }
+    if (!to800 && !ScreenTakes1024Layout())
+        return;
     ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
                    to800 ? QStringLiteral("Biztos át akar térni a 800x600-as programbéli felbontásra?")
                          : QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"),

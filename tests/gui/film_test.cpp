@@ -5,10 +5,10 @@
 #include "programfixture.h"
 
 #include "editor/filebrowser.h"
+#include "editor/filmview.h"
 #include "editor/kereses.h"
 #include "film/filmpicture.h"
 #include "film/filmsession.h"
-#include "film/filmview.h"
 #include "film/filmview_full.h"
 #include "film/qtfilmplayer.h"
 #include "platform/rowtablemodel.h"

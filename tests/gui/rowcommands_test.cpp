@@ -5,7 +5,7 @@
 #include "whenmodal.h"
 
 #include "editor/filebrowser.h"
-#include "film/filmview.h"
+#include "editor/filmview.h"
 #include "shell/edition.h"
 #include "editor/kereses.h"
 #include "platform/rowtablemodel.h"

@@ -60,7 +60,8 @@ public:
     virtual void resolutionChanged() {}
 };
 
-/// The editor's film player, made on parent (full edition only).
+/// The editor's film player, made on parent. The full edition's film view
+/// makes it; the text-only edition has no player and gives null.
 std::unique_ptr<FilmView> CreateFilmView(QWidget* parent);
 
 } // namespace sarvo
