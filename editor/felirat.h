@@ -44,6 +44,10 @@ public:
 
     /// The editor's table with its row marks.
     SubtitleRows cds;
+    /// The files the main and the second subtitle were read from when their
+    /// reads stopped at a line they could not take; empty after a whole
+    /// read. No save writes the rows over them.
+    QString partlyLoadedFile, partlyLoadedSecondFile;
 
     // Menu
     QMenuBar* menu = nullptr;
@@ -354,8 +358,9 @@ private:
     void StartNewSubtitle();
     /// The close question, when the main or the second subtitle has unsaved
     /// changes. True when the caller may go on: nothing was unsaved, the
-    /// answer was "Nem", or "Igen" saved what was unsaved.
-    bool AskCloseQuestion();
+    /// answer was "Nem", or "Igen" saved what was unsaved. Without mainToo
+    /// it asks about the second subtitle's changes only.
+    bool AskCloseQuestion(bool mainToo = true);
     void BvisszaClick();
     void Felbonts1Click();
     void Felbonts2Click();
@@ -376,6 +381,9 @@ private:
     void ForgetRefusedFile();
     void ClearPanel();
     bool WriteSubtitle(SubtitleTarget target);
+    /// Refuses, with its box, a main-subtitle save over the file it was read
+    /// from only in part; the save then counts as cancelled.
+    bool RefusePartlyLoadedFile();
     void BeginSave(const QString& target);
     void ShowTextBoxes(bool dual);
     void WireSearchTools();

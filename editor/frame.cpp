@@ -216,6 +216,8 @@ void TFelirat::StartNewSubtitle()
     cds.counters = {};
     cds.secondTextRows = 0;
     cds.secondTextsChanged = false;
+    partlyLoadedFile.clear();
+    partlyLoadedSecondFile.clear();
     cds.table.append();
     cds.table.setValue(kKezdes, time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
     cds.table.setValue(kBefejezes, time ? QStringLiteral("00:00:01,000") : QStringLiteral("10"));
@@ -261,11 +263,11 @@ void TFelirat::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-bool TFelirat::AskCloseQuestion()
+bool TFelirat::AskCloseQuestion(bool mainToo)
 {
     // The second subtitle is saved on its own: its changes are asked about
     // with the main subtitle's, and "Igen" saves both.
-    const bool main = Bmentes->isEnabled();
+    const bool main = mainToo && Bmentes->isEnabled();
     const bool second = cds.secondTextsChanged && cds.table.isActive();
     if (!main && !second)
         return true;
@@ -393,6 +395,8 @@ void TFelirat::PrepareForOpening()
     cds.table.create(SubtitleRowFields());
     cds.counters = {};
     cds.secondTextsChanged = false;
+    partlyLoadedFile.clear();
+    partlyLoadedSecondFile.clear();
     App().Busy = false;
     Efilenev->clear();
     szoveg->clear();

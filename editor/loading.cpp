@@ -153,6 +153,11 @@ void TFelirat::LoadSubtitleIntoEditor()
         }
     }
 
+    // Another second subtitle over typed second texts: the same question
+    // about them alone, as the main subtitle's rows stay.
+    if (app.FileChosen == 1 && !main && cds.table.isActive() && !AskCloseQuestion(false))
+        app.FileChosen = 0;
+
     if (!cds.table.isActive())
         app.FileChosen = 0;  // the editor has closed meanwhile
 
@@ -198,6 +203,13 @@ void TFelirat::LoadSubtitleIntoEditor()
         const ReadResult result =
             ReadSubtitleFile(app.SubtitlePath, cds, options, {&sinks, &gauge, &sinks, &messages});
         app.FatalText = result.fatalText;
+        // A read that stopped early left part of its file out of the table:
+        // the saves keep the rows off that file. A new main subtitle takes
+        // the second one's texts with its rows.
+        const QString partFile = result.file.ok && result.stoppedEarly ? app.SubtitlePath : QString();
+        if (main)
+            partlyLoadedFile = partFile;
+        partlyLoadedSecondFile = main ? QString() : partFile;
         app.ProblemsShown = result.problemsFound ? 1 : 0;
         if (result.problemsFound) {
             if (CBhibaki->isChecked()) {

@@ -74,6 +74,16 @@ bool TFelirat::WriteSubtitle(SubtitleTarget target)
     return true;
 }
 
+bool TFelirat::RefusePartlyLoadedFile()
+{
+    AppState& app = App();
+    if (!WritesOverPartlyLoadedFile(partlyLoadedFile, app.SubtitlePath))
+        return false;
+    ShowMessage(PartlyLoadedFileRefusal());
+    app.SaveCancelled = true;
+    return true;
+}
+
 void TFelirat::BeginSave(const QString& target)
 {
     AppState& app = App();
@@ -92,14 +102,21 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
     BeginSave(QStringLiteral("1"));
 
     const QString notation = beosztas->currentText();
-    if (askName == QStringLiteral("igen"))
+    // A subtitle read only in part would cut its own file short: it goes
+    // under another name, asked for at every save.
+    bool ask = askName == QStringLiteral("igen");
+    if (!ask && WritesOverPartlyLoadedFile(partlyLoadedFile, app.SubtitlePath)) {
+        ShowMessage(PartlyLoadedSaveMessage());
+        ask = true;
+    }
+    if (ask)
         Fileneve->AskName(notation);
 
     bool written = false;
     if (!app.SaveCancelled) {
         SetEnabled({"Bmentes", "Mentes1"}, false);
         if (FileExtension(app.SubtitlePath) == NotationExtension(notation)) {
-            written = WriteSubtitle(SubtitleTarget::Main);
+            written = !RefusePartlyLoadedFile() && WriteSubtitle(SubtitleTarget::Main);
         } else {
             app.SaveCancelled = true;
             if (!quiet)
@@ -109,7 +126,7 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
             app.NameDialogCaller = QStringLiteral("Felirat");
             Fileneve->AskName(notation);
             if (!app.SaveCancelled)
-                written = WriteSubtitle(SubtitleTarget::Main);
+                written = !RefusePartlyLoadedFile() && WriteSubtitle(SubtitleTarget::Main);
         }
         Efilenev->setText(app.SubtitleFileName);
         if (written && !app.SaveCancelled) {
@@ -137,7 +154,10 @@ bool TFelirat::SaveSecondSubtitle(bool quiet)
     const int record = cds.table.recNo();
     bool written = false;
     if (Fileneve->AskName(beosztas->currentText())) {
-        written = WriteSubtitle(SubtitleTarget::Second);
+        if (WritesOverPartlyLoadedFile(partlyLoadedSecondFile, App().SecondSubtitlePath))
+            ShowMessage(PartlyLoadedFileRefusal());
+        else
+            written = WriteSubtitle(SubtitleTarget::Second);
         if (beosztas->currentText() == QStringLiteral("Time") && record > 0)
             cds.table.moveTo(record);
         if (written) {

@@ -311,4 +311,21 @@ Message RowsLeftOutQuestion(const RowsLeftOut& rows)
             QStringLiteral("Elmenti nélkülük?")};
 }
 
+bool WritesOverPartlyLoadedFile(const QString& partFile, const QString& path)
+{
+    return !partFile.isEmpty() && !path.isEmpty() && QFileInfo(path) == QFileInfo(partFile);
+}
+
+Message PartlyLoadedSaveMessage()
+{
+    return {QStringLiteral("Mentés"), MessageKind::Info, QStringLiteral("A file-t csak részben tudtam betölteni,"),
+            QStringLiteral("ezért csak más néven mentheti el!")};
+}
+
+Message PartlyLoadedFileRefusal()
+{
+    return {QStringLiteral("Mentés"), MessageKind::Error, QStringLiteral("Ezt a file-t csak részben tudtam betölteni!"),
+            QStringLiteral("Nem írom felül, kérem adjon meg más nevet!")};
+}
+
 } // namespace sarvo

@@ -104,4 +104,18 @@ Message UnencodableQuestion(const UnencodableRows& rows);
 /// them.
 Message RowsLeftOutQuestion(const RowsLeftOut& rows);
 
+/// Whether a save to path would write over partFile, the file a subtitle was
+/// loaded from only in part (its read stopped at a line it could not take;
+/// empty after a whole read). That file holds more than the rows: writing
+/// the rows over it would cut it short.
+bool WritesOverPartlyLoadedFile(const QString& partFile, const QString& path);
+
+/// The box before a subtitle loaded only in part is saved: it goes under
+/// another name.
+Message PartlyLoadedSaveMessage();
+
+/// The refusal of the name of the file that a subtitle was loaded from only
+/// in part: nothing is written over it.
+Message PartlyLoadedFileRefusal();
+
 } // namespace sarvo

@@ -399,6 +399,9 @@ void TFelirat::Bvegre21Click()
     }
 
     app.FileChosen = 1;
+    // The joined rows replace the table and go to a file of their own.
+    partlyLoadedFile.clear();
+    partlyLoadedSecondFile.clear();
     ProgramChangeList().clear();
     if (ds->isColumnVisible(4)) {
         ds->setColumnVisible(4, false);

@@ -218,11 +218,11 @@ void TFelirat::BvegrehajtClick()
     Bvegrehajt->setEnabled(false);
     Efilenev->hide();
     const TimeMode mode = beosztas->currentText() == QStringLiteral("Time") ? TimeMode::Time : TimeMode::Frame;
-    bool chosenStays = true;
     bool written = false;
 
-    // Each step may stop the split; whatever stopped it, the panel is
-    // left as the user can go on from.
+    // Each step may stop the split. "Végrehajtás" stays off whatever
+    // stopped it: choosing a row again (a click on the current one too)
+    // turns it on with a fresh start value.
     [&] {
         const Refusal refused = CheckCdStart(mode, E4kezdouj->text());
         if (refused)
@@ -266,7 +266,6 @@ void TFelirat::BvegrehajtClick()
         Gauge gauge(szazalek12);
         const CdSplitResult result = WriteCdHalves(cds.table, splitRow, paths, mode, *shift, &gauge);
         written = true;
-        chosenStays = false;
         szazalek12->hide();
         cds.table.first();
         cds.table.enableControls();
@@ -277,8 +276,6 @@ void TFelirat::BvegrehajtClick()
         ShowBox(CdSplitResultMessage(result, paths));
     }();
 
-    if (chosenStays && Label13->isEnabled())
-        Bvegrehajt->setEnabled(true);
     app.Busy = false;
     Efilenev->show();
     szazalek12->hide();

@@ -14,7 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -270,7 +269,7 @@ bool TForditas::SaveSide(TranslationPane& pane)
     // A side loaded only in part would cut its file short: it goes under
     // another name, asked for each time, as a translation built empty has
     // no file yet.
-    const bool partly = !pane.partFile.isEmpty() && path == pane.partFile;
+    const bool partly = WritesOverPartlyLoadedFile(pane.partFile, path);
     if (partly)
         ShowMessage(PartlyLoadedSaveMessage());
     if ((pane.which == TranslationSide::Translated && path.isEmpty()) || partly) {
@@ -279,7 +278,7 @@ bool TForditas::SaveSide(TranslationPane& pane)
             || !Fileneve->AskName(notation == QLatin1String("Time") ? QStringLiteral("Time") : QStringLiteral("Frame")))
             return false;
         path = app.SubtitlePath;
-        if (partly && QFileInfo(path) == QFileInfo(pane.partFile)) {
+        if (partly && WritesOverPartlyLoadedFile(pane.partFile, path)) {
             ShowMessage(PartlyLoadedFileRefusal());
             pane.grid->setFocus();
             return false;

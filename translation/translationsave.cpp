@@ -145,16 +145,4 @@ Message SideSavedMessage()
     return {QStringLiteral("Mentés"), MessageKind::Info, QStringLiteral("A Feliratot elmentettem"), {}};
 }
 
-Message PartlyLoadedSaveMessage()
-{
-    return {QStringLiteral("Mentés"), MessageKind::Info, QStringLiteral("A file-t csak részben tudtam betölteni,"),
-            QStringLiteral("ezért csak más néven mentheti el!")};
-}
-
-Message PartlyLoadedFileRefusal()
-{
-    return {QStringLiteral("Mentés"), MessageKind::Error, QStringLiteral("Ezt a file-t csak részben tudtam betölteni!"),
-            QStringLiteral("Nem írom felül, kérem adjon meg más nevet!")};
-}
-
 } // namespace sarvo

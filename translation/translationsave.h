@@ -44,12 +44,4 @@ WriteResult WriteTranslationFile(const RowTable& table, QStringView notation, co
 /// The box after a side was written.
 Message SideSavedMessage();
 
-/// The box before a side whose load stopped at a bad line is saved: its file
-/// holds more than the side, so the side goes under another name.
-Message PartlyLoadedSaveMessage();
-
-/// The refusal of the name of the file that a side was loaded from only in
-/// part: nothing is written over it.
-Message PartlyLoadedFileRefusal();
-
 } // namespace sarvo

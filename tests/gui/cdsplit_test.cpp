@@ -260,7 +260,8 @@ TEST_F(CdPanel, JoinHidesTheSecondColumnAndItsMergeButtons)
 }
 
 // Refused splits write nothing: the first row, and existing halves kept with
-// "Nem" (a hidden one counts too).
+// "Nem" (a hidden one counts too). After each, "Végrehajtás" waits for a row
+// to be chosen again.
 TEST_F(CdPanel, RefusedSplitsWriteNothing)
 {
     QFile::copy(Film("cd.srt"), Film(".h.srt"));
@@ -273,10 +274,14 @@ TEST_F(CdPanel, RefusedSplitsWriteNothing)
         Click(editor->RB12);
         ClickRow(editor, 0);
         Click(editor->Bvegrehajt);
+        EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
         ClickRow(editor, 2);
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
         Click(editor->Bvegrehajt);
-        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());  // the chosen row stays chosen
+        EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
         EXPECT_FALSE(editor->szazalek12->isVisible());
+        ClickRow(editor, 2);  // the same row, chosen again
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
         Click(editor->Bki);
     });
     script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &first))

@@ -324,5 +324,139 @@ TEST_F(SaveQuestions, ANulByteKeepsTheRestOfItsLine)
     EXPECT_EQ(Bytes(Film("film.srt")), timing1 + '\0' + "gy!" + timing2 + '!');
 }
 
+// The read of this frame-based file stops at its third line, which is no
+// frame line: the table holds the first two rows only.
+const QByteArray kStopsAtThirdRow = EncodeFileText(u"{1}{2}Egy\r\n{3}{4}Kettő\r\nHárom\r\n{5}{6}Négy\r\n");
+
+// A subtitle read only in part is never written over its own file: Ctrl+S
+// and the close question's "Igen" ask for another name and refuse the
+// file's own, and "Mentés Más Néven" writes another file.
+TEST_F(SaveQuestions, APartlyLoadedSubtitleIsSavedOnlyUnderAnotherName)
+{
+    Write("csonka.sub", kStopsAtThirdRow);
+    StartWith("csonka.sub");
+    BoxSeen stopped;
+    BoxSeen why;
+    BoxSeen refused;
+    BoxSeen saved;
+    auto typeName = [](const char* name) {
+        return [name](TFileneve* dialog) {
+            dialog->e1->clear();
+            QTest::keyClicks(dialog->e1, name);
+            Click(dialog->Bok);
+        };
+    };
+    UiScript script;
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &stopped))
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.recordCount(), 2);
+            EditRow(editor, 2);
+            editor->Mentes1->trigger();  // Ctrl+S
+            EXPECT_TRUE(SaveEnabled(editor));
+            EXPECT_EQ(Bytes(Film("csonka.sub")), kStopsAtThirdRow);
+            editor->Kilepes1->trigger();
+            EXPECT_TRUE(editor->isVisible());
+            EXPECT_TRUE(SaveEnabled(editor));
+            EXPECT_EQ(Bytes(Film("csonka.sub")), kStopsAtThirdRow);
+            Click(editor->BMMN);
+            EXPECT_FALSE(SaveEnabled(editor));
+            EXPECT_EQ(editor->Efilenev->text(), "egesz.sub");
+            Click(editor->Bki);
+        })
+        // Ctrl+S: why a name is asked for; the file's own name is refused,
+        // also after "Igen" to the overwrite question.
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &why))
+        .OnModal<TFileneve>(typeName("csonka"))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refused))
+        // The close question's "Igen": the same box, then back from the name.
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
+        .OnModal<TFileneve>([](TFileneve* dialog) { Click(dialog->Button1); })
+        // "Mentés Más Néven" under another name.
+        .OnModal<TFileneve>(typeName("egesz"))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved));
+    script.Run([this] { ShowMainMenu(); }, 20000);
+
+    EXPECT_EQ(stopped.line2, "Csak eddig tudtam betölteni a file-t!");
+    EXPECT_EQ(why.caption, "Mentés");
+    EXPECT_EQ(why.line1, "A file-t csak részben tudtam betölteni,");
+    EXPECT_EQ(why.line2, "ezért csak más néven mentheti el!");
+    EXPECT_EQ(refused.line1, "Ezt a file-t csak részben tudtam betölteni!");
+    EXPECT_EQ(refused.line2, "Nem írom felül, kérem adjon meg más nevet!");
+    EXPECT_EQ(saved.line1, "A file-t elmentettem!");
+    EXPECT_EQ(Bytes(Film("csonka.sub")), kStopsAtThirdRow);
+    EXPECT_EQ(Bytes(Film("egesz.sub")), EncodeFileText(u"{1}{2}Egy\r\n{3}{4}Kettő!"));
+    EXPECT_FALSE(Felirat->isVisible());
+}
+
+// Another second subtitle over a typed second text: the close question
+// first. "Igen" saves the text through "Másik felirat mentése", "Nem" lets
+// it go, and closing the question loads nothing and keeps the text.
+TEST_F(SaveQuestions, AnotherSecondSubtitleAsksTheCloseQuestionFirst)
+{
+    enum class Reply { Yes, No, Closed };
+    const QByteArray third = EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nUno\r\n\r\n"
+                                            u"2\r\n00:00:03,000 --> 00:00:04,000\r\nDos");
+    struct Case {
+        const char* name;
+        Reply reply;
+        const char* firstSecondText;
+    };
+    const Case cases[] = {
+        {"Igen", Reply::Yes, "Uno"},
+        {"Nem", Reply::No, "Uno"},
+        {"closed", Reply::Closed, "One?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        QFile::remove(Film("masodik.srt"));
+        Write("harmadik.srt", third);
+        StartWith("film.srt");
+        BoxSeen question;
+        QString firstSecondText;
+        UiScript script;
+        LoadAndTypeSecond(script, [&](TFelirat* editor) {
+            editor->Masikfelirat->trigger();
+            ASSERT_TRUE(Kereses->isVisible());
+            OpenFromList(Kereses, QStringLiteral("harmadik.srt"));
+            firstSecondText = editor->cds.table.valueAt(0, kSzoveg2);
+            EXPECT_EQ(App().SubtitlePath, Film("film.srt"));
+            EXPECT_FALSE(SaveEnabled(editor));
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        if (c.reply == Reply::Closed) {
+            script.OnModal<TKiszoveg>([&question](TKiszoveg* box) {
+                question = {box->windowTitle(), box->szoveg->text(), box->szoveg2->text()};
+                CloseLikeTheWindowManager(box);
+            });
+        } else {
+            script.OnModal<TKiszoveg>(
+                Answer(c.reply == Reply::Yes ? &TKiszoveg::Bigen : &TKiszoveg::Bmegse, &question));
+        }
+        if (c.reply == Reply::Yes) {
+            script.OnModal<TFileneve>([](TFileneve* dialog) {
+                QTest::keyClicks(dialog->e1, "masodik");
+                Click(dialog->Bok);
+            });
+        }
+        script.Run([this] { ShowMainMenu(); });
+
+        EXPECT_EQ(question.caption, "A felirat mentése!");
+        EXPECT_EQ(question.line1, "A másik felirat módosítva lett!");
+        EXPECT_EQ(firstSecondText, QString::fromUtf8(c.firstSecondText));
+        EXPECT_EQ(QFile::exists(Film("masodik.srt")), c.reply == Reply::Yes);
+        if (c.reply == Reply::Yes) {
+            EXPECT_TRUE(Bytes(Film("masodik.srt")).contains("One?"));
+        }
+        EXPECT_EQ(Bytes(Film("film.srt")), kMain);
+        EXPECT_EQ(Bytes(Film("masik.srt")), kSecond);
+        EXPECT_EQ(Bytes(Film("harmadik.srt")), third);
+    }
+}
+
 } // namespace
 } // namespace sarvo::test

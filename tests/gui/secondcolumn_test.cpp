@@ -350,9 +350,20 @@ TEST_F(SecondColumn, EmptySecondSubtitleRefusalsAndTheUnsavedMark)
         TypeText(editor->szoveg2, QStringLiteral("kézzel"));
         EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg2), "kézzel");
 
-        // "MÖV" on the first row says why it does nothing.
+        // A second subtitle read over the typed text asks first; "Nem"
+        // lets the text go.
+        QString asked;
+        WhenModalOpens([&asked](QWidget* modal) {
+            auto* question = qobject_cast<TKiszoveg*>(modal);
+            ASSERT_NE(question, nullptr);
+            asked = question->szoveg->text();
+            Click(question->Bmegse);
+        });
         LoadSecond(editor);
+        EXPECT_EQ(asked, "A másik felirat módosítva lett!");
         EXPECT_TRUE(SaveEnabled(editor));
+
+        // "MÖV" on the first row says why it does nothing.
         ASSERT_EQ(Column(editor, kSzoveg2), Texts({"One", "Two|lines", "Three", "Four", ""}));
         ClickCell(editor, 1, 4);
         QString said;
