@@ -129,8 +129,36 @@ void AssignText(QString& to, QStringView from)
     std::copy_n(from.utf16(), from.size(), reinterpret_cast<char16_t*>(to.data()));
 }
 
+namespace {
+
+constexpr std::int64_t kTwoDigitHoursMs = 100 * std::int64_t(3'600'000);
+
+// hh:mm:ss,mmm of 0 .. 99:59:59,999 (every film) into its 12 characters.
+void WriteShortTimeText(char16_t* put, std::int64_t ms)
+{
+    const auto pair = [put](int at, std::int64_t v) {
+        put[at] = char16_t(u'0' + v / 10);
+        put[at + 1] = char16_t(u'0' + v % 10);
+    };
+    pair(0, ms / 3'600'000);
+    put[2] = u':';
+    pair(3, ms / 60'000 % 60);
+    put[5] = u':';
+    pair(6, ms / 1000 % 60);
+    put[8] = u',';
+    put[9] = char16_t(u'0' + ms % 1000 / 100);
+    pair(10, ms % 100);
+}
+
+} // namespace
+
 QString MsToTimeText(std::int64_t ms)
 {
+    if (ms >= 0 && ms < kTwoDigitHoursMs) {
+        QString text(12, Qt::Uninitialized);
+        WriteShortTimeText(reinterpret_cast<char16_t*>(text.data()), ms);
+        return text;
+    }
     QString text;
     WriteTimeText(text, ms);
     return text;
@@ -142,6 +170,11 @@ void WriteTimeText(QString& out, std::int64_t ms)
         ms = 0;
     // Written digit by digit: the joins, shifts and conversions call this
     // for every row.
+    if (ms < kTwoDigitHoursMs) {
+        out.resize(12);
+        WriteShortTimeText(reinterpret_cast<char16_t*>(out.data()), ms);
+        return;
+    }
     char16_t text[32];
     int at = 0;
     char16_t hours[20];
