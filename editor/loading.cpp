@@ -203,10 +203,12 @@ void TFelirat::LoadSubtitleIntoEditor()
         const ReadResult result =
             ReadSubtitleFile(app.SubtitlePath, cds, options, {&sinks, &gauge, &sinks, &messages});
         app.FatalText = result.fatalText;
-        // A read that stopped early left part of its file out of the table:
+        // A read that stopped early, or a second subtitle with more entries
+        // than the table has rows, left part of its file out of the table:
         // the saves keep the rows off that file. A new main subtitle takes
         // the second one's texts with its rows.
-        const QString partFile = result.file.ok && result.stoppedEarly ? app.SubtitlePath : QString();
+        const bool partly = result.stoppedEarly || result.entriesLeftOver;
+        const QString partFile = result.file.ok && partly ? app.SubtitlePath : QString();
         if (main)
             partlyLoadedFile = partFile;
         partlyLoadedSecondFile = main ? QString() : partFile;

@@ -59,6 +59,16 @@ bool ReadRun::storeSecondText(const QString& text)
     return table.next();
 }
 
+bool ReadRun::textRemains()
+{
+    QStringView line;
+    while (nextLine(line)) {
+        if (!line.trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
 Message StoppedEarlyMessage()
 {
     return {QStringLiteral("Hiba"), MessageKind::Error, QStringLiteral("Hiba a file-ban!"),
@@ -103,8 +113,10 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
         }
         FrameLine parts = SplitFrameLine(line);
         if (run.second()) {
-            if (parts.hasEnd && !run.storeSecondText(parts.text))
+            if (parts.hasEnd && !run.storeSecondText(parts.text)) {
+                run.result.entriesLeftOver = run.textRemains();
                 break;
+            }
         } else if (parts.hasStart) {
             QString end = parts.hasEnd ? OffsetFrame(parts.end, offset) : QString();
             LoadRow(run.rows, OffsetFrame(parts.start, offset), std::move(end),
@@ -135,8 +147,10 @@ void ReadSubViewer(ReadRun& run, const QString& firstLine)
         const bool more = run.nextLine(line);
         const QString text = ReplaceBrTags(more ? line : QStringView());
         if (run.second()) {
-            if (!run.storeSecondText(text))
+            if (!run.storeSecondText(text)) {
+                run.result.entriesLeftOver = run.textRemains();
                 return;
+            }
         } else {
             auto [start, end] = SubViewerTimes(timing);
             LoadRow(run.rows, std::move(start), std::move(end), StoredRowText(run.rows, text));
@@ -263,6 +277,8 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
             ReadSubViewer(run, first);
             break;
         case FormatCode::None:
+            // No rows to take the texts: the whole file is left over.
+            run.result.entriesLeftOver = nothingToFill;
             break;
         }
     }

@@ -42,6 +42,9 @@ struct ReadResult {
     bool problemsFound = false;
     /// The read stopped at a line it could not take; the rows before it stay.
     bool stoppedEarly = false;
+    /// A second subtitle had more entries than the table has rows: the read
+    /// stopped at the last row and the rest of its file is not in the table.
+    bool entriesLeftOver = false;
     /// The translation loaders' text for a malformed SubViewer-style timing
     /// line; empty otherwise.
     QString fatalText;

@@ -30,6 +30,9 @@ public:
     /// Stores a second subtitle's text into the current row and moves on.
     /// Returns false when the table's last row took it (the read ends).
     bool storeSecondText(const QString& text);
+    /// After a second subtitle's read ended at the table's last row: whether
+    /// the file goes on with more than blank lines. Reads the rest of it.
+    bool textRemains();
 
 private:
     LineReader& lines_;

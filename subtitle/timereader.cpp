@@ -114,18 +114,27 @@ void TimeParser::run()
     if (!run_.second())
         takeLastTimedFromTable();
     QStringView l;
+    // A line of a second subtitle that the table's rows have no place for.
+    bool lineLeftOver = false;
     while (!done_ && run_.nextLine(l)) {
         if (l.size() == 1 && l[0] == u' ')
             l = {};
         if (run_.second() && state_ == State::AfterBlank
-            && table_.currentRow() == table_.totalRowCount() - 1)
+            && table_.currentRow() == table_.totalRowCount() - 1) {
+            lineLeftOver = !l.trimmed().isEmpty();
             break; // the last row's text is stored below
+        }
         line(l);
+        // The line that ended the last row's entry begins another one.
+        lineLeftOver = done_;
         if (!run_.second() && state_ == State::AfterTiming && !offsetApplied_
             && run_.options.join2cd)
             applyJoinShift();
     }
     finish();
+    // The last row took a text: whatever else the file holds is left out.
+    if (run_.second() && done_)
+        run_.result.entriesLeftOver = lineLeftOver || run_.textRemains();
 }
 
 void TimeParser::line(QStringView l)

@@ -24,6 +24,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include <vector>
+
 namespace sarvo::test {
 namespace {
 
@@ -391,6 +393,83 @@ TEST_F(SecondColumn, EmptySecondSubtitleRefusalsAndTheUnsavedMark)
         EXPECT_EQ(editor->cds.secondTextRows, 4);
         EXPECT_TRUE(SaveEnabled(editor));
     });
+}
+
+// Answers the next boxes: "Igen" where the box asks, "OK" otherwise; each
+// box seen is kept.
+void AnswerBoxes(int left, std::vector<BoxSeen>* seen)
+{
+    if (left == 0)
+        return;
+    WhenModalOpens([left, seen](QWidget* box) {
+        auto* message = qobject_cast<TKiszoveg*>(box);
+        ASSERT_NE(message, nullptr);
+        seen->push_back({message->windowTitle(), message->szoveg->text(), message->szoveg2->text()});
+        AnswerBoxes(left - 1, seen);
+        Click(message->Bigen->isVisible() ? message->Bigen : message->Bok);
+    });
+}
+
+// Answers the save-as dialog with a name, then the boxes after it.
+void NameAndBoxes(const char* name, int boxes, std::vector<BoxSeen>* seen)
+{
+    WhenModalOpens([name, boxes, seen](QWidget* modal) {
+        auto* dialog = qobject_cast<TFileneve*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->e1->clear();
+        QTest::keyClicks(dialog->e1, QString::fromLatin1(name));
+        AnswerBoxes(boxes, seen);
+        Click(dialog->Bok);
+    });
+}
+
+// A second subtitle with more entries than the table has rows fills the rows
+// and leaves the rest of its file out: that file is never written over by
+// "Másik felirat mentése", while another name takes the texts.
+TEST_F(SecondColumn, ASecondSubtitleLongerThanTheTableKeepsItsOwnFile)
+{
+    Write("fo.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                    "2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő");
+    const char* const three = "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
+                              "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo\r\n\r\n"
+                              "3\r\n00:00:05,000 --> 00:00:06,000\r\nThree\r\n";
+    Write("masodik.srt", three);
+    App().StartFile = Path("fo.srt");
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        ASSERT_EQ(Column(editor, kSzoveg), Texts({"Egy", "Kettő"}));
+        LoadSecond(editor);
+        ASSERT_EQ(Column(editor, kSzoveg2), Texts({"One", "Two"}));
+        ClickCell(editor, 2, 4);
+        editor->szoveg2->setFocus();
+        QTest::keyClick(editor->szoveg2, Qt::Key_End);
+        TypeText(editor->szoveg2, QStringLiteral("!"));
+        ASSERT_EQ(Column(editor, kSzoveg2), Texts({"One", "Two!"}));
+
+        // Its own name: the overwrite question, then the refusal.
+        std::vector<BoxSeen> seen;
+        NameAndBoxes("masodik", 2, &seen);
+        editor->MentesMF->trigger();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[1].caption, "Mentés");
+        EXPECT_EQ(seen[1].line1, "Ezt a file-t csak részben tudtam betölteni!");
+        EXPECT_EQ(seen[1].line2, "Nem írom felül, kérem adjon meg más nevet!");
+        EXPECT_EQ(Bytes(Path("masodik.srt")), Cp(three));
+
+        // Another name works.
+        seen.clear();
+        NameAndBoxes("masik_ki", 1, &seen);
+        editor->MentesMF->trigger();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].line1, "A file-t elmentettem!");
+        EXPECT_EQ(Bytes(Path("masik_ki.srt")),
+                  Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
+                     "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo!"));
+        EXPECT_EQ(Bytes(Path("masodik.srt")), Cp(three));
+        editor->Cbki->setChecked(true);
+        Click(editor->Bki);
+    });
+    script.Run([this] { ShowMainMenu(); });
 }
 
 } // namespace

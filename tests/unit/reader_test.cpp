@@ -425,6 +425,7 @@ struct SecondCase {
     QString file;
     std::vector<QString> expected;
     int secondTextRows;
+    bool leftOver = false; // entries past the last row stay out of the table
 };
 
 TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
@@ -432,12 +433,19 @@ TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
     const QString three = "1\n00:00:01,000 --> 00:00:02,000\nA\n\n2\n00:00:03,000 --> 00:00:04,000\nB|b\n\n"
                           "3\n00:00:05,000 --> 00:00:06,000\nC\n";
     const SecondCase cases[] = {
-        {"time, more entries than rows", three, {"A", "B|b"}, 2},
+        {"time, more entries than rows", three, {"A", "B|b"}, 2, true},
+        {"time, as many entries as rows", three + "\n \n", {"A", "B|b", "C"}, 3},
+        {"time, an entry without a blank line before it", "1\nx\nA\n00:00:03,000 --> 00:00:04,000\nB\n", {"A"}, 1,
+         true},
         {"time, fewer entries than rows", "1\nx\nA\n\n2\nx\n B\n", {"A", "B", "", ""}, 2},
         {"time, a textless entry keeps its row", "1\nx\n\n2\nx\nB\n", {"", "B", "", ""}, 2},
         {"frame", "{1}{2}A\n{3}{4}B\n{5}{6}C\n", {"A", "B", "C"}, 3},
+        {"frame, more entries than rows", "{1}{2}A\n{3}{4}B\n\n{5}{6}C\n", {"A", "B"}, 2, true},
         {"subviewer", "00:00:01.00,00:00:02.00\nA[br]a\n\n00:00:03.00,00:00:04.00\nB\n", {"A|a", "B", ""}, 2},
+        {"subviewer, more entries than rows",
+         "00:00:01.00,00:00:02.00\nA\n\n00:00:03.00,00:00:04.00\nB\n", {"A"}, 1, true},
         {"nothing readable", "szöveg\n", {"", ""}, 0},
+        {"no rows to fill", "{1}{2}A\n", {}, 0, true},
     };
     for (const SecondCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -454,7 +462,7 @@ TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
         RecordingSinks sinks;
         ReadOptions options;
         options.target = SubtitleTarget::Second;
-        ReadText(c.file, rows, options, &sinks);
+        const ReadResult result = ReadText(c.file, rows, options, &sinks);
         std::vector<QString> second;
         for (int i = 0; i < rows.table.totalRowCount(); ++i) {
             second.push_back(rows.table.valueAt(i, kSzoveg2));
@@ -463,6 +471,8 @@ TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
         }
         EXPECT_EQ(second, c.expected);
         EXPECT_EQ(rows.secondTextRows, c.secondTextRows);
+        EXPECT_EQ(result.entriesLeftOver, c.leftOver);
+        EXPECT_FALSE(result.stoppedEarly);
         EXPECT_TRUE(sinks.notations.empty());
     }
 }
