@@ -128,8 +128,8 @@ void TFelirat::BuildEditPanel()
     Cbtobb = MakeCheck(GB1, "Cbtobb", QStringLiteral("Színezés                betű felett"));
     CB3sor = MakeCheck(GB1, "CB3sor", QStringLiteral("Színezés 2 sor felett"));
     CBhibaki = MakeCheck(GB1, "CBhibaki", QStringLiteral("Beolvasáskor a hibák ne jelenjenek meg"));
-    CBfosortores = MakeCheck(
-        GB1, "CBfosortores", QStringLiteral("Ha (max.2) sortöréssel kezdődik a sor->sortörés törlése"));
+    CBfosortores =
+        MakeCheck(GB1, "CBfosortores", QStringLiteral("Ha (max.2) sortöréssel kezdődik a sor->sortörés törlése"));
     CBdelete = MakeCheck(GB1, "CBdelete", QStringLiteral("Ne legyen kérdés a törlésnél"));
     // Five options in a column beside the row values; the long last one
     // takes the whole width under them.
@@ -147,7 +147,7 @@ void TFelirat::BuildEditPanel()
     // pixels clear of the words on both sides.
     const QFontMetrics metrics(Cbtobb->font());
     const int captionLeft = Cbtobb->x() + style()->pixelMetric(QStyle::PM_IndicatorWidth)
-        + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+                            + style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
     const QString caption = Cbtobb->text();
     const int gapStart = captionLeft + metrics.horizontalAdvance(caption.left(caption.indexOf(u' ')));
     const int gapEnd = captionLeft + metrics.horizontalAdvance(caption.left(caption.indexOf(QStringLiteral("betű"))));
@@ -195,10 +195,9 @@ void TFelirat::BuildEditPanel()
         const char* caption;
     };
     const CleanUp cleanUps[] = {
-        {"Bfelezes", "F"},    {"Busor", "ŰST"},       {"Bhangutanzo", "N"}, {"Bapkf", "_.?!"},
-        {"Bvonal", "1*-"},    {"Blista", "Lista"},    {"Bvesszopont", ".,u"}, {"Bangoli", "_l"},
-        {"Bekezet", "Ékez."}, {"Bkisbetu", "Kisb."},  {"BOsszes", "Ö"},      {"L05", "0.5 mp"},
-        {"Boh", "öh"},
+        {"Bfelezes", "F"},   {"Busor", "ŰST"},       {"Bhangutanzo", "N"}, {"Bapkf", "_.?!"},    {"Bvonal", "1*-"},
+        {"Blista", "Lista"}, {"Bvesszopont", ".,u"}, {"Bangoli", "_l"},    {"Bekezet", "Ékez."}, {"Bkisbetu", "Kisb."},
+        {"BOsszes", "Ö"},    {"L05", "0.5 mp"},      {"Boh", "öh"},
     };
     int index = 0;
     for (const CleanUp& cleanUp : cleanUps) {
@@ -220,8 +219,8 @@ void TFelirat::BuildEditPanel()
 
 void TFelirat::WireEditPanel()
 {
-    for (QWidget* watched : std::initializer_list<QWidget*>{kezdes, befejezes, Emodositas, szoveg,
-                                                           kulonbseg, Efilenev, CBfosortores})
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{kezdes, befejezes, Emodositas, szoveg, kulonbseg, Efilenev, CBfosortores})
         watched->installEventFilter(this);
     // Every command that stores a text reads the leading-break option as it
     // is at that moment.
@@ -276,8 +275,8 @@ void TFelirat::ShowTextBoxes(bool dual)
     szoveg2->clear();
     for (QWidget* second : std::initializer_list<QWidget*>{szoveg2, Lkarakter2, sordarab2})
         second->setVisible(dual);
-    for (QWidget* value : std::initializer_list<QWidget*>{Llsor, Lkezdes, Lkulonbseg, Lbefejezes,
-                                                         Esorszam, kezdes, kulonbseg, befejezes, Bertek})
+    for (QWidget* value : std::initializer_list<QWidget*>{Llsor, Lkezdes, Lkulonbseg, Lbefejezes, Esorszam, kezdes,
+                                                          kulonbseg, befejezes, Bertek})
         value->setVisible(!dual);
     const int underText = szoveg->geometry().bottom() + 3;
     struct Place {
@@ -286,7 +285,7 @@ void TFelirat::ShowTextBoxes(bool dual)
         int dualLeft;
     };
     const Place places[] = {
-        {Bbeszuras, {170, 8}, 8}, {Belemoge, {206, 8}, 44},  {Btorles, {222, 8}, 60},
+        {Bbeszuras, {170, 8}, 8}, {Belemoge, {206, 8}, 44}, {Btorles, {222, 8}, 60},
         {Bmentes, {262, 8}, 100}, {BMMN, {262, 34}, 208},
     };
     for (const Place& place : places)
@@ -364,8 +363,7 @@ void TFelirat::ShowCurrentRow()
         if (!second.isEmpty())
             LineLen = secondLengths;
     }
-    Esorszam->setText(cds.table.isEmpty() || cds.table.filtered() ? QString()
-                                                                   : QString::number(cds.table.recNo()));
+    Esorszam->setText(cds.table.isEmpty() || cds.table.filtered() ? QString() : QString::number(cds.table.recNo()));
     App().Busy = false;
 }
 
@@ -373,8 +371,7 @@ void TFelirat::UpdateDifference()
 {
     const RowTable& table = cds.table;
     const Difference difference = ComputeDifference(beosztas->currentText(), table.value(kKezdes),
-                                                    table.value(kBefejezes), kezdes->text(),
-                                                    befejezes->text());
+                                                    table.value(kBefejezes), kezdes->text(), befejezes->text());
     switch (difference.show) {
     case Difference::Show::Unchanged:
         break;
@@ -429,17 +426,16 @@ void TFelirat::ApplyEditedTimes()
 
 bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
 {
-    const ValueEdit which = edit == kezdes ? ValueEdit::Kezdes
-        : edit == befejezes                ? ValueEdit::Befejezes
-                                           : ValueEdit::Emodositas;
+    const ValueEdit which = edit == kezdes      ? ValueEdit::Kezdes
+                            : edit == befejezes ? ValueEdit::Befejezes
+                                                : ValueEdit::Emodositas;
     if (event->matches(QKeySequence::Paste)) {
         PasteIntoValueEdit(edit, QGuiApplication::clipboard()->text());
         return true;
     }
     const bool time = IsTime(beosztas);
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const KeyDownRule down =
-        ValueEditKeyDown(which, event->key(), event->modifiers() & Qt::ShiftModifier, caret, time);
+    const KeyDownRule down = ValueEditKeyDown(which, event->key(), event->modifiers() & Qt::ShiftModifier, caret, time);
     if (down.swallow)
         return true;
     if (down.enableBertek)
@@ -504,7 +500,7 @@ bool TFelirat::ValueEditMouse(QLineEdit* edit, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
-        return true;  // dragging selects nothing
+        return true; // dragging selects nothing
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
         // The middle button's paste of the selection goes through the filter.
@@ -548,8 +544,8 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
             // What an input method commits is held to the code page as typed keys are.
             auto* input = static_cast<QInputMethodEvent*>(event);
             if (!IsCodePageText(input->commitString()))
-                input->setCommitString(SplitByCodePage(input->commitString()).kept,
-                                       input->replacementStart(), input->replacementLength());
+                input->setCommitString(SplitByCodePage(input->commitString()).kept, input->replacementStart(),
+                                       input->replacementLength());
         }
     } else if (watched == szoveg->viewport()) {
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)

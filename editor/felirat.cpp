@@ -60,17 +60,12 @@ std::vector<RowTableModel::Column> SubtitleGridColumns()
     start.width = 82;
     RowTableModel::Column end{QStringLiteral("Befejezes"), QStringLiteral("Befejezés"), left, centred};
     end.width = 82;
-    return {number,
-            start,
-            end,
-            text,
-            second};
+    return {number, start, end, text, second};
 }
 
 } // namespace
 
-TFelirat::TFelirat(QWidget* parent)
-    : QDialog(parent, Qt::Window | kFixedTitleBar)
+TFelirat::TFelirat(QWidget* parent) : QDialog(parent, Qt::Window | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("Felirat"));
     setWindowTitle(QStringLiteral("Felirat megnyitása"));
@@ -114,12 +109,11 @@ void TFelirat::BuildMenu()
 
     QMenu* file = menu->addMenu(QStringLiteral("File"));
     Megnyit1 = MenuItem(file, "Megnyit1", QStringLiteral("Felirat megnyitása"), Qt::CTRL | Qt::Key_O);
-    Masikfelirat = MenuItem(file, "Masikfelirat", QStringLiteral("Másik felirat beolvasása"),
-                            Qt::CTRL | Qt::Key_M);
+    Masikfelirat = MenuItem(file, "Masikfelirat", QStringLiteral("Másik felirat beolvasása"), Qt::CTRL | Qt::Key_M);
     Mentes1 = MenuItem(file, "Mentes1", QStringLiteral("Felirat mentése"), Qt::CTRL | Qt::Key_S);
     MentM1 = MenuItem(file, "MentM1", QStringLiteral("Felirat mentése más néven"));
     MentesMF = MenuItem(file, "MentesMF", QStringLiteral("Másik felirat mentése"), Qt::CTRL | Qt::Key_F);
-    MentesMF->setEnabled(false);  // until a second subtitle is there
+    MentesMF->setEnabled(false); // until a second subtitle is there
     VisszaaFmenbe1 = MenuItem(file, "VisszaaFmenbe1", QStringLiteral("Vissza a Főmenübe"));
     Kilepes1 = MenuItem(file, "Kilepes1", QStringLiteral("Kilépés"), Qt::CTRL | Qt::Key_E);
 
@@ -159,8 +153,7 @@ void TFelirat::BuildMenu()
 
     QMenu* subtitle = menu->addMenu(QStringLiteral("Felirat"));
     subtitle->setObjectName(QStringLiteral("Belltsok1"));
-    utsomod = MenuItem(subtitle, "utsomod", QStringLiteral("Utolsó módosítás visszavonása"),
-                       Qt::CTRL | Qt::Key_U);
+    utsomod = MenuItem(subtitle, "utsomod", QStringLiteral("Utolsó módosítás visszavonása"), Qt::CTRL | Qt::Key_U);
     BAtfedes = MenuItem(subtitle, "BAtfedes", QStringLiteral("Átfedés vizsgálata"), Qt::CTRL | Qt::Key_B);
     agressziv = MenuItem(subtitle, "agressziv", QStringLiteral("Agresszív sortörés"), Qt::CTRL | Qt::Key_A);
     Szinezes38 = MenuItem(subtitle, "Szinezes38", QStringLiteral("Színezés 37 betű felett"), Qt::Key_F3);
@@ -208,9 +201,8 @@ void TFelirat::BuildTopAndLeft()
     CBszures = new DropDownComboBox(client);
     CBszures->setObjectName(QStringLiteral("CBszures"));
     CBszures->setEditable(true);
-    CBszures->addItems({QStringLiteral("Összes sor"), QStringLiteral("Üres sorok"),
-                        QStringLiteral("Hangutánzó sorok"), QStringLiteral("2 sornál hosszabb sorok"),
-                        QStringLiteral("Küszöbszám feletti sorok")});
+    CBszures->addItems({QStringLiteral("Összes sor"), QStringLiteral("Üres sorok"), QStringLiteral("Hangutánzó sorok"),
+                        QStringLiteral("2 sornál hosszabb sorok"), QStringLiteral("Küszöbszám feletti sorok")});
     // The widest item, "Küszöbszám/37/ feletti sorok", shows whole in a
     // pixel smaller type than the program's.
     QFont filterFont = CBszures->font();
@@ -223,7 +215,7 @@ void TFelirat::BuildTopAndLeft()
     Btallozas = MakeButton(client, "Btallozas", QStringLiteral("Tallózás"), 75, 25);
     if constexpr (kFullEdition) {
         Bfilm = MakeButton(client, "Bfilm", QStringLiteral("Film betöltése"), 97, 25);
-        MakeLabel(client, "Lszures", QStringLiteral("Sorok szűrése:"))->hide();  // never shown
+        MakeLabel(client, "Lszures", QStringLiteral("Sorok szűrése:"))->hide(); // never shown
     }
 
     GbBeallitas = MakeGroup(client, "GbBeallitas", QStringLiteral("Beállítások"));
@@ -236,10 +228,9 @@ void TFelirat::BuildTopAndLeft()
     Label5 = MakeLabel(GbBeallitas, "Label5", QStringLiteral("FPS:"));
     cbFps = new QComboBox(GbBeallitas);
     cbFps->setObjectName(QStringLiteral("cbFps"));
-    cbFps->addItems({QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("23,976"),
-                     QStringLiteral("24"), QStringLiteral("25"), QStringLiteral("29,976"),
-                     QStringLiteral("30")});
-    cbFps->resize(60, 21);  // room for "23,976" beside the drop-down arrow
+    cbFps->addItems({QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("23,976"), QStringLiteral("24"),
+                     QStringLiteral("25"), QStringLiteral("29,976"), QStringLiteral("30")});
+    cbFps->resize(60, 21); // room for "23,976" beside the drop-down arrow
     BFPS = MakeButton(GbBeallitas, "BFPS", QStringLiteral("FPS érték AVI-ból"), 121, 25);
     Batvaltas = MakeButton(GbBeallitas, "Batvaltas", QStringLiteral("Átváltás"), 65, 25);
 
@@ -260,7 +251,7 @@ void TFelirat::BuildTopAndLeft()
     Bkeresok = MakeButton(GbTevekenyseg, "Bkeresok", QStringLiteral("Ok"), 41, 23);
     Bkeresok->setToolTip(QStringLiteral("Keresés indítása"));
     CBugras = MakeCheck(GbTevekenyseg, "CBugras", QStringLiteral("Ugrás a szóra"));
-    CBugras->resize(CBugras->width(), 15);  // clear of the search button below it
+    CBugras->resize(CBugras->width(), 15); // clear of the search button below it
     CBsortores = MakeCheck(GbTevekenyseg, "CBsortores", QStringLiteral("Sortörés figyelmen kívül hagyása"));
     BKreszletes = MakeButton(GbTevekenyseg, "BKreszletes", QStringLiteral("Részletes>>>"), 89, 21);
 

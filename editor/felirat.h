@@ -56,10 +56,10 @@ public:
     QAction *Felbonts1, *Felbonts2;
     QAction *utsomod, *BAtfedes, *agressziv, *Szinezes38, *Szinezes3, *resmsikfelirat1, *Lista1;
     QAction *Info1, *Info2;
-    QMenu* Film1 = nullptr;  ///< full edition only
+    QMenu* Film1 = nullptr; ///< full edition only
     QMenu* RacsPM = nullptr;
-    QAction *dolt, *dolt2, *Vastagitott, *Alahuzott, *osszesel, *soreleRacs, *sormogeRacs,
-        *SorTorlese, *Kivagas, *Masolas, *Beillesztes;
+    QAction *dolt, *dolt2, *Vastagitott, *Alahuzott, *osszesel, *soreleRacs, *sormogeRacs, *SorTorlese, *Kivagas,
+        *Masolas, *Beillesztes;
 
     /// Everything under the menu bar; component positions are relative to it.
     QWidget* client = nullptr;
@@ -71,7 +71,7 @@ public:
     QLabel* Lfeliratnev;
     QLineEdit* Efilenev;
     QPushButton* Btallozas;
-    QPushButton* Bfilm = nullptr;  ///< full edition only
+    QPushButton* Bfilm = nullptr; ///< full edition only
 
     // Left column
     QGroupBox* GbBeallitas;
@@ -92,8 +92,8 @@ public:
     QPushButton *Bvissza, *Bki;
 
     // Centre
-    QGroupBox* GBAdatok = nullptr;  ///< full edition only
-    QLabel* IdoFrame = nullptr;     ///< full edition only
+    QGroupBox* GBAdatok = nullptr; ///< full edition only
+    QLabel* IdoFrame = nullptr;    ///< full edition only
     QTableView* racs;
     RowTableModel* ds;
     QPushButton *Belso, *Butolso, *B12, *B22, *B21, *Bvegelso, *Bov, *Bovm;
@@ -114,7 +114,7 @@ public:
     QRadioButton *RB12cd1, *RB12cd2;
 
     QTimer* Timer1;
-    std::unique_ptr<FilmView> film;  ///< full edition only
+    std::unique_ptr<FilmView> film; ///< full edition only
 
     // Row commands and the text memo's pop-up
     QMenu* PopupMenuEM = nullptr;
@@ -263,11 +263,11 @@ public:
     QAction *Beszrsasorel1, *Beszrsasorutn1, *Mgsem1;
     QMenu* PMSz2 = nullptr;
     QAction* Kivgs1;
-    QLabel* Label3 = nullptr;  ///< invisible: the field under the mouse pointer
-    QString DragSource;        ///< "Sz2" while a second text is dragged
+    QLabel* Label3 = nullptr; ///< invisible: the field under the mouse pointer
+    QString DragSource;       ///< "Sz2" while a second text is dragged
     QString DragText;
     bool MouseReleased = false;
-    int DragRow = -1;          ///< grid row under the pointer, -1 outside the cells
+    int DragRow = -1; ///< grid row under the pointer, -1 outside the cells
     void resmsikfelirat1Click();
     void szoveg2KeyUp();
     void BeTorlesPMPopup();

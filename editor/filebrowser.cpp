@@ -18,8 +18,7 @@ class IndentDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem moved(option);
         moved.rect.setLeft(moved.rect.left() + Indent(index));
@@ -111,7 +110,7 @@ void DirectoryListBox::SetDirectory(const QString& directory)
     clear();
 
     QStringList chain;
-    for (QString path = directory_; ; path = QFileInfo(path).path()) {
+    for (QString path = directory_;; path = QFileInfo(path).path()) {
         chain.prepend(path);
         if (path == QStringLiteral("/") || QFileInfo(path).path() == path)
             break;
@@ -127,8 +126,7 @@ void DirectoryListBox::SetDirectory(const QString& directory)
     }
     QListWidgetItem* current = item(count() - 1);
     const QDir dir(directory_);
-    for (const QString& name :
-         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
         auto* item = new QListWidgetItem(closed, name, this);
         item->setData(kPathRole, dir.filePath(name));
         item->setData(kLevelRole, level);
@@ -244,15 +242,11 @@ QString FilterComboBox::Mask() const
     return currentData().toString();
 }
 
-void LinkBrowser(DriveComboBox* drives, DirectoryListBox* directories, FileListBox* files,
-                 FilterComboBox* filter)
+void LinkBrowser(DriveComboBox* drives, DirectoryListBox* directories, FileListBox* files, FilterComboBox* filter)
 {
-    QObject::connect(drives, &DriveComboBox::driveChosen, directories,
-                     &DirectoryListBox::SetDirectory);
-    QObject::connect(directories, &DirectoryListBox::directoryChanged, drives,
-                     &DriveComboBox::ShowDriveOf);
-    QObject::connect(directories, &DirectoryListBox::directoryChanged, files,
-                     &FileListBox::SetDirectory);
+    QObject::connect(drives, &DriveComboBox::driveChosen, directories, &DirectoryListBox::SetDirectory);
+    QObject::connect(directories, &DirectoryListBox::directoryChanged, drives, &DriveComboBox::ShowDriveOf);
+    QObject::connect(directories, &DirectoryListBox::directoryChanged, files, &FileListBox::SetDirectory);
     QObject::connect(filter, &FilterComboBox::maskChanged, files, &FileListBox::SetMask);
 }
 

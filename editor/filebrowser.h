@@ -127,8 +127,7 @@ private:
 /// Joins the four: the drive box opens the drive's root in the directory
 /// list, the directory list sets the drive shown and the file list's
 /// directory, the filter box sets the file list's mask.
-void LinkBrowser(DriveComboBox* drives, DirectoryListBox* directories, FileListBox* files,
-                 FilterComboBox* filter);
+void LinkBrowser(DriveComboBox* drives, DirectoryListBox* directories, FileListBox* files, FilterComboBox* filter);
 
 /// directory when it exists, otherwise the home directory.
 QString ExistingDirectoryOr(const QString& directory);

@@ -21,7 +21,6 @@ namespace sarvo {
 
 TFileneve* Fileneve = nullptr;
 
-
 // Keeps the name inside the chosen directory: no path separators, and no
 // dot beyond those of a name taken from the file list.
 class TFileneve::NameValidator : public QValidator {
@@ -42,8 +41,7 @@ private:
     QString base_;
 };
 
-TFileneve::TFileneve(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | kFixedTitleBar)
+TFileneve::TFileneve(QWidget* parent) : QDialog(parent, Qt::Dialog | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("Fileneve"));
     setWindowTitle(QStringLiteral("File nevének megadása"));
@@ -156,9 +154,8 @@ bool TFileneve::ConfirmOverwrite(const QString& path)
     // The question must reach the user, whatever box is busy elsewhere.
     App().SuppressBox = false;
     SaveAsCloser = [this] { accept(); };
-    ShowMessageBox(QStringLiteral("Létező file"), MessageKind::Question,
-                   QStringLiteral("Már létezik a file!"), QStringLiteral("Felülírjam?"), false,
-                   true, true);
+    ShowMessageBox(QStringLiteral("Létező file"), MessageKind::Question, QStringLiteral("Már létezik a file!"),
+                   QStringLiteral("Felülírjam?"), false, true, true);
     SaveAsCloser = nullptr;
     return App().QuestionPurpose == QLatin1String("igen");
 }
@@ -173,8 +170,7 @@ void TFileneve::BokClick()
 
     const QString& caller = app.NameDialogCaller;
     const bool forEditor = caller == QLatin1String("Felirat");
-    const QString notation =
-        forEditor && Felirat != nullptr ? Felirat->beosztas->currentText() : Edit1->text();
+    const QString notation = forEditor && Felirat != nullptr ? Felirat->beosztas->currentText() : Edit1->text();
     const QString fileName = name + NotationExtension(notation);
     const QString path = QDir(flb->Directory()).filePath(fileName);
     if (!ConfirmOverwrite(path))

@@ -29,10 +29,10 @@ public:
     DriveComboBox* DriveComboBox1;
     FileListBox* flb;
     FilterComboBox* fcb;
-    QLineEdit* e1;     ///< the name without extension
-    QLineEdit* Edit1;  ///< hidden: the caller's notation, "Time" or "Frame"
-    QPushButton* Button1;  ///< "<<< Vissza"
-    QPushButton* Bok;      ///< "Ok": takes the name
+    QLineEdit* e1;        ///< the name without extension
+    QLineEdit* Edit1;     ///< hidden: the caller's notation, "Time" or "Frame"
+    QPushButton* Button1; ///< "<<< Vissza"
+    QPushButton* Bok;     ///< "Ok": takes the name
 
     /// Takes the typed name: asks before overwriting, hands the path over
     /// and closes.

@@ -35,9 +35,17 @@ public:
     virtual void CacheRowEnd(int recNo) { (void)recNo; }
     /// Rebuilds the cache from a row to the last. With pauseOverlay a shown
     /// overlay is paused around the rebuild and resumed when it was running.
-    virtual void RecacheTimesFrom(int recNo, bool pauseOverlay) { (void)recNo; (void)pauseOverlay; }
+    virtual void RecacheTimesFrom(int recNo, bool pauseOverlay)
+    {
+        (void)recNo;
+        (void)pauseOverlay;
+    }
     /// Shows a row's text over the film at once.
-    virtual void ShowOverlayRow(int recNo, bool force) { (void)recNo; (void)force; }
+    virtual void ShowOverlayRow(int recNo, bool force)
+    {
+        (void)recNo;
+        (void)force;
+    }
     /// Pauses a visible player; nothing happens without one.
     virtual void pause() = 0;
     /// Shows the film clock in a notation (position / length, in time or

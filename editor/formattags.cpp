@@ -126,9 +126,8 @@ qsizetype SelectionPlace(QStringView text, QStringView clipboard, qsizetype posi
     // The nearest occurrence: the last one before the position, or the first
     // one after it, whichever is closer (the earlier on a tie).
     const qsizetype from = std::clamp<qsizetype>(position, 0, text.size());
-    const qsizetype before = from > 0 ? text.first(std::min(from + clipboard.size() - 1, text.size()))
-                                            .lastIndexOf(clipboard)
-                                      : -1;
+    const qsizetype before =
+        from > 0 ? text.first(std::min(from + clipboard.size() - 1, text.size())).lastIndexOf(clipboard) : -1;
     const qsizetype after = text.indexOf(clipboard, from);
     if (before < 0)
         return after;
@@ -155,8 +154,7 @@ QString PasteIntoText(const QString& text, const QString& clipboard, int positio
     return FixLoneClosingItalic(result);
 }
 
-std::optional<QString> TagSelection(const QString& text, const QString& clipboard, qsizetype position,
-                                    FormatTag tag)
+std::optional<QString> TagSelection(const QString& text, const QString& clipboard, qsizetype position, FormatTag tag)
 {
     const qsizetype at = SelectionPlace(text, clipboard, position);
     if (at < 0)

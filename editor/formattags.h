@@ -73,8 +73,7 @@ QString PasteIntoText(const QString& text, const QString& clipboard, int positio
 /// The row text with the text box's selection (the clipboard, at `position`
 /// in the box) wrapped in a tag's pair at its place; nullopt when the row
 /// does not hold it (or it is empty).
-std::optional<QString> TagSelection(const QString& text, const QString& clipboard, qsizetype position,
-                                    FormatTag tag);
+std::optional<QString> TagSelection(const QString& text, const QString& clipboard, qsizetype position, FormatTag tag);
 
 /// Stores a text in the current row (marks recomputed, one change); false on
 /// an empty table.

@@ -33,7 +33,6 @@
 
 namespace sarvo {
 
-
 TFelirat::~TFelirat()
 {
     // The grid's model reads the table: it goes first.
@@ -105,14 +104,13 @@ void TFelirat::WireFrame()
         if (row == cds.table.currentRow() && !App().Busy)
             dsDataChange();
     });
-    connect(racs->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (syncing_ || !current.isValid())
-                    return;
-                const int tableRow = ds->tableRowOf(current.row());
-                if (tableRow >= 0 && tableRow != cds.table.currentRow())
-                    cds.table.moveTo(cds.table.recNoOfRow(tableRow));
-            });
+    connect(racs->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (syncing_ || !current.isValid())
+            return;
+        const int tableRow = ds->tableRowOf(current.row());
+        if (tableRow >= 0 && tableRow != cds.table.currentRow())
+            cds.table.moveTo(cds.table.recNoOfRow(tableRow));
+    });
     connect(racs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const int column = racs->currentIndex().isValid() ? racs->currentIndex().column() : 0;
         if (column == 4) {
@@ -225,9 +223,9 @@ void TFelirat::StartNewSubtitle()
     cds.table.post();
     Emodositas->setText(time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
     EnableEditorControls();
-    SetEnabled({"BMKeres", "BMReszker", "Mkercsere", "Bkeresok", "Bertek", "Belemoge", "Btorles", "BMMN",
-                "Bmentes", "MentM1", "Mentes1", "dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel",
-                "soreleRacs", "sormogeRacs", "Kivagas", "Masolas", "SorTorlese"},
+    SetEnabled({"BMKeres",   "BMReszker", "Mkercsere",  "Bkeresok",    "Bertek",  "Belemoge", "Btorles",
+                "BMMN",      "Bmentes",   "MentM1",     "Mentes1",     "dolt",    "dolt2",    "Vastagitott",
+                "Alahuzott", "osszesel",  "soreleRacs", "sormogeRacs", "Kivagas", "Masolas",  "SorTorlese"},
                true);
     MentesMF->setEnabled(false);
     GB12->hide();
@@ -274,12 +272,12 @@ bool TFelirat::AskCloseQuestion(bool mainToo)
     App().QuestionPurpose = QStringLiteral("mentes2");
     App().SuppressBox = false;
     const QString changed = !second ? QStringLiteral("A felirat módosítva lett!")
-        : main                      ? QStringLiteral("A felirat és a másik felirat is módosítva lett!")
+                            : main  ? QStringLiteral("A felirat és a másik felirat is módosítva lett!")
                                     : QStringLiteral("A másik felirat módosítva lett!");
-    ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question, changed,
-                   QStringLiteral("Elmenti?"), false, true, true);
+    ShowMessageBox(QStringLiteral("A felirat mentése!"), MessageKind::Question, changed, QStringLiteral("Elmenti?"),
+                   false, true, true);
     if (App().QuestionPurpose == QLatin1String(kClosedUnanswered))
-        return false;  // closed without an answer: nothing is left or discarded
+        return false; // closed without an answer: nothing is left or discarded
     if (App().QuestionPurpose != QStringLiteral("mentes3"))
         return true;
     if (main && !(saveForClose && saveForClose(Efilenev->text().isEmpty())))
@@ -309,8 +307,7 @@ void TFelirat::Felbonts1Click()
     AppState& app = App();
     app.QuestionPurpose = QStringLiteral("felbontas");
     ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
-                   QStringLiteral("Biztos át akar térni a 800x600-as programbéli felbontásra?"), {}, false,
-                   true, true);
+                   QStringLiteral("Biztos át akar térni a 800x600-as programbéli felbontásra?"), {}, false, true, true);
     if (app.QuestionPurpose != QStringLiteral("igen"))
         return;
     if (film)
@@ -330,8 +327,8 @@ void TFelirat::Felbonts2Click()
         return;
     app.QuestionPurpose = QStringLiteral("felbontas");
     ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
-                   QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {},
-                   false, true, true);
+                   QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {}, false, true,
+                   true);
     if (app.QuestionPurpose != QStringLiteral("igen"))
         return;
     if (film)
@@ -383,8 +380,7 @@ void TFelirat::SyncGridToTable()
     } else {
         const int column = std::max(0, racs->currentIndex().column());
         racs->selectionModel()->setCurrentIndex(ds->index(row, column),
-                                                QItemSelectionModel::ClearAndSelect
-                                                    | QItemSelectionModel::Rows);
+                                                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     syncing_ = false;
 }
@@ -410,8 +406,8 @@ void TFelirat::PrepareForOpening()
         IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, IdoFrame->y());
     }
     UntickRB12();
-    SetEnabled({"kezdes", "befejezes", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22",
-                "B21", "Bvegelso", "Masikfelirat", "Esorszam", "MentesMF"},
+    SetEnabled({"kezdes", "befejezes", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21",
+                "Bvegelso", "Masikfelirat", "Esorszam", "MentesMF"},
                false);
 }
 
@@ -425,11 +421,11 @@ void TFelirat::UntickRB12()
 
 void TFelirat::ResetEditorControls()
 {
-    SetEnabled({"beosztas", "BFPS", "Batvaltas", "Emodositas", "Bbeszuras", "Belemoge", "BMKeres",
-                "BMReszker", "Mkercsere", "Bmodok", "Ekereses", "Bkeresok", "Breszletes", "BKreszletes",
-                "RB1", "cburessor", "Bfelezes", "Busor", "Bhangutanzo", "Bapkf", "Bvonal", "Blista", "Bov",
-                "Bovm", "Bvesszopont", "Bangoli", "Bekezet", "Bkisbetu", "BOsszes", "L05", "Boh",
-                "Bmentes", "Mentes1"},
+    SetEnabled({"beosztas",  "BFPS",      "Batvaltas", "Emodositas",  "Bbeszuras",   "Belemoge",   "BMKeres",
+                "BMReszker", "Mkercsere", "Bmodok",    "Ekereses",    "Bkeresok",    "Breszletes", "BKreszletes",
+                "RB1",       "cburessor", "Bfelezes",  "Busor",       "Bhangutanzo", "Bapkf",      "Bvonal",
+                "Blista",    "Bov",       "Bovm",      "Bvesszopont", "Bangoli",     "Bekezet",    "Bkisbetu",
+                "BOsszes",   "L05",       "Boh",       "Bmentes",     "Mentes1"},
                false);
     kezdes->clear();
     befejezes->clear();
@@ -437,8 +433,8 @@ void TFelirat::ResetEditorControls()
     Belso->hide();
     Butolso->hide();
     kulonbseg->setEnabled(false);
-    SetEnabled({"dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel", "soreleRacs", "sormogeRacs",
-                "SorTorlese", "Kivagas", "Masolas", "Beillesztes"},
+    SetEnabled({"dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel", "soreleRacs", "sormogeRacs", "SorTorlese",
+                "Kivagas", "Masolas", "Beillesztes"},
                false);
     App().RowClipboard.clear();
 }
@@ -449,8 +445,8 @@ void TFelirat::EnableEditorControls()
     SetEnabled({"Bmentes", "Mentes1"}, false);
     SetEnabled({"Breszletes", "BKreszletes", "Batvaltas", "BFPS"}, true);
     RB1->setChecked(true);
-    SetEnabled({"Bfelezes", "Busor", "Bhangutanzo", "Bapkf", "Bvonal", "Blista", "Bov", "Bovm",
-                "Bvesszopont", "Bangoli", "Bekezet", "Bkisbetu", "BOsszes", "L05", "Boh"},
+    SetEnabled({"Bfelezes", "Busor", "Bhangutanzo", "Bapkf", "Bvonal", "Blista", "Bov", "Bovm", "Bvesszopont",
+                "Bangoli", "Bekezet", "Bkisbetu", "BOsszes", "L05", "Boh"},
                true);
     UpdateHalfSecondButton();
     Belso->show();
@@ -465,8 +461,8 @@ void TFelirat::EnableEditorForFile(bool copyName)
     App().FileChosen = 1;
     if (copyName && Kereses)
         Efilenev->setText(Kereses->e1->text());
-    SetEnabled({"racs", "BMKeres", "BMReszker", "Mkercsere", "Ekereses", "Bkeresok", "Bmodok",
-                "BKreszletes", "Breszletes", "RB1"},
+    SetEnabled({"racs", "BMKeres", "BMReszker", "Mkercsere", "Ekereses", "Bkeresok", "Bmodok", "BKreszletes",
+                "Breszletes", "RB1"},
                true);
     RB1->setChecked(true);
     if (film)

@@ -186,8 +186,8 @@ void TFelirat::WireGridView()
 
     connect(utsomod, &QAction::triggered, this, &TFelirat::utsomodClick);
     auto* undoKey = new UndoKeyWins(this);
-    for (QWidget* text : std::initializer_list<QWidget*>{szoveg, szoveg2, kezdes, befejezes, Emodositas,
-                                                        Ekereses, Eugras, CBszures->lineEdit()})
+    for (QWidget* text : std::initializer_list<QWidget*>{szoveg, szoveg2, kezdes, befejezes, Emodositas, Ekereses,
+                                                         Eugras, CBszures->lineEdit()})
         text->installEventFilter(undoKey);
     if (auto* subtitleMenu = findChild<QMenu*>(QStringLiteral("Belltsok1"))) {
         connect(subtitleMenu, &QMenu::aboutToShow, this, &TFelirat::Belltsok1Click);
@@ -276,10 +276,9 @@ void TFelirat::Belltsok1Click()
 bool TFelirat::racsKeyDown(QKeyEvent* event)
 {
     const int key = event->key();
-    const Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers held = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!event->text().isEmpty() && event->text().at(0).isPrint() && !held)
-        return true;  // letters do not look for a row starting with them
+        return true; // letters do not look for a row starting with them
     if (key == Qt::Key_Delete) {
         if (Btorles->isEnabled())
             Btorles->click();
@@ -317,8 +316,8 @@ void TFelirat::beosztasChange()
     const TimeMode from = to == TimeMode::Time ? TimeMode::Frame : TimeMode::Time;
     const auto fps = Fps::FromText(cbFps->currentText());
     if (!fps) {
-        ShowMessage({QStringLiteral("Hiba!"), MessageKind::Error, QStringLiteral("Hibás FPS érték!"),
-                     cbFps->currentText()});
+        ShowMessage(
+            {QStringLiteral("Hiba!"), MessageKind::Error, QStringLiteral("Hibás FPS érték!"), cbFps->currentText()});
         beosztas->setCurrentText(app.CurrentTiming);
         return;
     }
@@ -350,8 +349,7 @@ void TFelirat::beosztasChange()
         Cbtobb->setChecked(false);
         CB3sor->setChecked(false);
     }
-    SetEnabled({"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22",
-                "B21"},
+    SetEnabled({"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21"},
                time);
     SetTimeMode(to);
     SetEnabled({"Bmentes", "Mentes1", "Btorles"}, true);

@@ -33,8 +33,7 @@ QString OpenFilter()
 } // namespace
 
 TKereses::TKereses(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Kereses"));
     setWindowTitle(QStringLiteral("Felirat megnyitása"));
@@ -68,15 +67,13 @@ TKereses::TKereses(QWidget* parent)
 
     LinkBrowser(DriveComboBox1, DirectoryListBox1, filelistbox, FilterComboBox1);
     connect(DirectoryListBox1, &QListWidget::itemClicked, this, &TKereses::DirectoryListBox1Click);
-    connect(DirectoryListBox1, &DirectoryListBox::directoryOpened, this,
-            &TKereses::DirectoryListBox1Click);
+    connect(DirectoryListBox1, &DirectoryListBox::directoryOpened, this, &TKereses::DirectoryListBox1Click);
     connect(filelistbox, &FileListBox::fileClicked, this, &TKereses::filelistboxClick);
     connect(filelistbox, &FileListBox::fileActivated, this, &TKereses::megnyitasClick);
     connect(megnyitas, &QPushButton::clicked, this, &TKereses::megnyitasClick);
     connect(Button1, &QPushButton::clicked, this, &TKereses::Button1Click);
-    for (QWidget* part : std::initializer_list<QWidget*>{DriveComboBox1, DirectoryListBox1,
-                                                         FilterComboBox1, filelistbox, megnyitas,
-                                                         Button1})
+    for (QWidget* part : std::initializer_list<QWidget*>{DriveComboBox1, DirectoryListBox1, FilterComboBox1,
+                                                         filelistbox, megnyitas, Button1})
         part->installEventFilter(this);
 
     FixOuterSize(this, 580, 474);

@@ -26,11 +26,11 @@ public:
 
     DirectoryListBox* DirectoryListBox1;
     DriveComboBox* DriveComboBox1;
-    QLineEdit* e1;  ///< name of the chosen file
+    QLineEdit* e1; ///< name of the chosen file
     FileListBox* filelistbox;
     FilterComboBox* FilterComboBox1;
-    QPushButton* megnyitas;  ///< "Megnyitás": takes the chosen file
-    QPushButton* Button1;    ///< "<<< Vissza"
+    QPushButton* megnyitas; ///< "Megnyitás": takes the chosen file
+    QPushButton* Button1;   ///< "<<< Vissza"
 
     /// How the current showing ends: "ki" (set at every showing), "megnyit"
     /// (a file was taken for the editor) or "vissza" (the back button).
@@ -71,7 +71,7 @@ private:
     bool HandleKey(QKeyEvent* event);
 
     bool showing_ = false;
-    bool taken_ = false;  // a file was taken in this showing
+    bool taken_ = false; // a file was taken in this showing
 };
 
 /// The one open-file window.

@@ -45,8 +45,7 @@ struct SideGroupPlaces {
     QRect settings;
     QPoint label4, beosztas, label5, cbFps, batvaltas, bfps;
     QRect actions;
-    QPoint label6, cbPM, emodositas, bmodok, breszletes, label7, cbUgras, ekereses, bkeresok,
-        bkreszletes, cbSortores;
+    QPoint label6, cbPM, emodositas, bmodok, breszletes, label7, cbUgras, ekereses, bkeresok, bkreszletes, cbSortores;
     int labelPoints;
 };
 
@@ -142,16 +141,27 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
     Move(Bvissza, 56, 560);
 
     PlaceSideGroups(*this, {
-        .settings = {8, 48, 193, 153},
-        .label4 = {32, 24}, .beosztas = {32, 44}, .label5 = {32, 72}, .cbFps = {32, 92},
-        .batvaltas = {96, 92}, .bfps = {32, 122},
-        .actions = {8, 200, 193, 193},
-        .label6 = {16, 32}, .cbPM = {104, 30}, .emodositas = {16, 56}, .bmodok = {144, 54},
-        .breszletes = {17, 78}, .label7 = {16, 104}, .cbUgras = {104, 106},
-        .ekereses = {16, 128}, .bkeresok = {144, 128}, .bkreszletes = {17, 150},
-        .cbSortores = {16, 172},
-        .labelPoints = 12,
-    });
+                               .settings = {8, 48, 193, 153},
+                               .label4 = {32, 24},
+                               .beosztas = {32, 44},
+                               .label5 = {32, 72},
+                               .cbFps = {32, 92},
+                               .batvaltas = {96, 92},
+                               .bfps = {32, 122},
+                               .actions = {8, 200, 193, 193},
+                               .label6 = {16, 32},
+                               .cbPM = {104, 30},
+                               .emodositas = {16, 56},
+                               .bmodok = {144, 54},
+                               .breszletes = {17, 78},
+                               .label7 = {16, 104},
+                               .cbUgras = {104, 106},
+                               .ekereses = {16, 128},
+                               .bkeresok = {144, 128},
+                               .bkreszletes = {17, 150},
+                               .cbSortores = {16, 172},
+                               .labelPoints = 12,
+                           });
 
     Move(Lugras, 8, 422);
     Move(Eugras, 8, 440);
@@ -200,17 +210,28 @@ void TFelirat::Layout800(const QString& again)
     Move(Bovm, 545, 338);
 
     PlaceSideGroups(*this, {
-        .settings = {0, 48, 193, 113},
-        .label4 = {16, 24}, .beosztas = {80, 22}, .label5 = {16, 56}, .cbFps = {48, 54},
-        .batvaltas = {112, 54}, .bfps = {48, 82},
-        .actions = {0, 160, 193, 161},
-        .label6 = {16, 26}, .cbPM = {88, 22}, .emodositas = {16, 48}, .bmodok = {144, 46},
-        .breszletes = {17, 70}, .label7 = {16, 94}, .cbUgras = {104, 93},
-        .ekereses = {16, 110}, .bkeresok = {144, 108}, .bkreszletes = {17, 132},
-        // Below the lower group's edge: this layout has no room for it.
-        .cbSortores = {16, 172},
-        .labelPoints = 10,
-    });
+                               .settings = {0, 48, 193, 113},
+                               .label4 = {16, 24},
+                               .beosztas = {80, 22},
+                               .label5 = {16, 56},
+                               .cbFps = {48, 54},
+                               .batvaltas = {112, 54},
+                               .bfps = {48, 82},
+                               .actions = {0, 160, 193, 161},
+                               .label6 = {16, 26},
+                               .cbPM = {88, 22},
+                               .emodositas = {16, 48},
+                               .bmodok = {144, 46},
+                               .breszletes = {17, 70},
+                               .label7 = {16, 94},
+                               .cbUgras = {104, 93},
+                               .ekereses = {16, 110},
+                               .bkeresok = {144, 108},
+                               .bkreszletes = {17, 132},
+                               // Below the lower group's edge: this layout has no room for it.
+                               .cbSortores = {16, 172},
+                               .labelPoints = 10,
+                           });
 
     Move(Lugras, 1, 326);
     Move(Eugras, 115, 323);

@@ -94,8 +94,7 @@ void TFelirat::AdjustGridScrollBar()
         limit = 10;
     else
         return;
-    racs->setVerticalScrollBarPolicy(cds.table.recordCount() > limit ? Qt::ScrollBarAlwaysOn
-                                                                     : Qt::ScrollBarAsNeeded);
+    racs->setVerticalScrollBarPolicy(cds.table.recordCount() > limit ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
 }
 
 void TFelirat::HideShortGridScrollBar()
@@ -103,7 +102,7 @@ void TFelirat::HideShortGridScrollBar()
     const QString& mode = App().ScreenMode;
     const int rows = cds.table.isActive() ? cds.table.recordCount() : 0;
     if ((mode == QStringLiteral("1024x768") && rows < 15) || (mode == QStringLiteral("800x600") && rows < 10))
-        racs->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);  // the rows fit: no bar
+        racs->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded); // the rows fit: no bar
 }
 
 void TFelirat::BtallozasClick()
@@ -134,8 +133,8 @@ void TFelirat::LoadSubtitleIntoEditor()
     // Another subtitle over unsaved changes: the same question as closing,
     // asked while the hand-over values still name the subtitle being edited,
     // so that "Igen" saves it to its own file.
-    if (app.FileChosen == 1 && main && (Bmentes->isEnabled() || cds.secondTextsChanged)
-        && cds.table.isActive() && !cds.table.isEmpty()) {
+    if (app.FileChosen == 1 && main && (Bmentes->isEnabled() || cds.secondTextsChanged) && cds.table.isActive()
+        && !cds.table.isEmpty()) {
         const QString path = app.SubtitlePath;
         const QString fileName = app.SubtitleFileName;
         const QString dir = app.SubtitleDir;
@@ -159,7 +158,7 @@ void TFelirat::LoadSubtitleIntoEditor()
         app.FileChosen = 0;
 
     if (!cds.table.isActive())
-        app.FileChosen = 0;  // the editor has closed meanwhile
+        app.FileChosen = 0; // the editor has closed meanwhile
 
     const bool loading = app.FileChosen == 1;
     if (loading) {
@@ -183,7 +182,7 @@ void TFelirat::LoadSubtitleIntoEditor()
             }
             cds.table.emptyTable();
             SetGridRowSelect(true);
-            MentesMF->setEnabled(false);  // no second subtitle any more
+            MentesMF->setEnabled(false); // no second subtitle any more
         } else {
             ds->setColumnVisible(4, true);
             racs->setColumnWidth(3, 254);
@@ -200,8 +199,7 @@ void TFelirat::LoadSubtitleIntoEditor()
         options.target = main ? SubtitleTarget::Main : SubtitleTarget::Second;
         if (film && film->widget()->isVisible())
             film->pause();
-        const ReadResult result =
-            ReadSubtitleFile(app.SubtitlePath, cds, options, {&sinks, &gauge, &sinks, &messages});
+        const ReadResult result = ReadSubtitleFile(app.SubtitlePath, cds, options, {&sinks, &gauge, &sinks, &messages});
         app.FatalText = result.fatalText;
         // A read that stopped early, or a second subtitle with more entries
         // than the table has rows, left part of its file out of the table:
@@ -277,9 +275,8 @@ void TFelirat::LoadSucceeded(bool main)
     MentM1->setEnabled(true);
     const bool rows = !cds.table.isEmpty();
     if (rows) {
-        SetEnabled({"Btorles", "Belemoge", "Esorszam", "dolt", "dolt2", "Vastagitott", "Alahuzott",
-                    "osszesel", "soreleRacs", "sormogeRacs", "SorTorlese", "Kivagas", "Masolas",
-                    "Bvegelso", "Masikfelirat"},
+        SetEnabled({"Btorles", "Belemoge", "Esorszam", "dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel",
+                    "soreleRacs", "sormogeRacs", "SorTorlese", "Kivagas", "Masolas", "Bvegelso", "Masikfelirat"},
                    true);
         if (main) {
             SingleTextView();
@@ -289,9 +286,9 @@ void TFelirat::LoadSucceeded(bool main)
             ShowCurrentRow();
         }
         const bool time = app.CurrentTiming == QStringLiteral("Time");
-        SetEnabled({"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3",
-                    "B12", "B22", "B21"},
-                   time);
+        SetEnabled(
+            {"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21"},
+            time);
     } else {
         SetEnabled({"Btorles", "Belemoge"}, false);
     }
@@ -314,12 +311,11 @@ void TFelirat::LoadFailed(bool main)
         ShowCurrentRow();
     RB1->setEnabled(false);
     Fszazalek->hide();
-    SetEnabled({"Batvaltas", "dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel", "soreleRacs",
-                "sormogeRacs", "SorTorlese", "Kivagas", "Masolas", "Beillesztes"},
+    SetEnabled({"Batvaltas", "dolt", "dolt2", "Vastagitott", "Alahuzott", "osszesel", "soreleRacs", "sormogeRacs",
+                "SorTorlese", "Kivagas", "Masolas", "Beillesztes"},
                false);
     App().RowClipboard.clear();
-    SetEnabled({"Esorszam", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21",
-                "Bvegelso"},
+    SetEnabled({"Esorszam", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21", "Bvegelso"},
                false);
     if (!main)
         MentesMF->setEnabled(false);

@@ -163,12 +163,10 @@ Difference ComputeDifference(QStringView notation, QStringView storedStart, QStr
     return result;
 }
 
-KeyDownRule ValueEditKeyDown(ValueEdit edit, int qtKey, bool shiftHeld, int caret,
-                             bool timeNotation)
+KeyDownRule ValueEditKeyDown(ValueEdit edit, int qtKey, bool shiftHeld, int caret, bool timeNotation)
 {
     KeyDownRule rule;
-    const bool arrow = qtKey == Qt::Key_Left || qtKey == Qt::Key_Right || qtKey == Qt::Key_Up ||
-                       qtKey == Qt::Key_Down;
+    const bool arrow = qtKey == Qt::Key_Left || qtKey == Qt::Key_Right || qtKey == Qt::Key_Up || qtKey == Qt::Key_Down;
     if (shiftHeld && arrow) {
         rule.swallow = true;
         return rule;

@@ -95,8 +95,7 @@ struct KeyDownRule {
 /// 5 or 8, right before a separator: in "Time" for kezdes and befejezes, in
 /// both notations for Emodositas. A Delete that passes enables Bertek in
 /// kezdes and befejezes, and so does every Backspace in befejezes.
-KeyDownRule ValueEditKeyDown(ValueEdit edit, int qtKey, bool shiftHeld, int caret,
-                             bool timeNotation);
+KeyDownRule ValueEditKeyDown(ValueEdit edit, int qtKey, bool shiftHeld, int caret, bool timeNotation);
 
 /// Outcome of a typed character in a value edit.
 struct KeyPressRule {

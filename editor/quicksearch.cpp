@@ -10,16 +10,26 @@ namespace {
 char16_t FoldAccent(char16_t c)
 {
     switch (c) {
-    case u'Á': return u'á';
-    case u'É': return u'é';
-    case u'Í': return u'í';
-    case u'Ó': return u'ó';
-    case u'Ö': return u'ö';
-    case u'Ő': return u'ő';
-    case u'Ú': return u'ú';
-    case u'Ü': return u'ü';
-    case u'Ű': return u'ű';
-    default: return c;
+    case u'Á':
+        return u'á';
+    case u'É':
+        return u'é';
+    case u'Í':
+        return u'í';
+    case u'Ó':
+        return u'ó';
+    case u'Ö':
+        return u'ö';
+    case u'Ő':
+        return u'ő';
+    case u'Ú':
+        return u'ú';
+    case u'Ü':
+        return u'ü';
+    case u'Ű':
+        return u'ű';
+    default:
+        return c;
     }
 }
 

@@ -33,8 +33,7 @@ namespace {
 // Runs an action when a mouse button goes down on a widget.
 class PressHook : public QObject {
 public:
-    PressHook(QWidget* watched, std::function<void(QPoint)> action)
-        : QObject(watched), action_(std::move(action))
+    PressHook(QWidget* watched, std::function<void(QPoint)> action) : QObject(watched), action_(std::move(action))
     {
         watched->installEventFilter(this);
     }
@@ -165,15 +164,14 @@ void TFelirat::BtorlesClick()
 {
     if (!CBdelete->isChecked()
         && QMessageBox::question(this, QCoreApplication::applicationName(),
-                                 QStringLiteral("Tényleg törölni akarja a sort?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-            != QMessageBox::Yes)
+                                 QStringLiteral("Tényleg törölni akarja a sort?"), QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No)
+               != QMessageBox::Yes)
         return;
     if (cds.table.isEmpty()) {
         Masikfelirat->setEnabled(false);
         ShowMessageBox(QStringLiteral("Sor törlése"), MessageKind::Info,
-                       QStringLiteral("Nincs több sor a file-ban, ezért nem tud törölni!"), {}, true, false,
-                       false);
+                       QStringLiteral("Nincs több sor a file-ban, ezért nem tud törölni!"), {}, true, false, false);
     } else {
         App().Busy = true;
         DeleteCurrentRow(cds);
@@ -312,8 +310,8 @@ void TFelirat::BkeresokClick()
         cds.table.moveTo(cds.table.recNoOfRow(hit));
     cds.table.enableControls();
     if (hit < 0)
-        ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "),
-                       query, true, false, false);
+        ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "), query,
+                       true, false, false);
     ShowRowAfterCommand();
     if (hit >= 0 && CBugras->isChecked()) {
         szoveg->setFocus();

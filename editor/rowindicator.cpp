@@ -12,8 +12,7 @@
 
 namespace sarvo {
 
-RowIndicator::RowIndicator(RowTableModel* model, QWidget* parent)
-    : QHeaderView(Qt::Vertical, parent), model_(model)
+RowIndicator::RowIndicator(RowTableModel* model, QWidget* parent) : QHeaderView(Qt::Vertical, parent), model_(model)
 {
     setObjectName(QStringLiteral("RowIndicator"));
     setSectionsClickable(false);

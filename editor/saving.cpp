@@ -56,9 +56,10 @@ bool TFelirat::WriteSubtitle(SubtitleTarget target)
     Gauge gauge(Fszazalek);
     app.Busy = true;
     cds.table.disableControls();
-    const WriteResult result = beosztas->currentText() == QStringLiteral("Time")
-        ? WriteTimeFile(cds, path, target, !CBn->isChecked(), &gauge, ConfirmSubstitutes, ConfirmLeavingRowsOut)
-        : WriteFrameFile(cds, path, target, &gauge, ConfirmSubstitutes, ConfirmLeavingRowsOut);
+    const WriteResult result =
+        beosztas->currentText() == QStringLiteral("Time")
+            ? WriteTimeFile(cds, path, target, !CBn->isChecked(), &gauge, ConfirmSubstitutes, ConfirmLeavingRowsOut)
+            : WriteFrameFile(cds, path, target, &gauge, ConfirmSubstitutes, ConfirmLeavingRowsOut);
     cds.table.enableControls();
     app.Busy = false;
     Fszazalek->hide();
@@ -132,8 +133,8 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
         if (written && !app.SaveCancelled) {
             SetEnabled({"Mentes1", "Bertek"}, false);
             if (confirm && !quiet)
-                ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info,
-                               QStringLiteral("A file-t elmentettem!"), {}, true, false, false);
+                ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info, QStringLiteral("A file-t elmentettem!"), {},
+                               true, false, false);
         }
     }
 
@@ -164,8 +165,8 @@ bool TFelirat::SaveSecondSubtitle(bool quiet)
             cds.secondTextsChanged = false;
             Bertek->setEnabled(false);
             if (!quiet)
-                ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info,
-                               QStringLiteral("A file-t elmentettem!"), {}, true, false, false);
+                ShowMessageBox(QStringLiteral("Mentés"), MessageKind::Info, QStringLiteral("A file-t elmentettem!"), {},
+                               true, false, false);
         }
     }
     Bmentes->setEnabled(mainUnsaved);

@@ -171,9 +171,8 @@ CellOutcome MergeSecondIntoPrevious(SubtitleRows& rows, MergeStyle style)
     // Cells pair by their place among all rows: the previous stored row
     // takes the text, filter or not.
     const QString& previous = table.valueAt(row - 1, kSzoveg2);
-    RowTable::FieldValue merged{kSzoveg2, style == MergeStyle::Dialogue
-                                              ? kDash + previous + u'|' + kDash + own
-                                              : previous + u'|' + own};
+    RowTable::FieldValue merged{kSzoveg2, style == MergeStyle::Dialogue ? kDash + previous + u'|' + kDash + own
+                                                                        : previous + u'|' + own};
     table.storeAt(row - 1, std::span<RowTable::FieldValue>(&merged, 1), true);
     rows.secondTextsChanged = true;
     if (const int recNo = table.recNoOfRow(row - 1); recNo > 0)

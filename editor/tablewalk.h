@@ -11,8 +11,7 @@ namespace sarvo {
 /// one); after finishOnFirst() the first shown row becomes current instead.
 class WholeTableWalk {
 public:
-    explicit WholeTableWalk(RowTable& table)
-        : table_(table), filter_(table.filter()), row_(table.currentRow())
+    explicit WholeTableWalk(RowTable& table) : table_(table), filter_(table.filter()), row_(table.currentRow())
     {
         table_.disableControls();
         if (filter_)

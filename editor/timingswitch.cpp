@@ -60,8 +60,14 @@ void WriteNumberText(QString& text, std::int64_t number)
 
 namespace {
 
-std::optional<std::int64_t> ReadTime(QStringView value) { return TimeTextToMs(value); }
-std::optional<std::int64_t> ReadFrame(QStringView value) { return FrameTextToNumber(value); }
+std::optional<std::int64_t> ReadTime(QStringView value)
+{
+    return TimeTextToMs(value);
+}
+std::optional<std::int64_t> ReadFrame(QStringView value)
+{
+    return FrameTextToNumber(value);
+}
 
 // Further values a rewrite stores into a row beside its start and end.
 using ExtraValues = std::function<void(const RowTable&, int row, std::vector<RowTable::FieldValue>&)>;
@@ -174,10 +180,8 @@ namespace {
 ValueRule ConversionFrom(TimeMode from, Fps fps)
 {
     if (from == TimeMode::Time)
-        return {ReadTime, [fps](std::int64_t ms) { return std::min(MsToFrame(ms, fps), kMaxFrame); },
-                WriteNumberText};
-    return {ReadFrame,
-            [fps](std::int64_t frame) { return std::min<std::int64_t>(FrameToMs(frame, fps), kMsPerDay); },
+        return {ReadTime, [fps](std::int64_t ms) { return std::min(MsToFrame(ms, fps), kMaxFrame); }, WriteNumberText};
+    return {ReadFrame, [fps](std::int64_t frame) { return std::min<std::int64_t>(FrameToMs(frame, fps), kMsPerDay); },
             WriteTimeText};
 }
 
@@ -231,8 +235,8 @@ TimingOutcome CheckShiftValue(TimeMode mode, QStringView value)
     TimingOutcome outcome;
     if (value == kZeroTime || value == u"0") {
         outcome.status = Status::ZeroShift;
-        outcome.message = {QStringLiteral("Felhívás"), MessageKind::Info,
-                           QStringLiteral("0-val nem lenne értelme módosítani!"), {}};
+        outcome.message = {
+            QStringLiteral("Felhívás"), MessageKind::Info, QStringLiteral("0-val nem lenne értelme módosítani!"), {}};
         return outcome;
     }
     Refusal refusal = mode == TimeMode::Time ? ValidateTimeText(value) : ValidateFrameText(value);
@@ -248,8 +252,7 @@ TimingOutcome CheckShiftValue(TimeMode mode, QStringView value)
     return outcome;
 }
 
-TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value, bool later,
-                            ProgressSink* progress)
+TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value, bool later, ProgressSink* progress)
 {
     TimingOutcome check = CheckShiftValue(mode, value);
     if (check.status != Status::Done)

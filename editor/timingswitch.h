@@ -56,8 +56,7 @@ std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps);
 /// counters equal the numbers of marked rows. The first row becomes current.
 /// The change log is emptied: no change made before the switch, nor the
 /// switch itself, can be taken back into the other notation row by row.
-TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps fps,
-                             ProgressSink* progress = nullptr);
+TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps fps, ProgressSink* progress = nullptr);
 
 /// Checks a shift value: "00:00:00,000" and "0" give ZeroShift ("Felhívás",
 /// "0-val nem lenne értelme módosítani!"); a value that fails the notation's

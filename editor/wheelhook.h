@@ -14,7 +14,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int pending_ = 0;  ///< turned so far towards the next notch
+    int pending_ = 0; ///< turned so far towards the next notch
 };
 
 } // namespace sarvo

@@ -19,8 +19,7 @@ namespace sarvo {
 
 class RowTableModel;
 
-template <class W>
-W* Named(W* widget, const char* name)
+template <class W> W* Named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -40,8 +39,7 @@ inline QLineEdit* MakeEdit(QWidget* parent, const char* name, int width, int hei
     return edit;
 }
 
-inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int width,
-                               int height)
+inline QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int width, int height)
 {
     auto* button = Named(new QPushButton(text, parent), name);
     button->setAutoDefault(false);

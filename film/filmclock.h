@@ -28,7 +28,7 @@ Fps FilmFpsOf(const QString& fpsText, const QString& fallbackText);
 struct FilmFacts {
     bool durationKnown = false;
     std::int64_t durationMs = 0;
-    QString totalLengthText;  ///< empty until the length is known
+    QString totalLengthText; ///< empty until the length is known
     std::int64_t totalFrames = 0;
     QString totalFramesText;
 };

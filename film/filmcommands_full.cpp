@@ -233,8 +233,7 @@ void FullFilmView::BeKezdoErClick()
 {
     if (!isOpen())
         return;
-    const QString value =
-        FilmStartValue(Mode(), session_->position(), session_->fps(), Timer2->isActive());
+    const QString value = FilmStartValue(Mode(), session_->position(), session_->fps(), Timer2->isActive());
     App().Busy = false;
     StoreFilmStart(ed_->cds.table, value);
     EnableSaveCommands();

@@ -12,8 +12,7 @@ const QColor kLineBackground(192, 192, 192);
 
 } // namespace
 
-FilmPicture::FilmPicture(QWidget* parent)
-    : QWidget(parent)
+FilmPicture::FilmPicture(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("wmp1"));
     setAttribute(Qt::WA_OpaquePaintEvent);

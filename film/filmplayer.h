@@ -12,10 +12,10 @@ namespace sarvo {
 class FilmPlayer {
 public:
     enum class Readiness {
-        Empty,    ///< no medium
-        Loading,  ///< a medium was set and is being opened
-        Ready,    ///< the medium takes the transport commands
-        Failed,   ///< the medium cannot be played
+        Empty,   ///< no medium
+        Loading, ///< a medium was set and is being opened
+        Ready,   ///< the medium takes the transport commands
+        Failed,  ///< the medium cannot be played
     };
 
     virtual ~FilmPlayer() = default;

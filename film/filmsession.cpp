@@ -5,8 +5,7 @@
 
 namespace sarvo {
 
-FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs,
-                                  const std::function<void(int maxMs)>& processEvents)
+FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents)
 {
     QElapsedTimer clock;
     clock.start();
@@ -19,8 +18,7 @@ FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs,
     return player.readiness();
 }
 
-FilmSession::FilmSession(FilmPlayer& player, const RowTable& table)
-    : player_(player)
+FilmSession::FilmSession(FilmPlayer& player, const RowTable& table) : player_(player)
 {
     times_.attach(&table, Fps{25, 1});
 }

@@ -17,8 +17,7 @@ inline constexpr int kFilmOpenLimitMs = 15000;
 /// program's events run meanwhile (processEvents gets the most milliseconds
 /// it may take). Gives up after limitMs: a medium still loading then counts
 /// as failed.
-FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs,
-                                  const std::function<void(int maxMs)>& processEvents);
+FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents);
 
 /// One film in the editor: the player, the film's facts, the time cache
 /// beside the editor's table and the overlay that follows the film.
@@ -28,13 +27,12 @@ public:
 
     enum class OpenOutcome {
         Opened,
-        SameFilm,  ///< the film is already open: nothing changed
-        Failed,    ///< the player cannot play it; no film is open now
+        SameFilm, ///< the film is already open: nothing changed
+        Failed,   ///< the player cannot play it; no film is open now
     };
     /// Opens a film at its frame rate. A film that does not open within
     /// limitMs, or fails, leaves the player empty and no film open.
-    OpenOutcome open(const QString& path, Fps fps, int limitMs,
-                     const std::function<void(int maxMs)>& processEvents);
+    OpenOutcome open(const QString& path, Fps fps, int limitMs, const std::function<void(int maxMs)>& processEvents);
     /// Stops and unloads the film.
     void close();
     /// True from a successful opening until close() or a failed opening.

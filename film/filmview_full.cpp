@@ -63,9 +63,7 @@ bool Layout1024()
 
 } // namespace
 
-FullFilmView::FullFilmView(QWidget* parent)
-    : picture_(new FilmPicture(parent))
-    , player_(new QtFilmPlayer(this))
+FullFilmView::FullFilmView(QWidget* parent) : picture_(new FilmPicture(parent)), player_(new QtFilmPlayer(this))
 {
     player_->onPicture = [this] { picture_->setFrame(player_->picture()); };
     picture_->installEventFilter(this);
@@ -138,8 +136,7 @@ void FullFilmView::BuildControls()
     SBbefejezes = FilmButton(client, "SBbefejezes", QStringLiteral("Beállítás befejező értékként"), 23, 25);
     SBbefejezes->setText(QStringLiteral("B"));
     SBkezdbefejez = FilmButton(client, "SBkezdbefejez",
-                               QStringLiteral("Beállítás befejező értékként és a köv. sor kezdő értékeként"),
-                               49, 25);
+                               QStringLiteral("Beállítás befejező értékként és a köv. sor kezdő értékeként"), 49, 25);
     SBkezdbefejez->setText(QStringLiteral("B+K"));
     // The overlay switch lies in the edit panel, low enough for the corner
     // under the row buttons (the panel's options fill the original spot).
@@ -234,8 +231,7 @@ void FullFilmView::WireTable()
 
 bool FullFilmView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == picture_ && ed_
-        && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    if (watched == picture_ && ed_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         PlaceControls();
     return QObject::eventFilter(watched, event);
 }
@@ -251,8 +247,8 @@ void FullFilmView::PlaceControls()
     const QPoint origin = Layout1024() ? QPoint(player.x() + 240, player.bottom() + 2)
                                        : QPoint(player.x() + (player.width() - 249) / 2, player.bottom() - 36);
     const bool panelShown = !picture_->isHidden();
-    const std::pair<QPushButton*, int> row[] = {{SBvissza1mp, 0}, {SBvissza, 32},  {SBelore, 56},
-                                                {SBplay, 92},     {SBpause, 116},  {SBkezdo, 152},
+    const std::pair<QPushButton*, int> row[] = {{SBvissza1mp, 0},   {SBvissza, 32},      {SBelore, 56},
+                                                {SBplay, 92},       {SBpause, 116},      {SBkezdo, 152},
                                                 {SBbefejezes, 176}, {SBkezdbefejez, 200}};
     for (const auto& [button, offset] : row) {
         button->move(origin.x() + offset, origin.y());
@@ -354,21 +350,19 @@ FilmSession::OpenOutcome FullFilmView::OpenFilm(const QString& path)
     // The film's frame rate: the rate its AVI header gave, else the editor's.
     const Fps fps = FilmFpsOf(FpsText, ed_->cbFps->currentText());
     if (!player_->url().isEmpty() && player_->url() == path) {
-        ShowMessageBox(QStringLiteral("Film megnyitása"), MessageKind::Info,
-                       QStringLiteral("Ez a film be van töltve"), QStringLiteral("Válasszon másikat!"), true,
-                       false, false);
+        ShowMessageBox(QStringLiteral("Film megnyitása"), MessageKind::Info, QStringLiteral("Ez a film be van töltve"),
+                       QStringLiteral("Válasszon másikat!"), true, false, false);
         return FilmSession::OpenOutcome::SameFilm;
     }
     Timer2->stop();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FilmSession::OpenOutcome outcome =
-        session_->open(path, fps, kFilmOpenLimitMs, [](int maxMs) {
-            // Waits for the player's news (or the limit), keeping the
-            // window painted; clicks wait until the film is open.
-            QEventLoop wait;
-            QTimer::singleShot(maxMs, &wait, &QEventLoop::quit);
-            wait.exec(QEventLoop::ExcludeUserInputEvents);
-        });
+    const FilmSession::OpenOutcome outcome = session_->open(path, fps, kFilmOpenLimitMs, [](int maxMs) {
+        // Waits for the player's news (or the limit), keeping the
+        // window painted; clicks wait until the film is open.
+        QEventLoop wait;
+        QTimer::singleShot(maxMs, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    });
     QApplication::restoreOverrideCursor();
     Action("Fshow")->setChecked(true);
 
@@ -499,8 +493,8 @@ void FullFilmView::ShowFilmControls()
 
 void FullFilmView::HideFilmControls()
 {
-    for (QPushButton* button : {SBvissza1mp, SBvissza, SBelore, SBplay, SBpause, SBkezdo, SBbefejezes,
-                                SBkezdbefejez, SBSub, SBNonSub})
+    for (QPushButton* button :
+         {SBvissza1mp, SBvissza, SBelore, SBplay, SBpause, SBkezdo, SBbefejezes, SBkezdbefejez, SBSub, SBNonSub})
         button->hide();
 }
 

@@ -114,8 +114,8 @@ private:
 
 public:
     QTimer* Timer2 = nullptr;
-    QPushButton *SBvissza1mp = nullptr, *SBvissza = nullptr, *SBelore = nullptr, *SBplay = nullptr,
-                *SBpause = nullptr, *SBkezdo = nullptr, *SBbefejezes = nullptr, *SBkezdbefejez = nullptr;
+    QPushButton *SBvissza1mp = nullptr, *SBvissza = nullptr, *SBelore = nullptr, *SBplay = nullptr, *SBpause = nullptr,
+                *SBkezdo = nullptr, *SBbefejezes = nullptr, *SBkezdbefejez = nullptr;
     QPushButton *SBSub = nullptr, *SBNonSub = nullptr;
     QMenu* Szamlalo = nullptr;
     QAction *BeKeEr = nullptr, *BeBeEr = nullptr;

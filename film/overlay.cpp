@@ -48,7 +48,7 @@ void FilmOverlay::seek(std::int64_t t)
 {
     const int found = times_.seek(t);
     if (found == 0)
-        return;  // after every row: nothing changes
+        return; // after every row: nothing changes
     row_ = found;
     loadWindow(found);
 }
@@ -150,8 +150,8 @@ OverlayLines SplitOverlayText(QStringView text)
 
     OverlayLine& one = lines[0];
     OverlayLine& two = lines[1];
-    if (!one.text.isEmpty() && !two.text.isEmpty() && one.text.startsWith(u"<i>")
-        && !one.text.contains(u"</i>") && !two.text.contains(u"<i>") && two.text.endsWith(u"</i>")
+    if (!one.text.isEmpty() && !two.text.isEmpty() && one.text.startsWith(u"<i>") && !one.text.contains(u"</i>")
+        && !two.text.contains(u"<i>") && two.text.endsWith(u"</i>")
         && two.text.indexOf(u"</i>") == two.text.size() - 4) {
         one.text.remove(0, 3);
         one.italic = true;

@@ -61,7 +61,7 @@ private:
 
 /// One line of a row's text as it is laid over the film.
 struct OverlayLine {
-    QString text;  ///< empty: the line's label is hidden
+    QString text; ///< empty: the line's label is hidden
     bool italic = false;
     /// Pixels an italic label is wider than its text measures.
     int extraWidth = 0;

@@ -8,8 +8,7 @@
 
 namespace sarvo {
 
-QtFilmPlayer::QtFilmPlayer(QObject* parent)
-    : QObject(parent)
+QtFilmPlayer::QtFilmPlayer(QObject* parent) : QObject(parent)
 {
     // The player's frames are painted by the widgets, never through OpenGL:
     // on an X display whose OpenGL is software only, the player's GL path

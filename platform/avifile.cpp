@@ -25,8 +25,7 @@ constexpr std::uint64_t kStreamHeaderMin = 28;
 std::uint32_t Le32(const char* p)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
-           std::uint32_t(b[3]) << 24;
+    return std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 | std::uint32_t(b[3]) << 24;
 }
 
 bool IsFourCc(const char* p, const char (&code)[5])
@@ -136,8 +135,7 @@ AviFrameRate ReadHeaderList(QByteArrayView list, bool cut)
                 const std::uint64_t contentEnd = std::min(dataEnd, end);
                 bool found = false;
                 const AviFrameRate stream = ReadStreamList(
-                    list.sliced(qsizetype(pos + 12), qsizetype(contentEnd - (pos + 12))), chunkCut,
-                    found);
+                    list.sliced(qsizetype(pos + 12), qsizetype(contentEnd - (pos + 12))), chunkCut, found);
                 // A stream list whose first header is not a video stream's
                 // is passed over; any other outcome is the answer.
                 if (!(found && stream.status == AviStatus::NoVideoStream))
@@ -191,7 +189,7 @@ AviFrameRate ReadFrameRate(ByteSource& source)
                 const bool cut = std::uint64_t(list.size()) < size - 4;
                 AviFrameRate result = ReadHeaderList(list, cut);
                 if (result.status == AviStatus::Truncated && dataEnd <= available)
-                    result.status = AviStatus::Malformed;  // cut by our limit, not the file
+                    result.status = AviStatus::Malformed; // cut by our limit, not the file
                 return result;
             }
             // The film data follows the headers: no header list came first.
@@ -227,13 +225,20 @@ AviFrameRate ReadAviFileFrameRate(const QString& path)
 const char* AviStatusName(AviStatus status)
 {
     switch (status) {
-    case AviStatus::Ok: return "Ok";
-    case AviStatus::CannotOpen: return "CannotOpen";
-    case AviStatus::NotAvi: return "NotAvi";
-    case AviStatus::Truncated: return "Truncated";
-    case AviStatus::Malformed: return "Malformed";
-    case AviStatus::NoVideoStream: return "NoVideoStream";
-    case AviStatus::ZeroRate: return "ZeroRate";
+    case AviStatus::Ok:
+        return "Ok";
+    case AviStatus::CannotOpen:
+        return "CannotOpen";
+    case AviStatus::NotAvi:
+        return "NotAvi";
+    case AviStatus::Truncated:
+        return "Truncated";
+    case AviStatus::Malformed:
+        return "Malformed";
+    case AviStatus::NoVideoStream:
+        return "NoVideoStream";
+    case AviStatus::ZeroRate:
+        return "ZeroRate";
     }
     return "?";
 }

@@ -16,13 +16,13 @@ namespace sarvo {
 
 /// How a reading of an AVI header ended.
 enum class AviStatus {
-    Ok,             ///< rate and scale are set and both above 0
-    CannotOpen,     ///< the file cannot be opened for reading
-    NotAvi,         ///< the file does not begin with "RIFF" ... "AVI "
-    Truncated,      ///< the header ends before the video stream's header does
-    Malformed,      ///< a chunk size or list does not fit its place
-    NoVideoStream,  ///< the header holds no video stream
-    ZeroRate,       ///< the video stream's rate or scale is 0
+    Ok,            ///< rate and scale are set and both above 0
+    CannotOpen,    ///< the file cannot be opened for reading
+    NotAvi,        ///< the file does not begin with "RIFF" ... "AVI "
+    Truncated,     ///< the header ends before the video stream's header does
+    Malformed,     ///< a chunk size or list does not fit its place
+    NoVideoStream, ///< the header holds no video stream
+    ZeroRate,      ///< the video stream's rate or scale is 0
 };
 
 /// The frame rate of an AVI file's first video stream: rate / scale.

@@ -15,10 +15,7 @@ namespace sarvo {
 class CellColumn {
 public:
     CellColumn() = default;
-    CellColumn(CellColumn&& other) noexcept
-        : chunks_(std::move(other.chunks_)), size_(std::exchange(other.size_, 0))
-    {
-    }
+    CellColumn(CellColumn&& other) noexcept : chunks_(std::move(other.chunks_)), size_(std::exchange(other.size_, 0)) {}
     CellColumn& operator=(CellColumn&& other) noexcept
     {
         chunks_ = std::move(other.chunks_);

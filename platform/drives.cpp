@@ -13,24 +13,29 @@ namespace {
 bool IsPseudoFileSystem(const QString& type)
 {
     static const QStringList kPseudo = {
-        QStringLiteral("proc"),       QStringLiteral("sysfs"),      QStringLiteral("devtmpfs"),
-        QStringLiteral("devpts"),     QStringLiteral("tmpfs"),      QStringLiteral("ramfs"),
-        QStringLiteral("cgroup"),     QStringLiteral("cgroup2"),    QStringLiteral("securityfs"),
-        QStringLiteral("debugfs"),    QStringLiteral("tracefs"),    QStringLiteral("pstore"),
-        QStringLiteral("bpf"),        QStringLiteral("configfs"),   QStringLiteral("fusectl"),
-        QStringLiteral("mqueue"),     QStringLiteral("hugetlbfs"),  QStringLiteral("autofs"),
-        QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),  QStringLiteral("rpc_pipefs"),
-        QStringLiteral("nsfs"),       QStringLiteral("squashfs"),   QStringLiteral("rootfs"),
-        QStringLiteral("selinuxfs"),  QStringLiteral("overlay"),    QStringLiteral("none"),
-        QStringLiteral("fuse.gvfsd-fuse"), QStringLiteral("fuse.portal"),
+        QStringLiteral("proc"),        QStringLiteral("sysfs"),
+        QStringLiteral("devtmpfs"),    QStringLiteral("devpts"),
+        QStringLiteral("tmpfs"),       QStringLiteral("ramfs"),
+        QStringLiteral("cgroup"),      QStringLiteral("cgroup2"),
+        QStringLiteral("securityfs"),  QStringLiteral("debugfs"),
+        QStringLiteral("tracefs"),     QStringLiteral("pstore"),
+        QStringLiteral("bpf"),         QStringLiteral("configfs"),
+        QStringLiteral("fusectl"),     QStringLiteral("mqueue"),
+        QStringLiteral("hugetlbfs"),   QStringLiteral("autofs"),
+        QStringLiteral("binfmt_misc"), QStringLiteral("efivarfs"),
+        QStringLiteral("rpc_pipefs"),  QStringLiteral("nsfs"),
+        QStringLiteral("squashfs"),    QStringLiteral("rootfs"),
+        QStringLiteral("selinuxfs"),   QStringLiteral("overlay"),
+        QStringLiteral("none"),        QStringLiteral("fuse.gvfsd-fuse"),
+        QStringLiteral("fuse.portal"),
     };
     return type.isEmpty() || kPseudo.contains(type, Qt::CaseInsensitive);
 }
 
 bool IsOpticalFileSystem(const QString& type)
 {
-    static const QStringList kOptical = {QStringLiteral("iso9660"), QStringLiteral("udf"),
-                                         QStringLiteral("cdfs"), QStringLiteral("cd9660")};
+    static const QStringList kOptical = {QStringLiteral("iso9660"), QStringLiteral("udf"), QStringLiteral("cdfs"),
+                                         QStringLiteral("cd9660")};
     return kOptical.contains(type, Qt::CaseInsensitive);
 }
 
@@ -80,18 +85,16 @@ std::vector<Drive> ListDrives()
         if (root == QStringLiteral("/") || !volume.isValid() || !QFileInfo(root).isDir())
             continue;
         const QString device = QString::fromLocal8Bit(volume.device());
-        if (!OffersDrive(QString::fromLatin1(volume.fileSystemType()), volume.isReadOnly(),
-                         IsRemovableDevice(device)))
+        if (!OffersDrive(QString::fromLatin1(volume.fileSystemType()), volume.isReadOnly(), IsRemovableDevice(device)))
             continue;
-        const bool known = std::any_of(drives.begin(), drives.end(),
-                                       [&](const Drive& drive) { return drive.root == root; });
+        const bool known =
+            std::any_of(drives.begin(), drives.end(), [&](const Drive& drive) { return drive.root == root; });
         if (known)
             continue;
         const QString label = volume.name();
         drives.push_back({root, label.isEmpty() ? root : root + QStringLiteral(" [") + label + u']'});
     }
-    std::sort(drives.begin() + 1, drives.end(),
-              [](const Drive& a, const Drive& b) { return a.root < b.root; });
+    std::sort(drives.begin() + 1, drives.end(), [](const Drive& a, const Drive& b) { return a.root < b.root; });
     return drives;
 }
 

@@ -9,8 +9,8 @@ namespace sarvo {
 /// A place the file windows offer in their drive box: the root of the file
 /// system or a mounted volume.
 struct Drive {
-    QString root;  ///< the mount point, without a trailing "/" except for "/"
-    QString name;  ///< what the drive box shows
+    QString root; ///< the mount point, without a trailing "/" except for "/"
+    QString name; ///< what the drive box shows
 };
 
 /// Whether a mounted volume is offered as a drive: not a pseudo file system,

@@ -33,8 +33,7 @@ void IgnoreOutput(j_common_ptr) {}
 
 // No object with a destructor lives in this frame, so the jump out of
 // libjpeg back to setjmp skips nothing that needs cleaning up.
-bool DecodeInto(jpeg_decompress_struct* info, ErrorManager* errors, const QByteArray* data,
-                QImage* image)
+bool DecodeInto(jpeg_decompress_struct* info, ErrorManager* errors, const QByteArray* data, QImage* image)
 {
     if (setjmp(errors->jump) != 0)
         return false;
@@ -53,8 +52,7 @@ bool DecodeInto(jpeg_decompress_struct* info, ErrorManager* errors, const QByteA
     const long long pixels = static_cast<long long>(info->output_width) * info->output_height;
     if (pixels <= 0 || pixels > kMaxPixels)
         return false;
-    *image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height),
-                    QImage::Format_RGB32);
+    *image = QImage(static_cast<int>(info->output_width), static_cast<int>(info->output_height), QImage::Format_RGB32);
     if (image->isNull())
         return false;
     jpeg_start_decompress(info);

@@ -90,8 +90,7 @@ int RowTable::recNo() const
 
 // Every move posts the pending row first and tells of a new current row (or
 // of the state the post left) once, after the move.
-template <class Move>
-bool RowTable::moveCursor(Move move)
+template <class Move> bool RowTable::moveCursor(Move move)
 {
     if (state_ == State::Inactive)
         return false;

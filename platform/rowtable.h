@@ -270,8 +270,7 @@ private:
     }
     static const QString kNoValue; // the value of an empty cell
     void restart(State state);
-    template <class Move>
-    bool moveCursor(Move move);
+    template <class Move> bool moveCursor(Move move);
     void storeCell(int slot, int field, QString&& v);
     int takeSlot();
     QString fitted(int field, QString& v) const;
@@ -311,7 +310,7 @@ private:
     // Rows name their slot in the columns, so a row inserted or removed
     // anywhere moves only the slot numbers after it. A freed slot is left
     // empty for the next row.
-    std::vector<int> slots_;     // the slot of each row, in row order
+    std::vector<int> slots_; // the slot of each row, in row order
     std::vector<int> freeSlots_;
     int slotCount_ = 0;
     int rowCount_ = 0;

@@ -206,8 +206,7 @@ void RowTableModel::refreshCalculatedFrom(int modelRow)
 {
     if (firstCalculated_ < 0 || modelRow >= rows_)
         return;
-    emit dataChanged(index(modelRow, firstCalculated_), index(rows_ - 1, lastCalculated_),
-                     {Qt::DisplayRole});
+    emit dataChanged(index(modelRow, firstCalculated_), index(rows_ - 1, lastCalculated_), {Qt::DisplayRole});
 }
 
 void RowTableModel::refreshCalculated()
@@ -302,8 +301,7 @@ void RowTableModel::onRowRemoved(int row)
 void RowTableModel::onCurrentChanged()
 {
     // Also the end of a disabled stretch: the buffer may have changed unseen.
-    const int editing =
-        table_->state() == RowTable::State::Edit ? table_->currentRow() : -1;
+    const int editing = table_->state() == RowTable::State::Edit ? table_->currentRow() : -1;
     if (editRow_ >= 0 && editRow_ != editing)
         refreshTableRow(editRow_); // a cancelled edit shows the stored values again
     editRow_ = editing;

@@ -62,8 +62,7 @@ public:
     /// cell of a row.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     /// Title and title alignment (as an int) of a column.
-    QVariant headerData(int section, Qt::Orientation orientation,
-                        int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     /// Cells can be selected, never edited.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 

@@ -178,10 +178,10 @@ std::optional<RowTable::ChangeInfo> RowTable::lastChange() const
     if (log_.empty())
         return std::nullopt;
     const Change& change = log_.back();
-    const auto kind = change.kind == Change::Modified ? ChangeInfo::Kind::Modified
-        : change.kind == Change::Inserted             ? ChangeInfo::Kind::Inserted
-        : change.kind == Change::Deleted              ? ChangeInfo::Kind::Deleted
-                                                      : ChangeInfo::Kind::Shifted;
+    const auto kind = change.kind == Change::Modified   ? ChangeInfo::Kind::Modified
+                      : change.kind == Change::Inserted ? ChangeInfo::Kind::Inserted
+                      : change.kind == Change::Deleted  ? ChangeInfo::Kind::Deleted
+                                                        : ChangeInfo::Kind::Shifted;
     bool same = change.kind == Change::Modified && change.row < rowCount_;
     for (size_t f = 0; same && f < change.before.size(); ++f)
         same = change.before[f] == cell(change.row, int(f));
@@ -215,8 +215,6 @@ QString RowTable::takeSpareString()
     spares_.pop_back();
     return spare;
 }
-
-
 
 // Puts the last `count` replaced values of the log back into a row; the
 // values go back in the reverse order of their storing, so a field stored

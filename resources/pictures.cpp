@@ -11,18 +11,42 @@ QString PicturePath(Picture picture)
 {
     const char* name = "";
     switch (picture) {
-    case Picture::MainMenuBackground: name = "mainmenu.jpg"; break;
-    case Picture::AboutBackground: name = "about.jpg"; break;
-    case Picture::Info: name = "info.png"; break;
-    case Picture::Question: name = "question.png"; break;
-    case Picture::Error: name = "error.png"; break;
-    case Picture::GlyphOpen: name = "open.png"; break;
-    case Picture::GlyphNew: name = "new.png"; break;
-    case Picture::GlyphTranslate: name = "translate.png"; break;
-    case Picture::GlyphExit: name = "exit.png"; break;
-    case Picture::GlyphAddRow: name = "addrow.png"; break;
-    case Picture::GlyphInsertRow: name = "insertrow.png"; break;
-    case Picture::GlyphDeleteRow: name = "deleterow.png"; break;
+    case Picture::MainMenuBackground:
+        name = "mainmenu.jpg";
+        break;
+    case Picture::AboutBackground:
+        name = "about.jpg";
+        break;
+    case Picture::Info:
+        name = "info.png";
+        break;
+    case Picture::Question:
+        name = "question.png";
+        break;
+    case Picture::Error:
+        name = "error.png";
+        break;
+    case Picture::GlyphOpen:
+        name = "open.png";
+        break;
+    case Picture::GlyphNew:
+        name = "new.png";
+        break;
+    case Picture::GlyphTranslate:
+        name = "translate.png";
+        break;
+    case Picture::GlyphExit:
+        name = "exit.png";
+        break;
+    case Picture::GlyphAddRow:
+        name = "addrow.png";
+        break;
+    case Picture::GlyphInsertRow:
+        name = "insertrow.png";
+        break;
+    case Picture::GlyphDeleteRow:
+        name = "deleterow.png";
+        break;
     }
     return QStringLiteral(":/pictures/") + QLatin1String(name);
 }

@@ -7,18 +7,18 @@ namespace sarvo {
 
 /// The pictures built into the programs.
 enum class Picture {
-    MainMenuBackground,  ///< main menu, 265 x 321 JPEG
-    AboutBackground,     ///< about window, 586 x 473 JPEG
-    Info,                ///< message box sign "i", 65 x 65
-    Question,            ///< message box sign "?", 65 x 65
-    Error,               ///< message box sign "!", 65 x 65
-    GlyphOpen,           ///< main menu "Megnyitás", 20 x 20
-    GlyphNew,            ///< main menu "Új felirat készítése", 20 x 20
-    GlyphTranslate,      ///< main menu "Fordítás", 20 x 20
-    GlyphExit,           ///< main menu exit door, 40 x 40
-    GlyphAddRow,         ///< editor: row at the end, 20 x 20
-    GlyphInsertRow,      ///< editor: row before or after, 10 x 20
-    GlyphDeleteRow,      ///< editor: delete the row, 20 x 20
+    MainMenuBackground, ///< main menu, 265 x 321 JPEG
+    AboutBackground,    ///< about window, 586 x 473 JPEG
+    Info,               ///< message box sign "i", 65 x 65
+    Question,           ///< message box sign "?", 65 x 65
+    Error,              ///< message box sign "!", 65 x 65
+    GlyphOpen,          ///< main menu "Megnyitás", 20 x 20
+    GlyphNew,           ///< main menu "Új felirat készítése", 20 x 20
+    GlyphTranslate,     ///< main menu "Fordítás", 20 x 20
+    GlyphExit,          ///< main menu exit door, 40 x 40
+    GlyphAddRow,        ///< editor: row at the end, 20 x 20
+    GlyphInsertRow,     ///< editor: row before or after, 10 x 20
+    GlyphDeleteRow,     ///< editor: delete the row, 20 x 20
 };
 
 /// The resource path of a picture (":/pictures/...").

@@ -15,8 +15,7 @@ namespace sarvo {
 /// only while the window is visible and no other modal window is above it.
 class ActivationRequest {
 public:
-    ActivationRequest(QWidget* window, std::function<void()> activate)
-        : window_(window), activate_(std::move(activate))
+    ActivationRequest(QWidget* window, std::function<void()> activate) : window_(window), activate_(std::move(activate))
     {
     }
 

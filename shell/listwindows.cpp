@@ -26,7 +26,6 @@ TVerzioinfo* Verzioinfo = nullptr;
 
 namespace {
 
-
 const char* const kDescription = R"(Sarvo – feliratszerkesztő és fordítói munkapad
 
 A program időalapú (.srt) és képkocka-alapú (.sub) feliratok készítésére, javítására és fordítására való. A SubViewer-stílusú feliratokat is beolvassa, és a megnyitott felirat jelölésmódjában menti el őket.
@@ -143,16 +142,19 @@ QPlainTextEdit* Memo(QWidget* parent, const char* text, int left, int top, int w
 QString Caption(ListUse use)
 {
     switch (use) {
-    case ListUse::ReadProblems: return QStringLiteral("Hibák észelelése");
-    case ListUse::Changes: return QStringLiteral("A módosítás végeredménye");
-    case ListUse::SearchReplace: return QStringLiteral("Keresés és csere végeredménye");
-    case ListUse::Overlap: return QStringLiteral("Az átfedés vizsgálatának eredménye");
+    case ListUse::ReadProblems:
+        return QStringLiteral("Hibák észelelése");
+    case ListUse::Changes:
+        return QStringLiteral("A módosítás végeredménye");
+    case ListUse::SearchReplace:
+        return QStringLiteral("Keresés és csere végeredménye");
+    case ListUse::Overlap:
+        return QStringLiteral("Az átfedés vizsgálatának eredménye");
     }
     return {};
 }
 
-template <typename Window>
-Window* Ensure(Window*& global)
+template <typename Window> Window* Ensure(Window*& global)
 {
     if (global == nullptr)
         global = new Window;
@@ -167,18 +169,15 @@ void ShowCentred(QDialog* window)
 
 } // namespace
 
-THibaki::THibaki(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+THibaki::THibaki(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Hibaki"));
     PaintWindowColour(this);
-    Label1 = TextLabel(this, "Label1",
-                       QStringLiteral("A következő hibákat észlelte a program a file beolvasásakor:"), 16, 76,
-                       8, Qt::white);
-    Label2 = TextLabel(
-        this, "Label2",
-        QStringLiteral("(Ez az ablak csak akkor jelenik meg, ha a file teljesen be lett olvasva)"), 13, 92,
-        32, Qt::white);
+    Label1 = TextLabel(this, "Label1", QStringLiteral("A következő hibákat észlelte a program a file beolvasásakor:"),
+                       16, 76, 8, Qt::white);
+    Label2 = TextLabel(this, "Label2",
+                       QStringLiteral("(Ez az ablak csak akkor jelenik meg, ha a file teljesen be lett olvasva)"), 13,
+                       92, 32, Qt::white);
     LBhiba = new QListView(this);
     LBhiba->setObjectName(QStringLiteral("LBhiba"));
     // Every line is one text line of the same height: the view lays out a
@@ -226,17 +225,13 @@ TInfo::TInfo(QWidget* parent) : QDialog(parent)
     const QColor light(255, 255, 255);
     const QColor soft(214, 232, 245);
     TextLabel(PInfo, "Lnev", QStringLiteral("Sarvo"), 48, 32, 20, light, true);
-    TextLabel(PInfo, "Lkeszito", QStringLiteral("A programot a Sarvo fejlesztői készítették."), 15, 36,
-              100, light);
-    Lverzio = TextLabel(PInfo, "Lverzio", QStringLiteral("Verziószám: ") + ProgramCaption().mid(7), 13, 36,
-                        144, soft);
+    TextLabel(PInfo, "Lkeszito", QStringLiteral("A programot a Sarvo fejlesztői készítették."), 15, 36, 100, light);
+    Lverzio = TextLabel(PInfo, "Lverzio", QStringLiteral("Verziószám: ") + ProgramCaption().mid(7), 13, 36, 144, soft);
     TextLabel(PInfo, "Label5", BuildYearLine(), 13, 36, 166, soft);
-    TextLabel(PInfo, "Lvisszajelzes",
-              QStringLiteral("Észrevételeit és javaslatait a sarvo@example.org címre várjuk."), 13, 36, 212,
-              soft);
-    TextLabel(PInfo, "Lletoltes",
-              QStringLiteral("Az új verziók a https://sarvo.example.org oldalon jelennek meg."), 13, 36, 234,
-              soft);
+    TextLabel(PInfo, "Lvisszajelzes", QStringLiteral("Észrevételeit és javaslatait a sarvo@example.org címre várjuk."),
+              13, 36, 212, soft);
+    TextLabel(PInfo, "Lletoltes", QStringLiteral("Az új verziók a https://sarvo.example.org oldalon jelennek meg."), 13,
+              36, 234, soft);
     for (QLabel* label : PInfo->findChildren<QLabel*>())
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
 

@@ -12,10 +12,10 @@ namespace sarvo {
 
 /// The uses of the list window, each with its own caption and labels.
 enum class ListUse {
-    ReadProblems,   ///< "Hibák észelelése": problems found while reading, with both labels
-    Changes,        ///< "A módosítás végeredménye": the clean-up tools' changes
-    SearchReplace,  ///< "Keresés és csere végeredménye"
-    Overlap,        ///< "Az átfedés vizsgálatának eredménye"
+    ReadProblems,  ///< "Hibák észelelése": problems found while reading, with both labels
+    Changes,       ///< "A módosítás végeredménye": the clean-up tools' changes
+    SearchReplace, ///< "Keresés és csere végeredménye"
+    Overlap,       ///< "Az átfedés vizsgálatának eredménye"
 };
 
 /// The list window of the reader's problems and of the tools' results.
@@ -27,10 +27,10 @@ public:
     /// Sets the caption and shows or hides the two labels for one use.
     void SetUse(ListUse use);
 
-    QLabel* Label1;        ///< what the reader found
-    QLabel* Label2;        ///< when the window appears
-    QListView* LBhiba;     ///< the program's change list, one line per item
-    QPushButton* Button1;  ///< "Bezár"
+    QLabel* Label1;       ///< what the reader found
+    QLabel* Label2;       ///< when the window appears
+    QListView* LBhiba;    ///< the program's change list, one line per item
+    QPushButton* Button1; ///< "Bezár"
 };
 
 /// The about window: a picture with the program's name, version and contacts.
@@ -39,9 +39,9 @@ class TInfo : public QDialog {
 public:
     explicit TInfo(QWidget* parent = nullptr);
 
-    QLabel* PInfo;         ///< the background picture; a click closes the window
-    QLabel* Lverzio;       ///< "Verziószám: " and the version
-    QPushButton* Button1;  ///< "OK"
+    QLabel* PInfo;        ///< the background picture; a click closes the window
+    QLabel* Lverzio;      ///< "Verziószám: " and the version
+    QPushButton* Button1; ///< "OK"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,8 +53,8 @@ class TLeiras : public QDialog {
 public:
     explicit TLeiras(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo1;  ///< the description; typing changes nothing
-    QPushButton* Bleiras;   ///< "Bezárás"
+    QPlainTextEdit* Memo1; ///< the description; typing changes nothing
+    QPushButton* Bleiras;  ///< "Bezárás"
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,7 +66,7 @@ class TVerzioinfo : public QDialog {
 public:
     explicit TVerzioinfo(QWidget* parent = nullptr);
 
-    QPlainTextEdit* Memo1;  ///< the notes, read-only
+    QPlainTextEdit* Memo1; ///< the notes, read-only
 };
 
 /// The windows of the whole run; the start-up creates them, and the Show

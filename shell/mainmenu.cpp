@@ -56,8 +56,7 @@ protected:
     }
 };
 
-QPushButton* GlyphButton(QWidget* parent, const char* name, const QString& text, Picture glyph,
-                         const QRect& geometry)
+QPushButton* GlyphButton(QWidget* parent, const char* name, const QString& text, Picture glyph, const QRect& geometry)
 {
     auto* button = new FocusFramedButton(QIcon(LoadPicture(glyph)), text, parent);
     button->setObjectName(QLatin1String(name));
@@ -68,8 +67,7 @@ QPushButton* GlyphButton(QWidget* parent, const char* name, const QString& text,
 
 } // namespace
 
-TFoForm::TFoForm()
-    : QWidget(nullptr, Qt::Window | kFixedTitleBar)
+TFoForm::TFoForm() : QWidget(nullptr, Qt::Window | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("FoForm"));
     setWindowTitle(ProgramCaption());
@@ -80,12 +78,11 @@ TFoForm::TFoForm()
     Image1->setPixmap(LoadPicture(Picture::MainMenuBackground));
     Image1->setScaledContents(true);
 
-    BitBtn3 = GlyphButton(this, "BitBtn3", QStringLiteral("Megnyitás"), Picture::GlyphOpen,
-                          QRect(80, 16, 129, 28));
+    BitBtn3 = GlyphButton(this, "BitBtn3", QStringLiteral("Megnyitás"), Picture::GlyphOpen, QRect(80, 16, 129, 28));
     BitBtn2 = GlyphButton(this, "BitBtn2", QStringLiteral("Új felirat készítése"), Picture::GlyphNew,
                           QRect(80, 120, 129, 28));
-    BitBtn4 = GlyphButton(this, "BitBtn4", QStringLiteral("Fordítás"), Picture::GlyphTranslate,
-                          QRect(80, 224, 129, 28));
+    BitBtn4 =
+        GlyphButton(this, "BitBtn4", QStringLiteral("Fordítás"), Picture::GlyphTranslate, QRect(80, 224, 129, 28));
     BitBtn1 = GlyphButton(this, "BitBtn1", {}, Picture::GlyphExit, QRect(216, 272, 49, 49));
     BitBtn1->setIconSize(QSize(40, 40));
     Button1 = new QPushButton(QStringLiteral("Verzióinfo"), this);
@@ -150,8 +147,8 @@ void TFoForm::FormActivate()
     }
     if (app.ScreenMode == QStringLiteral("kicsi")) {
         ShowMessageBox(QStringLiteral("Probléma!"), MessageKind::Error,
-                       QStringLiteral("A képernyő felbontása túl kicsi!"),
-                       QStringLiteral("Minimum felbontás:800x600"), true, false, false);
+                       QStringLiteral("A képernyő felbontása túl kicsi!"), QStringLiteral("Minimum felbontás:800x600"),
+                       true, false, false);
         close();
         return;
     }

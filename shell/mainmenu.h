@@ -18,11 +18,11 @@ public:
     TFoForm();
 
     QLabel* Image1;
-    QPushButton* BitBtn3;  ///< "Megnyitás"
-    QPushButton* BitBtn2;  ///< "Új felirat készítése"
-    QPushButton* BitBtn4;  ///< "Fordítás"
-    QPushButton* BitBtn1;  ///< exit (a door)
-    QPushButton* Button1;  ///< "Verzióinfo"
+    QPushButton* BitBtn3; ///< "Megnyitás"
+    QPushButton* BitBtn2; ///< "Új felirat készítése"
+    QPushButton* BitBtn4; ///< "Fordítás"
+    QPushButton* BitBtn1; ///< exit (a door)
+    QPushButton* Button1; ///< "Verzióinfo"
 
     /// True once the main menu has closed: the program is over.
     bool ended() const { return ended_; }

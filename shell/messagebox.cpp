@@ -108,8 +108,7 @@ QString Shortened(const QString& line)
 } // namespace
 
 TKiszoveg::TKiszoveg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("Kiszoveg"));
     PaintWindowColour(this);
@@ -132,8 +131,8 @@ TKiszoveg::TKiszoveg(QWidget* parent)
     FixOuterSize(this, kMinWidth, kHeight);
 }
 
-void TKiszoveg::Fill(const QString& caption, MessageKind kind, const QString& line1,
-                     const QString& line2, bool showOk, bool showYes, bool showNo)
+void TKiszoveg::Fill(const QString& caption, MessageKind kind, const QString& line1, const QString& line2, bool showOk,
+                     bool showYes, bool showNo)
 {
     setWindowTitle(caption);
     question_ = showYes || showNo;
@@ -220,8 +219,8 @@ void TKiszoveg::BmegseClick()
 {
     App().SuppressBox = false;
     QString& purpose = App().QuestionPurpose;
-    if (purpose == QLatin1String("semmit") || purpose == QLatin1String("felulir") ||
-        purpose == QLatin1String("felbontas"))
+    if (purpose == QLatin1String("semmit") || purpose == QLatin1String("felulir")
+        || purpose == QLatin1String("felbontas"))
         purpose = QStringLiteral("nem");
     done(QDialog::Rejected);
 }
@@ -254,8 +253,8 @@ void TKiszoveg::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1,
-                    const QString& line2, bool showOk, bool showYes, bool showNo)
+void ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1, const QString& line2, bool showOk,
+                    bool showYes, bool showNo)
 {
     if (Kiszoveg == nullptr)
         Kiszoveg = new TKiszoveg;

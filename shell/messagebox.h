@@ -22,8 +22,8 @@ public:
 
     /// Sets the caption, lines, buttons, sign and geometry of one message
     /// without showing the box.
-    void Fill(const QString& caption, MessageKind kind, const QString& line1, const QString& line2,
-              bool showOk, bool showYes, bool showNo);
+    void Fill(const QString& caption, MessageKind kind, const QString& line1, const QString& line2, bool showOk,
+              bool showYes, bool showNo);
 
     /// "OK": closes the box; the question's purpose is not touched.
     void BokClick();
@@ -34,14 +34,14 @@ public:
     /// closes the box.
     void BmegseClick();
 
-    QLabel* szoveg;     ///< first line
-    QLabel* szoveg2;    ///< second line
-    QLabel* InfoI;      ///< sign of "info" messages
-    QLabel* KerdesI;    ///< sign of questions
-    QLabel* HibaI;      ///< sign of errors
-    QPushButton* Bok;     ///< "OK", the default button
-    QPushButton* Bigen;   ///< "Igen"
-    QPushButton* Bmegse;  ///< "Nem", answers Esc
+    QLabel* szoveg;      ///< first line
+    QLabel* szoveg2;     ///< second line
+    QLabel* InfoI;       ///< sign of "info" messages
+    QLabel* KerdesI;     ///< sign of questions
+    QLabel* HibaI;       ///< sign of errors
+    QPushButton* Bok;    ///< "OK", the default button
+    QPushButton* Bigen;  ///< "Igen"
+    QPushButton* Bmegse; ///< "Nem", answers Esc
 
     /// Closing the box without a button: a question is cancelled, see
     /// kClosedUnanswered.
@@ -71,8 +71,8 @@ extern std::function<void()> SaveAsCloser;
 /// App().SuppressBox is set the box is only filled, not shown. For a
 /// question the caller sets App().QuestionPurpose first and reads the answer
 /// there afterwards ("igen", "nem", or "mentes3" for "mentes2").
-void ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1,
-                    const QString& line2, bool showOk, bool showYes, bool showNo);
+void ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1, const QString& line2, bool showOk,
+                    bool showYes, bool showNo);
 
 /// Whether the screen is larger than 800x600, so that the program's
 /// 1024x768 layout fits on it; when it is not, the box tells the user so.

@@ -28,8 +28,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& text, cons
 
 } // namespace
 
-TUjFelirat::TUjFelirat(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | kFixedTitleBar)
+TUjFelirat::TUjFelirat(QWidget* parent) : QDialog(parent, Qt::Dialog | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("UjFelirat"));
     setWindowTitle(QStringLiteral("Új felirat készítése"));

@@ -15,9 +15,9 @@ public:
     explicit TUjFelirat(QWidget* parent = nullptr);
 
     QLabel* Label1;
-    QPushButton* Button1;  ///< "Másodperc alapú (.srt)"
-    QPushButton* Button2;  ///< "Képkocka alapján (.sub)"
-    QPushButton* Button3;  ///< "Vissza"
+    QPushButton* Button1; ///< "Másodperc alapú (.srt)"
+    QPushButton* Button2; ///< "Képkocka alapján (.sub)"
+    QPushButton* Button3; ///< "Vissza"
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -72,8 +72,7 @@ int RunProgram(int argc, char* argv[])
     UseProgramFont();
     QApplication::setQuitOnLastWindowClosed(false);
     CreateWindows();
-    QObject::connect(FoForm, &TFoForm::programEnded, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(FoForm, &TFoForm::programEnded, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     FoForm->show();
     const int status = application.exec();
     DestroyWindows();

@@ -43,10 +43,9 @@ MidasCheck CheckMidas(const QString& windowsDir, const QString& currentDir)
     if (IsOrdinaryFile(target))
         return {1, {}};
 
-    const QString notCopied = QStringLiteral("A midas.dll nem lett bemásolva a ") + windowsDir
-        + QStringLiteral("/System32 könyvtárba!");
-    const QString onlyWithIt =
-        QStringLiteral("Csak ennek a file-nak a létezésével indítható el a program!");
+    const QString notCopied =
+        QStringLiteral("A midas.dll nem lett bemásolva a ") + windowsDir + QStringLiteral("/System32 könyvtárba!");
+    const QString onlyWithIt = QStringLiteral("Csak ennek a file-nak a létezésével indítható el a program!");
 
     const QString local = currentDir + u'/' + fileName;
     if (!IsOrdinaryFile(local))
@@ -55,8 +54,7 @@ MidasCheck CheckMidas(const QString& windowsDir, const QString& currentDir)
     CopyFileReplacing(local, target);
     if (IsOrdinaryFile(target))
         return {1, {}};
-    return {0, notCopied + u'\n'
-                   + QStringLiteral("A program megpróbálta bemásolni oda a file-t, de nem sikerült!")
+    return {0, notCopied + u'\n' + QStringLiteral("A program megpróbálta bemásolni oda a file-t, de nem sikerült!")
                    + u'\n' + onlyWithIt};
 }
 

@@ -24,8 +24,8 @@ QString StartFileDir(const QString& path);
 
 /// Outcome of the start-up look for the table engine's file.
 struct MidasCheck {
-    int present = 0;  ///< 1 when System32/midas.dll is there (found or copied)
-    QString message;  ///< the plain message to show, empty when present
+    int present = 0; ///< 1 when System32/midas.dll is there (found or copied)
+    QString message; ///< the plain message to show, empty when present
 };
 
 /// Looks for windowsDir/System32/midas.dll; when it is missing and

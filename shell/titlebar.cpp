@@ -33,8 +33,8 @@ bool HasBareTitleBar(const QWidget* window)
     const Qt::WindowFlags flags = window->windowFlags();
     const Qt::WindowType type = window->windowType();
     return (type == Qt::Window || type == Qt::Dialog) && flags.testFlag(Qt::CustomizeWindowHint)
-        && flags.testFlag(Qt::WindowTitleHint) && !flags.testFlag(Qt::FramelessWindowHint)
-        && !(flags & kAnyButton) && !flags.testFlag(Qt::WindowSystemMenuHint);
+           && flags.testFlag(Qt::WindowTitleHint) && !flags.testFlag(Qt::FramelessWindowHint) && !(flags & kAnyButton)
+           && !flags.testFlag(Qt::WindowSystemMenuHint);
 }
 
 class TitleBarHints final : public QObject {

@@ -41,8 +41,8 @@ public:
 
     static OuterSizeKeeper* Of(QWidget* window)
     {
-        auto* keeper = window->findChild<OuterSizeKeeper*>(QStringLiteral("OuterSizeKeeper"),
-                                                           Qt::FindDirectChildrenOnly);
+        auto* keeper =
+            window->findChild<OuterSizeKeeper*>(QStringLiteral("OuterSizeKeeper"), Qt::FindDirectChildrenOnly);
         return keeper != nullptr ? keeper : new OuterSizeKeeper(window);
     }
 
@@ -64,8 +64,7 @@ public:
             return;
         const QSize outer = window->size().grownBy(FrameMargins(window));
         const QRect area = screen->availableGeometry();
-        window->move(area.x() + (area.width() - outer.width()) / 2,
-                     area.y() + (area.height() - outer.height()) / 2);
+        window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -144,7 +143,7 @@ void PlaceChild(QWidget* widget, int left, int top, int width, int height)
 {
     const QSize hint = widget->sizeHint();
     widget->setGeometry(left, top, width < 0 ? qMax(0, hint.width()) : width,
-                       height < 0 ? qMax(0, hint.height()) : height);
+                        height < 0 ? qMax(0, hint.height()) : height);
 }
 
 void PaintWindowColour(QWidget* window)

@@ -12,7 +12,8 @@ inline const QColor kWindowColour(31, 106, 152);
 /// Title bar of the program's fixed windows: system menu, minimise and close
 /// buttons, no maximise button. Combine with Qt::Window or Qt::Dialog.
 inline constexpr Qt::WindowFlags kFixedTitleBar = Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+                                                  | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                                  | Qt::WindowCloseButtonHint;
 
 /// Gives a window the program's background colour.
 void PaintWindowColour(QWidget* window);

@@ -315,8 +315,7 @@ qsizetype Encode(std::uint8_t* to, QStringView text, char16_t lineBreak, qsizety
             *out++ = '\n';
         } else if (const std::uint16_t byte = code[c]; byte < 0x100) {
             *out++ = std::uint8_t(byte);
-        } else if (byte == kSurrogate && QChar::isHighSurrogate(c) && i + 1 < n &&
-                   QChar::isLowSurrogate(from[i + 1])) {
+        } else if (byte == kSurrogate && QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(from[i + 1])) {
             out += EncodePair(out, text.sliced(i, 2), unencodable);
             ++i;
         } else if (byte != kLeftOut) {
@@ -351,8 +350,7 @@ bool EncodePlain(std::uint8_t* to, QStringView text, char16_t lineBreak)
             if (lineBreak && _mm_movemask_epi8(_mm_cmpeq_epi16(eight, breaks)) != 0)
                 return false;
             _mm_storel_epi64(reinterpret_cast<__m128i*>(to + i), _mm_packus_epi16(eight, eight));
-            const unsigned ascii =
-                unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, nonAscii), zero)));
+            const unsigned ascii = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, nonAscii), zero)));
             for (unsigned other = ~ascii & 0xFFFF; other != 0; other &= other - 1) {
                 const int k = __builtin_ctz(other) / 2;
                 other &= ~(1u << (2 * k)); // both bits of the lane
@@ -379,8 +377,7 @@ qsizetype EncodeInto(char* to, QStringView text, char16_t lineBreak, qsizetype& 
     auto* out = reinterpret_cast<std::uint8_t*>(to);
     if (EncodePlain(out, text, lineBreak))
         return text.size();
-    return lineBreak ? Encode<true>(out, text, lineBreak, unencodable)
-                     : Encode<false>(out, text, 0, unencodable);
+    return lineBreak ? Encode<true>(out, text, lineBreak, unencodable) : Encode<false>(out, text, 0, unencodable);
 }
 
 bool CodePageKeepsAscii()
@@ -547,8 +544,9 @@ bool LineReader::next(QStringView& line)
             // to its CR or LF.
             const qsizetype stop = FindCrOrLf(begin, left);
             const char* lf = stop < left && begin[stop] == '\n' ? begin + stop
-                : stop + 1 < left && begin[stop + 1] == '\n'   ? begin + stop + 1
-                : static_cast<const char*>(std::memchr(begin + stop, '\n', size_t(left - stop)));
+                             : stop + 1 < left && begin[stop + 1] == '\n'
+                                 ? begin + stop + 1
+                                 : static_cast<const char*>(std::memchr(begin + stop, '\n', size_t(left - stop)));
             if (lf) {
                 line = QStringView(wide_).sliced(pos_, stop);
                 pos_ += lf - begin + 1;

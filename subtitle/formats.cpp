@@ -37,8 +37,8 @@ bool IsEntryNumberLine(QStringView line)
     if (i == n)
         return false;
     // The value must fit a 32-bit integer, as the entry numbers always did.
-    const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
-                                     : std::numeric_limits<int>::max();
+    const long long limit =
+        negative ? -static_cast<long long>(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
     long long value = 0;
     for (; i < n; ++i) {
         const char16_t c = line[i].unicode();
@@ -57,8 +57,8 @@ bool IsTimingLine(QStringView line)
         return false;
     auto is = [&](int pos, char16_t c) { return line[pos] == c; };
     auto isMsSeparator = [&](int pos) { return is(pos, u',') || is(pos, u':'); };
-    return is(2, u':') && is(5, u':') && isMsSeparator(8) && line.sliced(13, 3) == u"-->"
-        && is(19, u':') && is(22, u':') && isMsSeparator(25);
+    return is(2, u':') && is(5, u':') && isMsSeparator(8) && line.sliced(13, 3) == u"-->" && is(19, u':')
+           && is(22, u':') && isMsSeparator(25);
 }
 
 std::int64_t TimingLineTime(QStringView line, qsizetype at, QString& into)
@@ -66,7 +66,7 @@ std::int64_t TimingLineTime(QStringView line, qsizetype at, QString& into)
     const char16_t* c = line.sliced(at, 12).utf16();
     // The nine digits' values; a character that is no digit gives 10 or more.
     const auto digit = [c](int i) { return unsigned(c[i]) - u'0'; };
-    const unsigned digits[] = {digit(0), digit(1), digit(3), digit(4), digit(6),
+    const unsigned digits[] = {digit(0), digit(1), digit(3),  digit(4), digit(6),
                                digit(7), digit(9), digit(10), digit(11)};
     bool shape = c[2] == u':' && c[5] == u':';
     for (unsigned d : digits)
@@ -78,7 +78,7 @@ std::int64_t TimingLineTime(QStringView line, qsizetype at, QString& into)
     AssignText(into, line.sliced(at, 12));
     into[8] = u',';
     return std::int64_t(digits[0] * 10 + digits[1]) * 3'600'000 + (digits[2] * 10 + digits[3]) * 60'000
-        + (digits[4] * 10 + digits[5]) * 1000 + digits[6] * 100 + digits[7] * 10 + digits[8];
+           + (digits[4] * 10 + digits[5]) * 1000 + digits[6] * 100 + digits[7] * 10 + digits[8];
 }
 
 std::pair<QString, QString> TimingLineTimes(QStringView line)
@@ -93,8 +93,8 @@ bool IsSubViewerTimingLine(QStringView line, int minLength)
 {
     if (line.size() < minLength || line.size() < 21)
         return false;
-    return line[2] == u':' && line[5] == u':' && line[8] == u'.' && line[11] == u','
-        && line[14] == u':' && line[17] == u':' && line[20] == u'.';
+    return line[2] == u':' && line[5] == u':' && line[8] == u'.' && line[11] == u',' && line[14] == u':'
+           && line[17] == u':' && line[20] == u'.';
 }
 
 std::pair<QString, QString> SubViewerTimes(QStringView line)
@@ -160,8 +160,7 @@ QString ReplaceBrTags(QStringView text)
     std::copy(from, from + at, to);
     qsizetype written = at;
     while (at < n) {
-        if (from[at] == u'[' && at + 3 < n && from[at + 1] == u'b' && from[at + 2] == u'r'
-            && from[at + 3] == u']') {
+        if (from[at] == u'[' && at + 3 < n && from[at + 1] == u'b' && from[at + 2] == u'r' && from[at + 3] == u']') {
             to[written++] = u'|';
             at += 4;
         } else {

@@ -12,8 +12,7 @@
 
 namespace sarvo {
 
-ReadRun::ReadRun(SubtitleRows& rows_, const ReadOptions& options_, const ReadSinks& sinks_,
-                 LineReader& lines)
+ReadRun::ReadRun(SubtitleRows& rows_, const ReadOptions& options_, const ReadSinks& sinks_, LineReader& lines)
     : rows(rows_), table(rows_.table), options(options_), sinks(sinks_), lines_(lines),
       step_(ProgressStep(lines.lineCount()))
 {
@@ -134,8 +133,7 @@ void ReadSubViewer(ReadRun& run, const QString& firstLine)
             // Empty lines at the end of the file end it; anything after them
             // is a cue without its timing line.
             QStringView rest;
-            while (run.nextLine(rest) && rest.isEmpty()) {
-            }
+            while (run.nextLine(rest) && rest.isEmpty()) {}
             if (rest.isEmpty())
                 return;
         }
@@ -226,8 +224,7 @@ void ListForeignRows(ReadRun& run, int firstRow)
 
 namespace {
 
-ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadOptions& options,
-                              const ReadSinks& sinks)
+ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadOptions& options, const ReadSinks& sinks)
 {
     LineReader lines(device);
     if (FileResult counted = lines.countLines(); !counted.ok) {
@@ -303,8 +300,7 @@ ReadResult ReadSubtitleData(const QByteArray& bytes, SubtitleRows& rows, const R
     return ReadSubtitleDevice(buffer, rows, options, sinks);
 }
 
-ReadResult ReadSubtitleFile(const QString& path, SubtitleRows& rows, const ReadOptions& options,
-                            const ReadSinks& sinks)
+ReadResult ReadSubtitleFile(const QString& path, SubtitleRows& rows, const ReadOptions& options, const ReadSinks& sinks)
 {
     // A device or a pipe would be read for ever or block the open itself; a
     // link counts as what it leads to.

@@ -34,6 +34,9 @@ public:
 
 /// Gauge steps of a loop over count items: the whole part of count / 100.
 /// Below 100 items the gauge is not moved.
-inline int ProgressStep(long long count) { return int(count / 100); }
+inline int ProgressStep(long long count)
+{
+    return int(count / 100);
+}
 
 } // namespace sarvo

@@ -37,12 +37,8 @@ void applyMark(RowTable& table, int field, bool wanted, int& counter)
 std::vector<FieldDef> SubtitleRowFields()
 {
     return {
-        {QStringLiteral("Kezdes"), 12},
-        {QStringLiteral("Befejezes"), 12},
-        {QStringLiteral("Szoveg"), 0},
-        {QStringLiteral("Szoveg2"), 0},
-        {QStringLiteral("sor3"), 1},
-        {QStringLiteral("betu38"), 1},
+        {QStringLiteral("Kezdes"), 12}, {QStringLiteral("Befejezes"), 12}, {QStringLiteral("Szoveg"), 0},
+        {QStringLiteral("Szoveg2"), 0}, {QStringLiteral("sor3"), 1},       {QStringLiteral("betu38"), 1},
     };
 }
 
@@ -161,8 +157,7 @@ void CopyValues(SubtitleRows& rows, std::span<const QStringView> from, std::span
     if (need == 0)
         return;
     QString::DataPointer& block = rows.loadBlock.data_ptr();
-    if (need <= kBlockChars / 4
-        && (!block.d_ptr() || rows.loadBlockUsed + need > block.constAllocatedCapacity())) {
+    if (need <= kBlockChars / 4 && (!block.d_ptr() || rows.loadBlockUsed + need > block.constAllocatedCapacity())) {
         auto [header, data] = QTypedArrayData<char16_t>::allocate(kBlockChars);
         if (header) {
             rows.loadBlock = QString(QString::DataPointer(header, data, 0)); // the block's first reference
@@ -196,8 +191,12 @@ void CopyValues(SubtitleRows& rows, std::span<const QStringView> from, std::span
 void LoadRow(SubtitleRows& rows, QStringView start, QStringView end, QStringView text)
 {
     const TextMarks marks = MarksOfText(text, rows.letterThreshold);
-    QString values[] = {QString(), QString(), QString(), QString(),
-                        marks.threeLines ? kMarkSet : QString(), marks.longLine ? kMarkSet : QString()};
+    QString values[] = {QString(),
+                        QString(),
+                        QString(),
+                        QString(),
+                        marks.threeLines ? kMarkSet : QString(),
+                        marks.longLine ? kMarkSet : QString()};
     static_assert(kKezdes == 0 && kBefejezes == 1 && kSzoveg == 2 && kSzoveg2 == 3 && kSor3 == 4 && kBetu38 == 5);
     const QStringView given[] = {start, end, text};
     CopyValues(rows, given, std::span(values, 3));

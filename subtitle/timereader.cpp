@@ -90,11 +90,11 @@ private:
     State state_ = State::AfterNumber;
     State prev_ = State::AfterNumber;
     QString pending_;
-    bool pendingUnstored_ = false;  // collected text not yet stored in a row
-    bool rowAwaitingText_ = false;  // a row appended by a timing line has no text yet
+    bool pendingUnstored_ = false; // collected text not yet stored in a row
+    bool rowAwaitingText_ = false; // a row appended by a timing line has no text yet
     bool afterTimingBlank_ = false;
-    bool ownRow_ = false;           // this read appended a row
-    bool entryOpen_ = false;        // second subtitle: an entry whose text is not stored yet
+    bool ownRow_ = false;    // this read appended a row
+    bool entryOpen_ = false; // second subtitle: an entry whose text is not stored yet
     QString lastEndText_ = kZeroTime;
     // The end of the row before the open one that has times: rows without
     // times are passed over. Its row number (from 1) names it in the report.
@@ -119,16 +119,14 @@ void TimeParser::run()
     while (!done_ && run_.nextLine(l)) {
         if (l.size() == 1 && l[0] == u' ')
             l = {};
-        if (run_.second() && state_ == State::AfterBlank
-            && table_.currentRow() == table_.totalRowCount() - 1) {
+        if (run_.second() && state_ == State::AfterBlank && table_.currentRow() == table_.totalRowCount() - 1) {
             lineLeftOver = !l.trimmed().isEmpty();
             break; // the last row's text is stored below
         }
         line(l);
         // The line that ended the last row's entry begins another one.
         lineLeftOver = done_;
-        if (!run_.second() && state_ == State::AfterTiming && !offsetApplied_
-            && run_.options.join2cd)
+        if (!run_.second() && state_ == State::AfterTiming && !offsetApplied_ && run_.options.join2cd)
             applyJoinShift();
     }
     finish();
@@ -231,12 +229,9 @@ void TimeParser::missingTimingLine(QStringView l)
     takePrevEnd();
     appendRow();
     const QString repaired = checkedTime(lastEndText_, false);
-    run_.report({QStringLiteral("Hiba oka: számformátumhiba"),
-                 kRowLine + QString::number(rowNo()),
-                 QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ")
-                     + l.toString(),
-                 QStringLiteral("Javítás utáni sor így néz ki: ") + repaired
-                     + QStringLiteral(" --> ") + repaired});
+    run_.report({QStringLiteral("Hiba oka: számformátumhiba"), kRowLine + QString::number(rowNo()),
+                 QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ") + l.toString(),
+                 QStringLiteral("Javítás utáni sor így néz ki: ") + repaired + QStringLiteral(" --> ") + repaired});
     AssignText(start_, repaired);
     AssignText(end_, repaired);
     startMs_ = endMs_ = Ms(repaired);
@@ -257,8 +252,7 @@ void TimeParser::missingNumber(QStringView l)
     }
     pending_.truncate(0);
     openTimedRow(l);
-    run_.report({QStringLiteral("Hiba oka: sorszámprobléma"),
-                 kRowLine + QString::number(rowNo()),
+    run_.report({QStringLiteral("Hiba oka: sorszámprobléma"), kRowLine + QString::number(rowNo()),
                  QStringLiteral("Ezelőtt a sor előtt nem volt sorszám: ") + l.toString()});
     checkRowTimes();
 }
@@ -389,8 +383,7 @@ QString TimeParser::checkedTime(const QString& read, bool reportChange)
         normal = QStringLiteral("99:59:59,999");
     if (reportChange && normal != read) {
         run_.report({QStringLiteral("Hiba oka: időeltérés"), kRowLine + QString::number(rowNo()),
-                     QStringLiteral("Beolvasott idő: ") + read,
-                     QStringLiteral("Javított idő:      ") + normal});
+                     QStringLiteral("Beolvasott idő: ") + read, QStringLiteral("Javított idő:      ") + normal});
     }
     return normal;
 }
@@ -434,8 +427,7 @@ void TimeParser::checkRowTimes()
     const std::int64_t s = startMs_;
     const std::int64_t e = endMs_;
     if (s > e && n != lastReportedRow_) {
-        run_.report({QStringLiteral("Hiba oka: a kezdő idő nagyobb mint a befejező idő"),
-                     kRowLine + QString::number(n),
+        run_.report({QStringLiteral("Hiba oka: a kezdő idő nagyobb mint a befejező idő"), kRowLine + QString::number(n),
                      QStringLiteral("A hibás sor: ") + start + QStringLiteral(" --> ") + end});
         lastReportedRow_ = n;
     }
@@ -490,8 +482,8 @@ void TimeParser::collectFirstLine(QStringView line)
         line = line.sliced(1);
         const QString text = line.toString();
         run_.report({QStringLiteral("Hiba oka: sor elején space van->törölve a space"),
-                     kRowLine + QString::number(rowNo()), QStringLiteral("A hibás sor:"),
-                     QStringLiteral(" ") + text, QStringLiteral("Új sor:"), text});
+                     kRowLine + QString::number(rowNo()), QStringLiteral("A hibás sor:"), QStringLiteral(" ") + text,
+                     QStringLiteral("Új sor:"), text});
     }
     collect(line);
 }

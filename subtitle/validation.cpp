@@ -21,7 +21,10 @@ int twoDigits(QStringView text, int at)
     return 10 * (text[at].unicode() - u'0') + (text[at + 1].unicode() - u'0');
 }
 
-bool hasLeadingZero(QStringView text) { return text.size() > 1 && text.front() == u'0'; }
+bool hasLeadingZero(QStringView text)
+{
+    return text.size() > 1 && text.front() == u'0';
+}
 
 } // namespace
 

@@ -25,8 +25,14 @@ constexpr int kMaxFrameDigits = 18;
 // 64 bits); such times never occur in a subtitle.
 constexpr double kMaxSeconds = 9.0e15;
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-int digitOf(QChar c) { return c.unicode() - u'0'; }
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+int digitOf(QChar c)
+{
+    return c.unicode() - u'0';
+}
 
 std::int64_t saturate(Wide v)
 {
@@ -55,7 +61,10 @@ Wide ceilDiv(Wide n, Wide d)
     return q;
 }
 
-bool validFps(Fps fps) { return fps.num > 0 && fps.den > 0; }
+bool validFps(Fps fps)
+{
+    return fps.num > 0 && fps.den > 0;
+}
 
 // Digit positions of hh:mm:ss,mmm.
 constexpr std::array<int, 9> kDigitPositions = {0, 1, 3, 4, 6, 7, 9, 10, 11};
@@ -345,8 +354,7 @@ std::optional<QString> FrameTextToTimeText(QStringView frameText, Fps fps)
     return MsToTimeText(FrameToMs(*frame, fps));
 }
 
-std::optional<std::pair<QString, QString>> ShiftRowTimes(QStringView start, QStringView end,
-                                                          std::int64_t shiftMs)
+std::optional<std::pair<QString, QString>> ShiftRowTimes(QStringView start, QStringView end, std::int64_t shiftMs)
 {
     const auto startMs = TimeTextToMs(start);
     const auto endMs = TimeTextToMs(end);

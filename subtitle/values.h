@@ -100,8 +100,7 @@ std::optional<QString> FrameTextToTimeText(QStringView frameText, Fps fps);
 /// Start and end moved earlier by shiftMs (a negative shift moves later),
 /// each clamped to 00:00:00,000 .. 24:00:00,000. nullopt when either value
 /// cannot be read as a time text.
-std::optional<std::pair<QString, QString>> ShiftRowTimes(QStringView start, QStringView end,
-                                                          std::int64_t shiftMs);
+std::optional<std::pair<QString, QString>> ShiftRowTimes(QStringView start, QStringView end, std::int64_t shiftMs);
 
 /// Value of a decimal frame number of digits only; nullopt otherwise.
 std::optional<std::int64_t> FrameTextToNumber(QStringView text);

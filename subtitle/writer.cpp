@@ -63,8 +63,7 @@ void Note(NamedRows& rows, int row)
 class UnencodableNotes {
 public:
     explicit UnencodableNotes(UnencodableRows* report) : report_(report) {}
-    template <class Out>
-    void rowDone(const Out& out, int row)
+    template <class Out> void rowDone(const Out& out, int row)
     {
         const qsizetype now = out.unencodable();
         if (now == seen_ || !report_)
@@ -203,20 +202,20 @@ QString FrameFileText(const RowTable& table, int textField, ProgressSink* progre
 QString NumberedPath(const QString& path, SubtitleTarget target)
 {
     QString numbered = path;
-    numbered.insert(std::max<qsizetype>(0, path.size() - 4),
-                    target == SubtitleTarget::Main ? u'1' : u'2');
+    numbered.insert(std::max<qsizetype>(0, path.size() - 4), target == SubtitleTarget::Main ? u'1' : u'2');
     return numbered;
 }
 
-WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
-                          bool timingLines, ProgressSink* progress, const ConfirmUnencodable& confirm,
+WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarget target, bool timingLines,
+                          ProgressSink* progress, const ConfirmUnencodable& confirm,
                           const ConfirmRowsLeftOut& confirmLeftOut)
 {
     const QString written = timingLines ? path : NumberedPath(path, target);
-    WriteResult result = WriteAtomically(written, progress, confirm, confirmLeftOut,
-                                         [&](AtomicFileWriter& out, UnencodableRows& report, RowsLeftOut& leftOut) {
-        EmitTimeFile(rows.table, TextField(target), timingLines, out, progress, &report, &leftOut);
-    });
+    WriteResult result =
+        WriteAtomically(written, progress, confirm, confirmLeftOut,
+                        [&](AtomicFileWriter& out, UnencodableRows& report, RowsLeftOut& leftOut) {
+                            EmitTimeFile(rows.table, TextField(target), timingLines, out, progress, &report, &leftOut);
+                        });
     if (result.ok) {
         rows.table.first();
         // A time-based save cannot be undone.
@@ -225,14 +224,14 @@ WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarge
     return result;
 }
 
-WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
-                           ProgressSink* progress, const ConfirmUnencodable& confirm,
-                           const ConfirmRowsLeftOut& confirmLeftOut)
+WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarget target, ProgressSink* progress,
+                           const ConfirmUnencodable& confirm, const ConfirmRowsLeftOut& confirmLeftOut)
 {
-    WriteResult result = WriteAtomically(path, progress, confirm, confirmLeftOut,
-                                         [&](AtomicFileWriter& out, UnencodableRows& report, RowsLeftOut& leftOut) {
-        EmitFrameFile(rows.table, TextField(target), out, progress, &report, &leftOut);
-    });
+    WriteResult result =
+        WriteAtomically(path, progress, confirm, confirmLeftOut,
+                        [&](AtomicFileWriter& out, UnencodableRows& report, RowsLeftOut& leftOut) {
+                            EmitFrameFile(rows.table, TextField(target), out, progress, &report, &leftOut);
+                        });
     if (result.ok)
         rows.table.first();
     return result;
@@ -247,8 +246,7 @@ void NoteFailure(WriteResult& result, const AtomicFileWriter& writer)
 Message WriteFailedMessage(const QString& fileName)
 {
     return {QStringLiteral("Írásvédett file!"), MessageKind::Error,
-            QStringLiteral("Írásvédett a következő file: ") + fileName,
-            QStringLiteral("A kért mentés nem sikerült!")};
+            QStringLiteral("Írásvédett a következő file: ") + fileName, QStringLiteral("A kért mentés nem sikerült!")};
 }
 
 Message WriteFailedMessage(const WriteResult& result, const QString& fileName)
@@ -305,8 +303,9 @@ Message UnencodableQuestion(const UnencodableRows& rows)
 Message RowsLeftOutQuestion(const RowsLeftOut& rows)
 {
     return {QStringLiteral("Kimaradó sorok!"), MessageKind::Question,
-            (rows.count == 1 ? QStringLiteral("Kezdő vagy befejező idő nélkül nem kerül a file-ba a következő sor: ")
-                             : QStringLiteral("Kezdő vagy befejező idő nélkül nem kerülnek a file-ba a következő sorok: "))
+            (rows.count == 1
+                 ? QStringLiteral("Kezdő vagy befejező idő nélkül nem kerül a file-ba a következő sor: ")
+                 : QStringLiteral("Kezdő vagy befejező idő nélkül nem kerülnek a file-ba a következő sorok: "))
                 + ListedRows(rows),
             QStringLiteral("Elmenti nélkülük?")};
 }

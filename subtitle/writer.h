@@ -21,8 +21,7 @@ namespace sarvo {
 /// line has none unless its text is empty or ends with "|". Without timing
 /// lines (the check box beside the writer options) only numbers and texts
 /// are written.
-QString TimeFileText(const RowTable& table, int textField, bool timingLines,
-                     ProgressSink* progress = nullptr);
+QString TimeFileText(const RowTable& table, int textField, bool timingLines, ProgressSink* progress = nullptr);
 
 /// The file text of the frame-based notation: {start}{end}text per row, CR LF
 /// after every line but the last row's.
@@ -75,9 +74,8 @@ struct WriteResult {
 /// want of times, confirmLeftOut (if given) decides whether the file is
 /// written; then, when some text holds a character the code page lacks,
 /// confirm does. The result lists the rows either way.
-WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarget target,
-                          bool timingLines, ProgressSink* progress = nullptr,
-                          const ConfirmUnencodable& confirm = {},
+WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarget target, bool timingLines,
+                          ProgressSink* progress = nullptr, const ConfirmUnencodable& confirm = {},
                           const ConfirmRowsLeftOut& confirmLeftOut = {});
 
 /// Writes the rows in the frame-based notation. The table ends on its first

@@ -39,18 +39,21 @@ private:
         if (ch < 256)
             return ch;
         switch (ch) {
-        case u'\u201c': return 256;
-        case u'\u201d': return 257;
-        case u'\u2018': return 258;
-        case u'\u2019': return 259;
-        case kEllipsis: return 260;
-        default: return 261;
+        case u'\u201c':
+            return 256;
+        case u'\u201d':
+            return 257;
+        case u'\u2018':
+            return 258;
+        case u'\u2019':
+            return 259;
+        case kEllipsis:
+            return 260;
+        default:
+            return 261;
         }
     }
-    static size_t PairSlot(char16_t first, char16_t second)
-    {
-        return (size_t(first) * 131 + size_t(second)) % 4096;
-    }
+    static size_t PairSlot(char16_t first, char16_t second) { return (size_t(first) * 131 + size_t(second)) % 4096; }
     std::bitset<262> chars_;
     std::bitset<4096> pairs_;
 };
@@ -132,8 +135,8 @@ bool RemoveSpan(QString& s, CleanupRun& run, QStringView open, QStringView close
         run.removeRow();
         return false;
     }
-    run.list.append({QStringLiteral("Miből:   ") + old,
-                     (script ? QStringLiteral("Mire:    ") : QStringLiteral("Mire:   ")) + s});
+    run.list.append(
+        {QStringLiteral("Miből:   ") + old, (script ? QStringLiteral("Mire:    ") : QStringLiteral("Mire:   ")) + s});
     run.store(s);
     return true;
 }
@@ -141,39 +144,50 @@ bool RemoveSpan(QString& s, CleanupRun& run, QStringView open, QStringView close
 using Rule = bool (*)(QString&, CleanupRun&, Visit&);
 
 // Each rule returns false when it deleted the row.
-#define RULE(...) [](QString& s, CleanupRun& run, Visit& visit) -> bool { (void)visit; __VA_ARGS__; return true; }
+#define RULE(...)                                                                                                      \
+    [](QString& s, CleanupRun& run, Visit& visit) -> bool {                                                            \
+        (void)visit;                                                                                                   \
+        __VA_ARGS__;                                                                                                   \
+        return true;                                                                                                   \
+    }
 
 struct KeyedRule {
-    char16_t key;     ///< a character the rule's pattern holds
-    char16_t second;  ///< the character after it in the pattern; 0: the key alone
+    char16_t key;    ///< a character the rule's pattern holds
+    char16_t second; ///< the character after it in the pattern; 0: the key alone
     Rule apply;
 };
 
 const KeyedRule kRules[kAllInOneRules] = {
     // 1, 2: a blank before "?", not after a dash.
     {u' ', u'?', RULE(const int p = PosOf(u" ?", s); if (p > 0 && NotAfterDash(s, p)) DeleteCharLogged(s, p, run))},
-    {kNoBreakSpace, u'?', RULE(const int p = PosOf(u"\u00a0?", s); if (p > 0 && NotAfterDash(s, p)) DeleteCharLogged(s, p, run))},
+    {kNoBreakSpace, u'?',
+     RULE(const int p = PosOf(u"\u00a0?", s); if (p > 0 && NotAfterDash(s, p)) DeleteCharLogged(s, p, run))},
     // 3 to 6: "a" and "hogy" go to the shorter of two lines.
-    {u'|', u'a', RULE(const int p = PosOf(u"|a ", s); if (p == 0) return true; const LineLengths l = ComputeLineLengths(s);
-                if (ExactlyTwoLines(l) && !OneOf(CharAt(s, p - 1), u",.!?#\"") && l[0] + 3 <= l[1]) {
-                    ReplaceRangeLogged(s, u" a|", 3, p, run);
-                    visit.rule3Fired = true;
-                })},
-    {u'a', u'|', RULE(if (visit.rule3Fired) return true; const int p = PosOf(u" a|", s); if (p == 0) return true;
-                const LineLengths l = ComputeLineLengths(s);
-                if (ExactlyTwoLines(l) && !OneOf(CharAt(s, p + 3), u"#\"") && l[0] >= l[1] + 3)
-                    ReplaceRangeLogged(s, u"|a ", 3, p, run))},
-    {u'|', u'h', RULE(const int p = PosOf(u"|hogy ", s); if (p == 0) return true; const LineLengths l = ComputeLineLengths(s);
-                if (ExactlyTwoLines(l) && !OneOf(CharAt(s, p - 1), u"#\"") && l[0] + 6 <= l[1])
-                    ReplaceRangeLogged(s, u" hogy|", 6, p, run))},
-    {u'y', u'|', RULE(const int p = PosOf(u" hogy|", s); if (p == 0) return true; const LineLengths l = ComputeLineLengths(s);
-                if (ExactlyTwoLines(l) && !OneOf(CharAt(s, p + 6), u"#\"") && l[0] >= l[1] + 6)
-                    ReplaceRangeLogged(s, u"|hogy ", 6, p, run))},
+    {u'|', u'a',
+     RULE(const int p = PosOf(u"|a ", s); if (p == 0) return true; const LineLengths l = ComputeLineLengths(s);
+          if (ExactlyTwoLines(l) && !OneOf(CharAt(s, p - 1), u",.!?#\"") && l[0] + 3 <= l[1]) {
+              ReplaceRangeLogged(s, u" a|", 3, p, run);
+              visit.rule3Fired = true;
+          })},
+    {u'a', u'|',
+     RULE(if (visit.rule3Fired) return true; const int p = PosOf(u" a|", s); if (p == 0) return true;
+          const LineLengths l = ComputeLineLengths(s);
+          if (ExactlyTwoLines(l) && !OneOf(CharAt(s, p + 3), u"#\"") && l[0] >= l[1] + 3)
+              ReplaceRangeLogged(s, u"|a ", 3, p, run))},
+    {u'|', u'h',
+     RULE(const int p = PosOf(u"|hogy ", s); if (p == 0) return true; const LineLengths l = ComputeLineLengths(s);
+          if (ExactlyTwoLines(l) && !OneOf(CharAt(s, p - 1), u"#\"") && l[0] + 6 <= l[1])
+              ReplaceRangeLogged(s, u" hogy|", 6, p, run))},
+    {u'y', u'|',
+     RULE(const int p = PosOf(u" hogy|", s); if (p == 0) return true; const LineLengths l = ComputeLineLengths(s);
+          if (ExactlyTwoLines(l) && !OneOf(CharAt(s, p + 6), u"#\"") && l[0] >= l[1] + 6)
+              ReplaceRangeLogged(s, u"|hogy ", 6, p, run))},
     // 7 to 9: blanks before "!" and ".".
     {u' ', u'!', RULE(const int p = PosOf(u" !", s); if (p > 0) DeleteCharLogged(s, p, run))},
     {kNoBreakSpace, u'!', RULE(const int p = PosOf(u"\u00a0!", s); if (p > 0) DeleteCharLogged(s, p, run))},
-    {u' ', u'.', RULE(const int p = PosOf(u" .", s); const QChar after = CharAt(s, p + 2);
-                if (p > 0 && after != u'.' && !(after >= u'0' && after <= u'9')) DeleteCharLogged(s, p, run))},
+    {u' ', u'.',
+     RULE(const int p = PosOf(u" .", s); const QChar after = CharAt(s, p + 2);
+          if (p > 0 && after != u'.' && !(after >= u'0' && after <= u'9')) DeleteCharLogged(s, p, run))},
     // 10: a doubled line break.
     {u'|', u'|', RULE(const int p = PosOf(u"||", s); if (p > 0) DeleteCharLogged(s, p, run))},
     // 11 to 14: "!." and "?.".
@@ -187,19 +201,29 @@ const KeyedRule kRules[kAllInOneRules] = {
     {u'd', u'í', RULE(const int p = PosOf(u"Mindíg", s); if (p > 0) ReplaceCharLogged(s, u'i', p + 4, run))},
     {u'd', u'í', RULE(const int p = PosOf(u"mindíg", s); if (p > 0) ReplaceCharLogged(s, u'i', p + 4, run))},
     // 19 to 24: the English titles.
-    {u'M', u'r', RULE(const int p = PosOf(u"Mr ", s); if (p > 0 && WordStart(s, p)) ReplaceCharAddSpaceLogged(s, u'.', p + 2, run))},
-    {u'M', u's', RULE(const int p = PosOf(u"Ms ", s); if (p > 0 && WordStart(s, p)) ReplaceCharAddSpaceLogged(s, u'.', p + 2, run))},
-    {u'M', u'r', RULE(const int p = PosOf(u"Mrs ", s); if (p > 0 && WordStart(s, p)) ReplaceCharAddSpaceLogged(s, u'.', p + 3, run))},
-    {u'm', u'r', RULE(const int p = PosOf(u"mr.", s); if (p > 0 && WordStart(s, p)) ReplaceCharLogged(s, u'M', p, run))},
-    {u'm', u's', RULE(const int p = PosOf(u"ms.", s); if (p > 0 && WordStart(s, p)) ReplaceCharLogged(s, u'M', p, run))},
-    {u'm', u'r', RULE(const int p = PosOf(u"mrs. ", s); if (p > 0 && WordStart(s, p)) ReplaceCharLogged(s, u'M', p, run))},
+    {u'M', u'r',
+     RULE(const int p = PosOf(u"Mr ", s);
+          if (p > 0 && WordStart(s, p)) ReplaceCharAddSpaceLogged(s, u'.', p + 2, run))},
+    {u'M', u's',
+     RULE(const int p = PosOf(u"Ms ", s);
+          if (p > 0 && WordStart(s, p)) ReplaceCharAddSpaceLogged(s, u'.', p + 2, run))},
+    {u'M', u'r',
+     RULE(const int p = PosOf(u"Mrs ", s);
+          if (p > 0 && WordStart(s, p)) ReplaceCharAddSpaceLogged(s, u'.', p + 3, run))},
+    {u'm', u'r',
+     RULE(const int p = PosOf(u"mr.", s); if (p > 0 && WordStart(s, p)) ReplaceCharLogged(s, u'M', p, run))},
+    {u'm', u's',
+     RULE(const int p = PosOf(u"ms.", s); if (p > 0 && WordStart(s, p)) ReplaceCharLogged(s, u'M', p, run))},
+    {u'm', u'r',
+     RULE(const int p = PosOf(u"mrs. ", s); if (p > 0 && WordStart(s, p)) ReplaceCharLogged(s, u'M', p, run))},
     // 25 to 28: typographic quotes.
     {u'\u201c', 0, RULE(const int p = PosOf(u"\u201c", s); if (p > 0) ReplaceCharLogged(s, u'"', p, run))},
     {u'\u201d', 0, RULE(const int p = PosOf(u"\u201d", s); if (p > 0) ReplaceCharLogged(s, u'"', p, run))},
     {u'\u2018', 0, RULE(const int p = PosOf(u"\u2018", s); if (p > 0) ReplaceCharLogged(s, u'\'', p, run))},
     {u'\u2019', 0, RULE(const int p = PosOf(u"\u2019", s); if (p > 0) ReplaceCharLogged(s, u'\'', p, run))},
     // 29, 30: colour and script spans.
-    {u'<', u'f', [](QString& s, CleanupRun& run, Visit&) { return RemoveSpan(s, run, u"<font color=", u"</font>", false); }},
+    {u'<', u'f',
+     [](QString& s, CleanupRun& run, Visit&) { return RemoveSpan(s, run, u"<font color=", u"</font>", false); }},
     {u'<', u's', [](QString& s, CleanupRun& run, Visit&) { return RemoveSpan(s, run, u"<script", u"/script>", true); }},
     // 31 to 53: the forms of the ellipsis.
     {u'"', u'.', RULE(if (PosOf(u"\"...", s) == 1) DeleteRangeLogged(s, 3, 2, run))},
@@ -212,23 +236,36 @@ const KeyedRule kRules[kAllInOneRules] = {
     {u'.', u'|', RULE(const int p = PosOf(u"..|", s); if (AtEnd(s, p, u"..|")) DeleteRangeTrimLogged(s, 3, p, run))},
     {u'|', u'.', RULE(const int p = PosOf(u"|...", s); if (p > 0) DeleteRangeTrimLogged(s, 3, p + 1, run))},
     {u'|', u'.', RULE(const int p = PosOf(u"|..", s); if (p > 0) DeleteRangeTrimLogged(s, 2, p + 1, run))},
-    {u' ', u'.', RULE(const int p = PosOf(u", ...", s); if (AtEnd(s, p, u", ...")) DeleteRangeTrimLogged(s, 4, p + 1, run))},
-    {u',', u'.', RULE(const int p = PosOf(u",...", s); if (AtEnd(s, p, u",...")) DeleteRangeTrimLogged(s, 3, p + 1, run))},
-    {u' ', u'.', RULE(const int p = PosOf(u", ..", s); if (AtEnd(s, p, u", ..")) DeleteRangeTrimLogged(s, 3, p + 1, run))},
-    {u',', u'.', RULE(const int p = PosOf(u",..", s); if (AtEnd(s, p, u",..")) DeleteRangeTrimLogged(s, 2, p + 1, run))},
+    {u' ', u'.',
+     RULE(const int p = PosOf(u", ...", s); if (AtEnd(s, p, u", ...")) DeleteRangeTrimLogged(s, 4, p + 1, run))},
+    {u',', u'.',
+     RULE(const int p = PosOf(u",...", s); if (AtEnd(s, p, u",...")) DeleteRangeTrimLogged(s, 3, p + 1, run))},
+    {u' ', u'.',
+     RULE(const int p = PosOf(u", ..", s); if (AtEnd(s, p, u", ..")) DeleteRangeTrimLogged(s, 3, p + 1, run))},
+    {u',', u'.',
+     RULE(const int p = PosOf(u",..", s); if (AtEnd(s, p, u",..")) DeleteRangeTrimLogged(s, 2, p + 1, run))},
     {u',', u'.', RULE(const int p = PosOf(u",...</i>", s); if (p > 0) DeleteRangeLogged(s, 3, p + 1, run))},
     {u'?', u'.', RULE(const int p = PosOf(u"?...", s); if (p > 0) DeleteRangeLogged(s, 3, p + 1, run))},
     {u'.', u'.', RULE(const int p = PosOf(u"....", s); if (p > 0) DeleteDotRunLogged(s, p + 3, run))},
     {u'.', u'.', RULE(const int p = PosOf(u"... ...", s); if (p > 0) DeleteRangeLogged(s, 4, p + 3, run))},
-    {u' ', u'.', RULE(const int p = PosOf(u" ...", s); if (p > 0 && NotAfterDash(s, p)) DeleteRangeTrimLogged(s, 1, p, run))},
-    {u' ', u'.', RULE(const int p = PosOf(u" ..", s); if (p > 0 && NotAfterDash(s, p)) DeleteRangeTrimLogged(s, 1, p, run))},
-    {kEllipsis, 0, RULE(const int p = PosOf(u"\u2026", s); if (p > 0 && NotAfterDash(s, p)) ReplaceRangeLogged(s, u"...", 1, p, run))},
-    {u'.', u'.', RULE(const int p = PosOf(u"...", s); if (p == 1) { DeleteRangeTrimLogged(s, 3, 1, run); }
-                else if (p > 1 && !AtEnd(s, p, u"...") && !OneOf(CharAt(s, p + 3), u" *|?!.,<>\"#")
-                         && CharAt(s, p - 2) != u'-') { InsertSpaceLogged(s, p + 3, run); })},
-    {u'.', u'.', RULE(const int p = PosOf(u"..", s); const int p3 = PosOf(u"...", s);
-                if (p == 1) { DeleteRangeTrimLogged(s, 2, 1, run); }
-                else if (p > 1 && p != p3) { ReplaceRangeLogged(s, u".", 0, p + 2, run); })},
+    {u' ', u'.',
+     RULE(const int p = PosOf(u" ...", s); if (p > 0 && NotAfterDash(s, p)) DeleteRangeTrimLogged(s, 1, p, run))},
+    {u' ', u'.',
+     RULE(const int p = PosOf(u" ..", s); if (p > 0 && NotAfterDash(s, p)) DeleteRangeTrimLogged(s, 1, p, run))},
+    {kEllipsis, 0,
+     RULE(const int p = PosOf(u"\u2026", s);
+          if (p > 0 && NotAfterDash(s, p)) ReplaceRangeLogged(s, u"...", 1, p, run))},
+    {u'.', u'.',
+     RULE(
+         const int p = PosOf(u"...", s); if (p == 1) {
+             DeleteRangeTrimLogged(s, 3, 1, run);
+         } else if (p > 1 && !AtEnd(s, p, u"...") && !OneOf(CharAt(s, p + 3), u" *|?!.,<>\"#")
+                    && CharAt(s, p - 2) != u'-') { InsertSpaceLogged(s, p + 3, run); })},
+    {u'.', u'.',
+     RULE(
+         const int p = PosOf(u"..", s); const int p3 = PosOf(u"...", s); if (p == 1) {
+             DeleteRangeTrimLogged(s, 2, 1, run);
+         } else if (p > 1 && p != p3) { ReplaceRangeLogged(s, u".", 0, p + 2, run); })},
     // 54, 55: a comma that begins a line.
     {u',', 0, RULE(if (PosOf(u",", s) == 1) DeleteCharAndBlankLogged(s, 1, run))},
     {u'|', u',', RULE(const int p = PosOf(u"|,", s); if (p > 0) DeleteCharAndBlankLogged(s, p + 1, run))},
@@ -249,7 +286,7 @@ void AllInOneText(QString& text, CleanupRun& run)
     int count = run.count;
     for (const KeyedRule& rule : kRules) {
         if (run.count != count) {
-            chars = CharSet(text);  // a change may have brought new characters
+            chars = CharSet(text); // a change may have brought new characters
             count = run.count;
         }
         if (!chars.has(rule.key, rule.second))

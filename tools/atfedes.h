@@ -23,16 +23,16 @@ public:
     ~TAtfedes() override;
 
     QProgressBar* FszazalekAF;
-    QRadioButton* RbCsak;  ///< "Csak vizsgálat"
-    QRadioButton* RBV;     ///< "Vizsgálat+javítás"
+    QRadioButton* RbCsak; ///< "Csak vizsgálat"
+    QRadioButton* RBV;    ///< "Vizsgálat+javítás"
     QLabel* Label1;
-    QPushButton* Blista;    ///< "Lista"
-    QPushButton* Binditas;  ///< "Indítás"
-    QPushButton* Button2;   ///< "Vissza"
-    QCheckBox* CBhiba;      ///< "Csak hiba kiírása"
-    QCheckBox* CBstat;      ///< "0,5 másodperc alatti statisztika készítése"
-    QPushButton* Stat;      ///< "Statisztika"
-    QCheckBox* CB5;         ///< "0,5 mp alatti 0,5 mp legyen"
+    QPushButton* Blista;   ///< "Lista"
+    QPushButton* Binditas; ///< "Indítás"
+    QPushButton* Button2;  ///< "Vissza"
+    QCheckBox* CBhiba;     ///< "Csak hiba kiírása"
+    QCheckBox* CBstat;     ///< "0,5 másodperc alatti statisztika készítése"
+    QPushButton* Stat;     ///< "Statisztika"
+    QCheckBox* CB5;        ///< "0,5 mp alatti 0,5 mp legyen"
 
     /// The counters of the last run with statistics.
     OverlapStatistics statistics;
@@ -53,7 +53,7 @@ private:
     void FormActivate();
     bool HandleKey(int key);
 
-    QStringList lines_;  // the list of the last run
+    QStringList lines_; // the list of the last run
 };
 
 /// The one overlap check window, made by AtfedesWindow() on first use.

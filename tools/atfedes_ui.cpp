@@ -27,8 +27,7 @@ void PlainMessage(QWidget* parent, const QString& text)
 
 } // namespace
 
-TAtfedes::TAtfedes(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TAtfedes::TAtfedes(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Atfedes"));
     setWindowTitle(QStringLiteral("Felirat átfedésének vizsgálata"));
@@ -78,8 +77,7 @@ TAtfedes::TAtfedes(QWidget* parent)
     connect(Stat, &QPushButton::clicked, this, &TAtfedes::StatClick);
     connect(CBhiba, &QCheckBox::clicked, this, [this] { Blista->setEnabled(false); });
     connect(Button2, &QPushButton::clicked, this, &QWidget::hide);
-    for (QWidget* part : std::initializer_list<QWidget*>{RbCsak, RBV, Blista, Binditas, Button2,
-                                                         CBhiba, Stat, CB5})
+    for (QWidget* part : std::initializer_list<QWidget*>{RbCsak, RBV, Blista, Binditas, Button2, CBhiba, Stat, CB5})
         part->installEventFilter(this);
 
     FixOuterSize(this, 308, 231);
@@ -117,8 +115,7 @@ void TAtfedes::BinditasClick()
     options.onlyErrors = CBhiba->isChecked();
     options.statistics = CBstat->isChecked();
     options.halfSecond = CB5->isChecked();
-    const TimeMode mode =
-        Felirat->beosztas->currentText() == u"Frame" ? TimeMode::Frame : TimeMode::Time;
+    const TimeMode mode = Felirat->beosztas->currentText() == u"Frame" ? TimeMode::Frame : TimeMode::Time;
 
     App().Busy = true;
     OverlapOutcome outcome;

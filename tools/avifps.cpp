@@ -25,9 +25,10 @@ std::int64_t HundredthsHalfEven(std::int64_t num, std::int64_t den)
 
 FpsBoxChoice Refused()
 {
-    return {FpsBoxChoice::Action::Refuse, {},
-            Message{kFailCaption, MessageKind::Error,
-                    QStringLiteral("Ehhez a file-hoz nem tudok FPS-t rendelni!"), QString()}};
+    return {FpsBoxChoice::Action::Refuse,
+            {},
+            Message{kFailCaption, MessageKind::Error, QStringLiteral("Ehhez a file-hoz nem tudok FPS-t rendelni!"),
+                    QString()}};
 }
 
 } // namespace

@@ -26,10 +26,10 @@ QString AviRateText(std::uint32_t rate, std::uint32_t scale);
 /// What the FPS box does with a frame rate text read from a file.
 struct FpsBoxChoice {
     enum class Action {
-        Show,    ///< the box shows `text`, an item it has
-        Add,     ///< `text` is added at the end of the box's items and shown
-        Keep,    ///< the box stays as it was
-        Refuse,  ///< no rate: `message` is shown and the AVI window stays
+        Show,   ///< the box shows `text`, an item it has
+        Add,    ///< `text` is added at the end of the box's items and shown
+        Keep,   ///< the box stays as it was
+        Refuse, ///< no rate: `message` is shown and the AVI window stays
     };
     Action action = Action::Keep;
     QString text;

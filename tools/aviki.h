@@ -34,11 +34,11 @@ public:
     DirectoryListBox* DirectoryListBox2;
     DriveComboBox* DriveComboBox2;
     FilterComboBox* FilterComboBox2;
-    QLineEdit* e11;  ///< bare name of the clicked file
+    QLineEdit* e11; ///< bare name of the clicked file
     FileListBox* filelistbox2;
-    QPushButton* Bmegnyitas;  ///< "FPS kinyerése"
-    QPushButton* BopenFilm;   ///< "Film megnyitása", in the film role only
-    QPushButton* Button1;     ///< "<<< Vissza"
+    QPushButton* Bmegnyitas; ///< "FPS kinyerése"
+    QPushButton* BopenFilm;  ///< "Film megnyitása", in the film role only
+    QPushButton* Button1;    ///< "<<< Vissza"
 
     /// Full path of the clicked file; empty when none is chosen.
     QString ChosenPath() const;

@@ -58,8 +58,7 @@ void ApplyFpsText(const QString& rateText, TAviKi* window)
 
 } // namespace
 
-TAviKi::TAviKi(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | kFixedTitleBar)
+TAviKi::TAviKi(QWidget* parent) : QDialog(parent, Qt::Dialog | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("AviKi"));
     setWindowTitle(QStringLiteral("Fps érték kinyerése Avi file-ból"));
@@ -110,9 +109,8 @@ TAviKi::TAviKi(QWidget* parent)
     connect(Bmegnyitas, &QPushButton::clicked, this, [this] { BmegnyitasClick(); });
     connect(BopenFilm, &QPushButton::clicked, this, &TAviKi::BopenFilmClick);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
-    for (QWidget* part : std::initializer_list<QWidget*>{DriveComboBox2, DirectoryListBox2,
-                                                         FilterComboBox2, filelistbox2,
-                                                         BopenFilm, Button1})
+    for (QWidget* part : std::initializer_list<QWidget*>{DriveComboBox2, DirectoryListBox2, FilterComboBox2,
+                                                         filelistbox2, BopenFilm, Button1})
         part->installEventFilter(this);
 
     FixOuterSize(this, 613, 322);
@@ -214,8 +212,7 @@ bool TAviKi::BmegnyitasClick()
 
 bool TAviKi::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         close();
         return true;
     }

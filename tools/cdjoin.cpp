@@ -75,8 +75,7 @@ std::optional<Message> JoinRefusal(const DetectedFormat& first, const DetectedFo
 }
 
 template <class Read>
-CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& rows, const ReadSinks& sinks,
-                     Read read)
+CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& rows, const ReadSinks& sinks, Read read)
 {
     CdJoinResult joined;
     joined.format = format;
@@ -139,7 +138,8 @@ DetectedFormat DetectFileFormat(const QString& path)
 
 Message DuplicateFileMessage(bool forSecond)
 {
-    return {QStringLiteral("Duplikáció"), MessageKind::Info,
+    return {QStringLiteral("Duplikáció"),
+            MessageKind::Info,
             forSecond ? QStringLiteral("Ezt a feliratot már betöltötte az első file-hoz!")
                       : QStringLiteral("Ezt a feliratot már betöltötte a második file-hoz!"),
             {}};
@@ -151,8 +151,10 @@ std::optional<Message> DifferentKindMessage(const QString& first, const QString&
     const QChar b = second.isEmpty() ? QChar() : second.back();
     if (a == b)
         return std::nullopt;
-    return Message{QStringLiteral("Hiba"), MessageKind::Error,
-                   QStringLiteral("Csak azonos típusú file-t lehet kiválasztani!"), {}};
+    return Message{QStringLiteral("Hiba"),
+                   MessageKind::Error,
+                   QStringLiteral("Csak azonos típusú file-t lehet kiválasztani!"),
+                   {}};
 }
 
 std::optional<TimeMode> JoinNotationOfNames(const QString& first, const QString& second)
@@ -187,12 +189,14 @@ Refusal CheckJoinStart(TimeMode mode, QStringView start)
 
 Message StyleMismatchMessage()
 {
-    return {QStringLiteral("Stílushiba!"), MessageKind::Error,
-            QStringLiteral("A két file eltérő stílusú/Frame,Time/!"), {}};
+    return {QStringLiteral("Stílushiba!"),
+            MessageKind::Error,
+            QStringLiteral("A két file eltérő stílusú/Frame,Time/!"),
+            {}};
 }
 
-CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QString& cd2Start,
-                         SubtitleRows& rows, const ReadSinks& sinks)
+CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QString& cd2Start, SubtitleRows& rows,
+                         const ReadSinks& sinks)
 {
     const QString paths[2] = {first, second};
     DetectedFormat found[2];
@@ -218,8 +222,8 @@ CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QStr
     return joined;
 }
 
-CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const QString& cd2Start,
-                        SubtitleRows& rows, const ReadSinks& sinks)
+CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const QString& cd2Start, SubtitleRows& rows,
+                        const ReadSinks& sinks)
 {
     const QByteArray* data[2] = {&first, &second};
     DetectedFormat found[2];

@@ -68,11 +68,11 @@ Message StyleMismatchMessage();
 /// refused and the rows stay as they were. Otherwise the table is emptied,
 /// the first file read and the second appended (moved to cd2Start). The
 /// problems list and the mark counters cover the rows of both files.
-CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QString& cd2Start,
-                         SubtitleRows& rows, const ReadSinks& sinks);
+CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QString& cd2Start, SubtitleRows& rows,
+                         const ReadSinks& sinks);
 
 /// The same over files held in memory (the benchmark's and the tests' road).
-CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const QString& cd2Start,
-                        SubtitleRows& rows, const ReadSinks& sinks);
+CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const QString& cd2Start, SubtitleRows& rows,
+                        const ReadSinks& sinks);
 
 } // namespace sarvo

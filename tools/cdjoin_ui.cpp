@@ -84,8 +84,7 @@ private:
 
 // --- the choice of the two files ---------------------------------------------
 
-TCd2cd1::TCd2cd1(QWidget* parent)
-    : QDialog(parent, kBareTitle)
+TCd2cd1::TCd2cd1(QWidget* parent) : QDialog(parent, kBareTitle)
 {
     setObjectName(QStringLiteral("Cd2cd1"));
     setWindowTitle(QStringLiteral("File-ok kiválasztása"));
@@ -202,7 +201,7 @@ void TCd2cd1::BervenyesitClick()
 void TCd2cd1::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
-        return;  // the dialog does not react to Esc
+        return; // the dialog does not react to Esc
     QDialog::keyPressEvent(event);
 }
 
@@ -217,16 +216,14 @@ bool TCd2cd1::eventFilter(QObject* watched, QEvent* event)
 
 // --- the start value and the name ------------------------------------------------
 
-TErtek2cd::TErtek2cd(QWidget* parent)
-    : QDialog(parent, kBareTitle)
+TErtek2cd::TErtek2cd(QWidget* parent) : QDialog(parent, kBareTitle)
 {
     setObjectName(QStringLiteral("Ertek2cd"));
     setWindowTitle(QStringLiteral("Kezdő érték és a File nevének megadása"));
     PaintWindowColour(this);
     Ertek2cd = this;
 
-    Label1 = MakeLabel(this, "Label1",
-                       QStringLiteral("A 2.cd kezdő értéke milyen értékkel szerepeljen az 1. cd-ben:"));
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("A 2.cd kezdő értéke milyen értékkel szerepeljen az 1. cd-ben:"));
     Label1->move(16, 12);
     Label3 = MakeLabel(this, "Label3",
                        QStringLiteral("(Ha pl. az 1.cd utolsó értéke:01:00:00,000 akkor a 2.cd kezdő értéke "
@@ -323,7 +320,7 @@ void TErtek2cd::B2ervenyesitClick()
 void TErtek2cd::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
-        return;  // the dialog does not react to Esc
+        return; // the dialog does not react to Esc
     QDialog::keyPressEvent(event);
 }
 
@@ -385,8 +382,8 @@ void TFelirat::Bvegre21Click()
     cds.table.disableControls();
     JoinSinks sinks(this);
     Gauge gauge(Fszazalek);
-    const CdJoinResult joined = JoinCdFiles(FirstCdFile, SecondCdFile, Ertek2cd->Edit2->text(), cds,
-                                            {&sinks, &gauge, &sinks, &sinks});
+    const CdJoinResult joined =
+        JoinCdFiles(FirstCdFile, SecondCdFile, Ertek2cd->Edit2->text(), cds, {&sinks, &gauge, &sinks, &sinks});
     Fszazalek->hide();
 
     if (joined.refusal) {
@@ -409,7 +406,7 @@ void TFelirat::Bvegre21Click()
     }
     ShowMergeCellButtons(false);
     SetGridRowSelect(true);
-    MentesMF->setEnabled(false);  // the second subtitle's texts went with the old rows
+    MentesMF->setEnabled(false); // the second subtitle's texts went with the old rows
     SetTimeMode(joined.timing);
     app.ProblemsShown = joined.problemsFound ? 1 : 0;
     if (joined.problemsFound) {
@@ -422,7 +419,7 @@ void TFelirat::Bvegre21Click()
         }
     }
     cds.table.first();
-    cds.table.mergeChangeLog();  // a join cannot be undone, as a load cannot
+    cds.table.mergeChangeLog(); // a join cannot be undone, as a load cannot
     cds.table.enableControls();
     QApplication::restoreOverrideCursor();
 

@@ -32,7 +32,7 @@ public:
     FilterComboBox* FilterComboBox1;
     QLineEdit *Eelsofile, *Emasodikfile;
     QPushButton *Bervenyesit, *Button2;
-    QLineEdit* e1;  ///< hidden: the bare name of the last clicked file
+    QLineEdit* e1; ///< hidden: the bare name of the last clicked file
 
     void filelistboxDblClick(const QString& path);
     void BervenyesitClick();
@@ -58,11 +58,11 @@ public:
     ~TErtek2cd() override;
 
     QLabel *Label1, *Label3, *Label4, *Label2;
-    QLineEdit* Edit2;        ///< the start of the second disc
-    QLineEdit* E2cdfilenev;  ///< full path of the joined file
+    QLineEdit* Edit2;       ///< the start of the second disc
+    QLineEdit* E2cdfilenev; ///< full path of the joined file
     QPushButton *Btalloz, *B2ervenyesit, *Button2;
-    QLineEdit* Edit4;  ///< hidden: the notation of the two files, "Time" or "Frame"
-    QLineEdit* Edit1;  ///< hidden, not used
+    QLineEdit* Edit4; ///< hidden: the notation of the two files, "Time" or "Frame"
+    QLineEdit* Edit1; ///< hidden, not used
 
     void BtallozClick();
     void B2ervenyesitClick();

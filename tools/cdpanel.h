@@ -40,7 +40,7 @@ protected:
         }
         const QString text = key->text();
         if (text.size() != 1 || text[0] == QChar(kBackspace) || !text[0].isPrint())
-            return false;  // moves, deletions, shortcuts
+            return false; // moves, deletions, shortcuts
         const std::optional<TimeMode> mode = notation_();
         if (!mode)
             return false;

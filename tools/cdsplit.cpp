@@ -120,8 +120,7 @@ void EmitTimeHalf(const RowTable& table, int from, int to, std::optional<std::in
     }
 }
 
-template <class Out>
-void WriteFrameValue(Out& out, const QString& value, std::int64_t shift, char16_t (&digits)[24])
+template <class Out> void WriteFrameValue(Out& out, const QString& value, std::int64_t shift, char16_t (&digits)[24])
 {
     const auto n = shift == 0 ? std::nullopt : FrameTextToNumber(value);
     if (!n) {
@@ -134,8 +133,7 @@ void WriteFrameValue(Out& out, const QString& value, std::int64_t shift, char16_
     out.write(NumberText(std::max<std::int64_t>(moved, 0), digits));
 }
 
-template <class Out>
-void EmitFrameHalf(const RowTable& table, int from, int to, std::int64_t shift, Out& out)
+template <class Out> void EmitFrameHalf(const RowTable& table, int from, int to, std::int64_t shift, Out& out)
 {
     char16_t digits[24];
     for (int row = from; row < to; ++row) {
@@ -153,8 +151,7 @@ void EmitFrameHalf(const RowTable& table, int from, int to, std::int64_t shift, 
     }
 }
 
-template <class Produce>
-WriteResult WriteHalf(const QString& path, Produce produce)
+template <class Produce> WriteResult WriteHalf(const QString& path, Produce produce)
 {
     WriteResult result;
     result.path = path;
@@ -249,8 +246,7 @@ std::optional<std::int64_t> CdShift(TimeMode mode, QStringView chosenStart, QStr
 
 Message FirstRowRefusal()
 {
-    return {QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Az első sort nem jelölheted ki!"),
-            {}};
+    return {QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Az első sort nem jelölheted ki!"), {}};
 }
 
 Message UnnamedSubtitleMessage()
@@ -272,8 +268,7 @@ std::optional<Message> ExistingCdFilesQuestion(const CdPaths& paths)
     const bool second = CdFileExists(paths.cd2);
     if (first && second)
         return Message{QStringLiteral("Létező file-ok!"), MessageKind::Question,
-                       QStringLiteral("Már létezik a 2 file: ") + paths.cd1Name + QStringLiteral(", ")
-                           + paths.cd2Name,
+                       QStringLiteral("Már létezik a 2 file: ") + paths.cd1Name + QStringLiteral(", ") + paths.cd2Name,
                        QStringLiteral("Felülírjam őket?")};
     if (first || second)
         return Message{QStringLiteral("Létező file!"), MessageKind::Question,
@@ -330,8 +325,8 @@ CdSplitResult WriteCdHalves(const RowTable& table, int splitRow, const CdPaths& 
 {
     CdSplitResult result;
     const bool time = mode == TimeMode::Time;
-    WriteResult first = time ? WriteTimeCd1(table, splitRow, paths.cd1, progress)
-                             : WriteFrameCd1(table, splitRow, paths.cd1);
+    WriteResult first =
+        time ? WriteTimeCd1(table, splitRow, paths.cd1, progress) : WriteFrameCd1(table, splitRow, paths.cd1);
     result.cd1Written = first.ok;
     if (!first.ok) {
         result.failed = first;

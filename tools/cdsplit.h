@@ -77,8 +77,7 @@ QString CdFrameText(const RowTable& table, int from, int to, std::int64_t frameS
 
 /// The four writers. splitRow is the index, among all stored rows, of the
 /// first row of the second disc. The time writers move the gauge.
-WriteResult WriteTimeCd1(const RowTable& table, int splitRow, const QString& path,
-                         ProgressSink* progress = nullptr);
+WriteResult WriteTimeCd1(const RowTable& table, int splitRow, const QString& path, ProgressSink* progress = nullptr);
 WriteResult WriteTimeCd2(const RowTable& table, int splitRow, const QString& path, std::int64_t shiftMs,
                          ProgressSink* progress = nullptr);
 WriteResult WriteFrameCd1(const RowTable& table, int splitRow, const QString& path);
@@ -88,7 +87,7 @@ WriteResult WriteFrameCd2(const RowTable& table, int splitRow, const QString& pa
 struct CdSplitResult {
     bool cd1Written = false;
     bool cd2Written = false;
-    WriteResult failed;  ///< the write that failed, when one did
+    WriteResult failed; ///< the write that failed, when one did
 };
 
 /// Writes the first half and, when that succeeded, the second, over every

@@ -66,8 +66,10 @@ bool AskBox(const Message& message)
 
 Message EmptyRowMessage()
 {
-    return {QStringLiteral("Információ"), MessageKind::Info,
-            QStringLiteral("Ezt a sort nem választhatja ki, mert nincs a sorban adat!"), {}};
+    return {QStringLiteral("Információ"),
+            MessageKind::Info,
+            QStringLiteral("Ezt a sort nem választhatja ki, mert nincs a sorban adat!"),
+            {}};
 }
 
 } // namespace
@@ -110,8 +112,7 @@ void TFelirat::WireCdPanel()
         step->setEnabled(false);
 
     new StartValueKeys(
-        E4kezdouj, [this] { return TimeModeFromText(beosztas->currentText()); },
-        [this] { Bvegrehajt->setFocus(); });
+        E4kezdouj, [this] { return TimeModeFromText(beosztas->currentText()); }, [this] { Bvegrehajt->setFocus(); });
 
     connect(RB1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

@@ -37,8 +37,7 @@ struct CleanupButton {
 const CleanupButton kButtons[] = {
     {"Bfelezes", "38 és 72 betű között elfelezi a sort(ha 1 soros volt a sor)", &TFelirat::BfelezesClick},
     {"Bvonal", "Ha az egész sorban egy db \"-\" jel van, akkor azt kitörli a program", &TFelirat::BvonalClick},
-    {"Bangoli",
-     "Néha az angol feliratokban l (kis L) betű van az I (nagy i) helyett, ezeket cseréli ki a program",
+    {"Bangoli", "Néha az angol feliratokban l (kis L) betű van az I (nagy i) helyett, ezeket cseréli ki a program",
      &TFelirat::BangoliClick},
     {"Busor", "Üres sorok törlése", &TFelirat::BusorClick},
     {"Bvesszopont", "Ha a . vagy ? vagy ! vagy , után nincs space, akkor betesz egyet", &TFelirat::BvesszopontClick},
@@ -46,12 +45,10 @@ const CleanupButton kButtons[] = {
     {"Bekezet", "Ékezetes betűk átírása ékezet nélkülire", &TFelirat::BekezetClick},
     {"Bkisbetu", "Nagybetűk átírása kisbetűsre", &TFelirat::BkisbetuClick},
     {"L05", "0.5 mp-es sorok listája", &TFelirat::L05Click},
-    {"Boh",
-     "35 karakternél kisebb és két sorból álló sorokat egy sorrá huzza össze/akkor ha nincs bennük párbeszéd/",
+    {"Boh", "35 karakternél kisebb és két sorból álló sorokat egy sorrá huzza össze/akkor ha nincs bennük párbeszéd/",
      &TFelirat::BohClick},
     {"Blista", nullptr, &TFelirat::BlistaClick},
-    {"Bhangutanzo", "Hangutánzó szavak és nagybetűs nevek törlése ami után \":\" jel van",
-     &TFelirat::BhangutanzoClick},
+    {"Bhangutanzo", "Hangutánzó szavak és nagybetűs nevek törlése ami után \":\" jel van", &TFelirat::BhangutanzoClick},
     {"BOsszes", nullptr, &TFelirat::BOsszesClick},
 };
 
@@ -63,8 +60,7 @@ void PlainMessage(QWidget* parent, const QString& text)
 // The frame every clean-up command shares around its pass: the panel stays
 // quiet while the rows are rewritten, a change enables both save commands,
 // the panel shows the row the pass ended on, then comes the message.
-template <typename Command>
-int RunCommand(TFelirat* editor, Command command)
+template <typename Command> int RunCommand(TFelirat* editor, Command command)
 {
     App().Busy = true;
     const int count = command(editor->cds, ProgramChangeList());
@@ -193,9 +189,8 @@ void TFelirat::BhangutanzoClick()
 {
     SoundRemoval found;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int count = RunCommand(this, [&found](SubtitleRows& rows, ChangeList& list) {
-        return RemoveSoundImitations(rows, list, found);
-    });
+    const int count = RunCommand(
+        this, [&found](SubtitleRows& rows, ChangeList& list) { return RemoveSoundImitations(rows, list, found); });
     AdjustGridScrollBar();
     QApplication::restoreOverrideCursor();
     Finish(this, SoundRemovalSummary(count, found));

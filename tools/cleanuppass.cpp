@@ -16,8 +16,7 @@ namespace {
 constexpr int kMaxVisitsPerRow = 1000;
 
 // Moves a mark to its wanted state, as storing a typed text does.
-void WantMark(const QString& current, bool wanted, int field, RowTable::FieldValue* values, size_t& used,
-              int& counter)
+void WantMark(const QString& current, bool wanted, int field, RowTable::FieldValue* values, size_t& used, int& counter)
 {
     const bool marked = current == kMarkSet;
     if (wanted && !marked) {
@@ -96,8 +95,8 @@ void StoreRowTextAt(SubtitleRows& rows, int row, const QString& text)
     table.storeAt(row, std::span(values, used), true);
 }
 
-int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const RowVisitor& visit,
-                   PassEnd end, bool keepList)
+int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const RowVisitor& visit, PassEnd end,
+                   bool keepList)
 {
     RowTable& table = rows.table;
     ChangeList::Fill fill(list);
@@ -108,7 +107,7 @@ int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const 
         return 0;
     const int remembered = table.recNo();
     table.disableControls();
-    table.first();  // a pending edit is stored before the walk
+    table.first(); // a pending edit is stored before the walk
 
     int row = NextShown(table, 0);
     int visits = 0;
@@ -127,7 +126,7 @@ int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const 
 
         bool again = false;
         if (run.deleted) {
-            again = true;  // the next row has moved into this place
+            again = true; // the next row has moved into this place
             seen.clear();
             visits = 0;
         } else if (revisit == Revisit::WhileChanged && run.changed && table.isVisible(row)) {

@@ -13,7 +13,7 @@ enum class Revisit { No, WhileChanged };
 
 /// Where a pass leaves the cursor.
 enum class PassEnd {
-    RememberedRow,  ///< the record number that was current (the last row when fewer remain)
+    RememberedRow, ///< the record number that was current (the last row when fewer remain)
     FirstRow,
 };
 

@@ -58,8 +58,7 @@ std::vector<Message> CheckDetailedShift(const DetailedShift& shift)
     const QString& amount = shift.amount;
     if (amount == kZeroTime || amount == u"0") {
         // A zero of the other notation fails the notation's check first.
-        const Refusal shape = shift.mode == TimeMode::Time ? ValidateTimeText(amount)
-                                                           : ValidateFrameText(amount);
+        const Refusal shape = shift.mode == TimeMode::Time ? ValidateTimeText(amount) : ValidateFrameText(amount);
         if (shape)
             refusals.push_back(*shape);
         refusals.push_back(CheckShiftValue(shift.mode, amount).message);
@@ -69,13 +68,14 @@ std::vector<Message> CheckDetailedShift(const DetailedShift& shift)
             refusals.push_back(check.message);
     }
     if (RowLimit(shift) <= 0)
-        refusals.push_back({QStringLiteral("Felhívás"), MessageKind::Info,
-                            QStringLiteral("Kérem nagyobb számot üssön be a darabhoz!"), {}});
+        refusals.push_back({QStringLiteral("Felhívás"),
+                            MessageKind::Info,
+                            QStringLiteral("Kérem nagyobb számot üssön be a darabhoz!"),
+                            {}});
     return refusals;
 }
 
-TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
-                               ProgressSink* progress)
+TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift, ProgressSink* progress)
 {
     const std::vector<Message> refusals = CheckDetailedShift(shift);
     if (!refusals.empty()) {

@@ -19,13 +19,13 @@ namespace sarvo {
 /// What the detailed shift window asks for.
 struct DetailedShift {
     TimeMode mode = TimeMode::Time;
-    QString amount;       ///< a time text (Time) or a frame count (Frame)
-    bool add = true;      ///< sign "+": later; otherwise earlier
-    bool up = false;      ///< towards the first row; otherwise towards the last
-    bool countGiven = false;  ///< "Ennyi darab sort:" chosen
-    QString count;        ///< the typed count (rows, the current one included)
-    bool start = true;    ///< "Kezdő érték"
-    bool end = true;      ///< "Befejező érték"
+    QString amount;          ///< a time text (Time) or a frame count (Frame)
+    bool add = true;         ///< sign "+": later; otherwise earlier
+    bool up = false;         ///< towards the first row; otherwise towards the last
+    bool countGiven = false; ///< "Ennyi darab sort:" chosen
+    QString count;           ///< the typed count (rows, the current one included)
+    bool start = true;       ///< "Kezdő érték"
+    bool end = true;         ///< "Befejező érték"
 };
 
 /// The refusals of a detailed shift's values, in the order the window shows
@@ -41,7 +41,6 @@ std::vector<Message> CheckDetailedShift(const DetailedShift& shift);
 /// first: a value that cannot be read gives BadRow and changes nothing. Each
 /// changed row is one change-log entry; the current row stays current.
 /// Refused values give their status and message and change nothing.
-TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift,
-                               ProgressSink* progress = nullptr);
+TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift, ProgressSink* progress = nullptr);
 
 } // namespace sarvo

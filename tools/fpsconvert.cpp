@@ -36,9 +36,8 @@ std::int64_t Rescale(std::int64_t value, const FpsPair& rates)
 {
     const Wide scaled = Wide(value) * rates.to.num * rates.from.den;
     const Wide result = scaled / (Wide(rates.from.num) * rates.to.den);
-    return result > Wide(std::numeric_limits<std::int64_t>::max())
-               ? std::numeric_limits<std::int64_t>::max()
-               : std::int64_t(result);
+    return result > Wide(std::numeric_limits<std::int64_t>::max()) ? std::numeric_limits<std::int64_t>::max()
+                                                                   : std::int64_t(result);
 }
 
 std::optional<std::int64_t> ReadValue(TimeMode mode, QStringView value)
@@ -97,8 +96,7 @@ std::optional<QString> ConvertFpsValue(QStringView value, TimeMode mode, const F
     return text;
 }
 
-TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates,
-                         ProgressSink* progress)
+TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates, ProgressSink* progress)
 {
     RowTable& table = rows.table;
     const int count = table.isActive() ? table.totalRowCount() : 0;
@@ -132,7 +130,7 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
         for (int f = 0; f < 2; ++f) {
             const std::int64_t number = numbers[size_t(row) * 2 + size_t(f)];
             if (number <= 0)
-                continue;  // empty and 0 stay as they are
+                continue; // empty and 0 stay as they are
             const int field = f == 0 ? kKezdes : kBefejezes;
             const std::int64_t rescaled = Rescale(number, rates);
             if (value.isNull())
@@ -155,8 +153,7 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
 
 Message FpsConvertedMessage()
 {
-    return {QStringLiteral("FPS módosítás"), MessageKind::Info,
-            QStringLiteral("Az átváltás megtörtént!"), {}};
+    return {QStringLiteral("FPS módosítás"), MessageKind::Info, QStringLiteral("Az átváltás megtörtént!"), {}};
 }
 
 } // namespace sarvo

@@ -29,7 +29,7 @@ struct FpsPair {
 };
 struct FpsRatesCheck {
     std::optional<FpsPair> rates;
-    Message message;  ///< when rates is empty
+    Message message; ///< when rates is empty
 };
 FpsRatesCheck CheckFpsRates(QStringView from, QStringView to);
 
@@ -40,8 +40,7 @@ std::optional<QString> ConvertFpsValue(QStringView value, TimeMode mode, const F
 /// Rescales every stored row (also those the filter hides). Every value is
 /// read first: one that cannot be read gives BadRow and changes nothing.
 /// Each changed row is one change-log entry; the first row becomes current.
-TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates,
-                         ProgressSink* progress = nullptr);
+TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates, ProgressSink* progress = nullptr);
 
 /// The message after a conversion: "FPS módosítás", "Az átváltás megtörtént!".
 Message FpsConvertedMessage();

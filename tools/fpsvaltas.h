@@ -18,11 +18,11 @@ public:
     ~TFpsValtas() override;
 
     QLabel* Label1;
-    QComboBox* cb1;  ///< the source rate
-    QComboBox* cb2;  ///< the target rate
+    QComboBox* cb1; ///< the source rate
+    QComboBox* cb2; ///< the target rate
     QProgressBar* FPSszazalek;
-    QPushButton* Button1;  ///< "Végrehajt"
-    QPushButton* Button2;  ///< "<<< Vissza"
+    QPushButton* Button1; ///< "Végrehajt"
+    QPushButton* Button2; ///< "<<< Vissza"
 
     /// Checks both rates and converts the rows.
     void Button1Click();

@@ -24,15 +24,13 @@ const QStringList kFpsList = {QStringLiteral("15"), QStringLiteral("20"), QStrin
 
 } // namespace
 
-TFpsValtas::TFpsValtas(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | kFixedTitleBar)
+TFpsValtas::TFpsValtas(QWidget* parent) : QDialog(parent, Qt::Dialog | kFixedTitleBar)
 {
     setObjectName(QStringLiteral("FpsValtas"));
     setWindowTitle(QStringLiteral("Fps átváltása"));
     PaintWindowColour(this);
 
-    Label1 = MakeLabel(this, "Label1",
-                       QStringLiteral("Adja meg, hogy milyen FPS-ről milyen FPS-re akar áttérni:"));
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Adja meg, hogy milyen FPS-ről milyen FPS-re akar áttérni:"));
     Label1->move(24, 12);
     cb1 = Named(new QComboBox(this), "cb1");
     cb1->setEditable(true);

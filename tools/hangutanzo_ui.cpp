@@ -26,8 +26,7 @@ QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, 
 
 } // namespace
 
-THangutanzo::THangutanzo(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+THangutanzo::THangutanzo(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Hangutanzo"));
     setWindowTitle(QStringLiteral("Hangutánzó szavak megadása"));
@@ -35,9 +34,9 @@ THangutanzo::THangutanzo(QWidget* parent)
     PaintWindowColour(this);
     Label1 = Label(this, "Label1", QStringLiteral("Kérem adja meg a kezdő és végbetűket:"), 40, 8, 16);
     Label2 = Label(this, "Label2", QStringLiteral("/pl. ha így néz ki a sor: ( <i>grunts</i> )/"), 40, 36);
-    Label3 = Label(this, "Label3",
-                   QStringLiteral("/akkor ezt a 2-t adja meg: \"( <i>\"és \"</i>\"/ /nem kell az aposztrof jel/"), 8,
-                   56);
+    Label3 =
+        Label(this, "Label3",
+              QStringLiteral("/akkor ezt a 2-t adja meg: \"( <i>\"és \"</i>\"/ /nem kell az aposztrof jel/"), 8, 56);
     Label4 = Label(this, "Label4", QStringLiteral("Kezdő:"), 64, 84, 16);
     Label5 = Label(this, "Label5", QStringLiteral("Befejező:"), 216, 84, 16);
     Ehk = Named(new QLineEdit(this), "Ehk");

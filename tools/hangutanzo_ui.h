@@ -21,8 +21,8 @@ public:
     void Button2Click();
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5;
-    QLineEdit* Ehk;  ///< opening mark
-    QLineEdit* Ehb;  ///< closing mark
+    QLineEdit* Ehk; ///< opening mark
+    QLineEdit* Ehb; ///< closing mark
     QPushButton* Button1;
     QPushButton* Button2;
 };

@@ -129,7 +129,7 @@ bool SplitAtPunctuation(QString& s, int threshold)
         else if (r <= threshold && IsMark(At(s, r)))
             mark = r;
         const bool refused = mark == 0 || closeItalic == mark + 1 || mark == length || At(s, mark + 1) == u'.'
-            || (threeDots == mark && twoDots == mark);
+                             || (threeDots == mark && twoDots == mark);
         if (!refused) {
             s.insert(mark, u'|');
             if (At(s, mark + 2) == u' ')
@@ -409,7 +409,7 @@ LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink
     const int step = ProgressStep(count);
     std::vector<RowTable::NewRow> inserted;
     run.entries.reserve(count); // grown in large steps: the list may take many lines a row
-    int shift = 0; // rows inserted above the visited one
+    int shift = 0;              // rows inserted above the visited one
     int shown = -1;
     if (progress)
         progress->showProgress();
@@ -449,9 +449,9 @@ LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink
         if (repair.kind != RowBreak::Kind::Unchanged)
             ++run.changedRows;
         if (repair.count > 0) {
-            int& counter = repair.lines == 1 ? run.counts.oneLine
-                : repair.lines == 2          ? run.counts.twoLine
-                                             : run.counts.threeLine;
+            int& counter = repair.lines == 1   ? run.counts.oneLine
+                           : repair.lines == 2 ? run.counts.twoLine
+                                               : run.counts.threeLine;
             counter += repair.count;
         }
         if (progress && step > 0 && (row + 1) / step != shown) {

@@ -9,8 +9,7 @@ namespace {
 const QString kMire = QStringLiteral("Mire:   ");
 
 // Runs one change on the text and logs it when it changed anything.
-template <typename Change>
-void Logged(QString& text, CleanupRun& run, Change change)
+template <typename Change> void Logged(QString& text, CleanupRun& run, Change change)
 {
     QString before = text;
     change(text);

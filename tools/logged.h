@@ -29,11 +29,11 @@ struct CleanupRun {
     explicit CleanupRun(ChangeList& changes) : list(changes) {}
 
     ChangeList& list;
-    int count = 0;          ///< changes made in this run
-    int recNo = 0;          ///< number of the visited row in the list's entries
-    bool changed = false;   ///< the visit changed the row
-    bool deleted = false;   ///< the visit deleted the row
-    VisitedRow* row = nullptr;  ///< nothing is stored without one (rule tests)
+    int count = 0;             ///< changes made in this run
+    int recNo = 0;             ///< number of the visited row in the list's entries
+    bool changed = false;      ///< the visit changed the row
+    bool deleted = false;      ///< the visit deleted the row
+    VisitedRow* row = nullptr; ///< nothing is stored without one (rule tests)
 
     void store(const QString& text)
     {

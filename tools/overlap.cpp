@@ -154,8 +154,8 @@ private:
     void Log(Kind kind, int row, int& counter)
     {
         ++counter;
-        out_.entries.push_back({kind, row, StartText(prev_), EndText(prev_), StartText(row), EndText(row), false,
-                                prev_});
+        out_.entries.push_back(
+            {kind, row, StartText(prev_), EndText(prev_), StartText(row), EndText(row), false, prev_});
     }
 
     void Repair(int row, std::int64_t start)
@@ -184,8 +184,8 @@ private:
             SetEnd(row, newEnd);
             d = newEnd - s;
             ++out_.lengthened;
-            out_.entries.push_back({Kind::HalfSecond, row, std::move(oldStart), std::move(oldEnd),
-                                    StartText(row), EndText(row), false});
+            out_.entries.push_back(
+                {Kind::HalfSecond, row, std::move(oldStart), std::move(oldEnd), StartText(row), EndText(row), false});
         }
         OverlapStatistics& stats = out_.statistics;
         if (d <= 0)
@@ -237,8 +237,7 @@ QString StartAfterEndLine(int recNo)
 
 } // namespace
 
-OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOptions& options,
-                             ProgressSink* progress)
+OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOptions& options, ProgressSink* progress)
 {
     OverlapOutcome outcome;
     outcome.repair = options.repair;
@@ -287,8 +286,7 @@ void AppendOverlapLines(const OverlapOutcome& outcome, QStringList& lines)
             else
                 lines << QStringLiteral("A ") + QString::number(recNo)
                              + QStringLiteral(". sor kezdő értéke kisebb, mint az ")
-                             + QString::number(entry.previousRow + 1)
-                             + QStringLiteral(". sor befejező értéke!");
+                             + QString::number(entry.previousRow + 1) + QStringLiteral(". sor befejező értéke!");
             if (entry.repairPassedEnd)
                 lines << StartAfterEndLine(recNo);
             break;
@@ -297,10 +295,8 @@ void AppendOverlapLines(const OverlapOutcome& outcome, QStringList& lines)
             break;
         case Kind::HalfSecond:
             lines << QStringLiteral("Sor száma: ") + QString::number(recNo)
-                  << QStringLiteral("Miről:  Érték: ") + entry.before1 + QStringLiteral("-->")
-                         + entry.before2
-                  << QStringLiteral("Mire:   Érték: ") + entry.start + QStringLiteral("-->")
-                         + entry.end
+                  << QStringLiteral("Miről:  Érték: ") + entry.before1 + QStringLiteral("-->") + entry.before2
+                  << QStringLiteral("Mire:   Érték: ") + entry.start + QStringLiteral("-->") + entry.end
                   << QStringLiteral("0,5 mp-re állítás");
             break;
         }
@@ -313,29 +309,24 @@ OverlapSummary SummarizeOverlaps(const OverlapOutcome& outcome)
     const QString crlf = QStringLiteral("\r\n");
     if (outcome.overlaps > 0 || outcome.lowerStarts > 0) {
         if (!outcome.repair)
-            return {QStringLiteral("Ennyi átfedést/hibát találtam összesen: ")
-                        + QString::number(outcome.overlaps) + u'/'
-                        + QString::number(outcome.lowerStarts) + crlf + more,
+            return {QStringLiteral("Ennyi átfedést/hibát találtam összesen: ") + QString::number(outcome.overlaps)
+                        + u'/' + QString::number(outcome.lowerStarts) + crlf + more,
                     true};
-        QString text = QStringLiteral("Ennyi átfedést javítottam ki: ") + QString::number(outcome.overlaps)
-                       + crlf;
+        QString text = QStringLiteral("Ennyi átfedést javítottam ki: ") + QString::number(outcome.overlaps) + crlf;
         if (outcome.lengthened > 0)
-            text += QStringLiteral("Ebből ennyi 0,5mp-es változtatás: ")
-                    + QString::number(outcome.lengthened) + crlf;
+            text += QStringLiteral("Ebből ennyi 0,5mp-es változtatás: ") + QString::number(outcome.lengthened) + crlf;
         return {text + more, true};
     }
     if (outcome.lengthened > 0)
-        return {QStringLiteral("Ennyi 0,5 mp alatti időt javítottam: ")
-                    + QString::number(outcome.lengthened),
-                true};
+        return {QStringLiteral("Ennyi 0,5 mp alatti időt javítottam: ") + QString::number(outcome.lengthened), true};
     return {QStringLiteral("Nem találtam átfedést/hibát!"), false};
 }
 
 QString StatisticsText(const OverlapStatistics& statistics)
 {
-    return QStringLiteral("0 mp alatt: ") + QString::number(statistics.under0)
-           + QStringLiteral("\r\n0 - 0.249 mp: ") + QString::number(statistics.under025)
-           + QStringLiteral("\r\n0.250 - 0.499 mp: ") + QString::number(statistics.under05);
+    return QStringLiteral("0 mp alatt: ") + QString::number(statistics.under0) + QStringLiteral("\r\n0 - 0.249 mp: ")
+           + QString::number(statistics.under025) + QStringLiteral("\r\n0.250 - 0.499 mp: ")
+           + QString::number(statistics.under05);
 }
 
 } // namespace sarvo

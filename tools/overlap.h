@@ -19,10 +19,10 @@ namespace sarvo {
 // 0.5 s.
 
 struct OverlapOptions {
-    bool repair = false;       ///< "Vizsgálat+javítás"; otherwise "Csak vizsgálat"
-    bool onlyErrors = false;   ///< "Csak hiba kiírása": touching rows counted, not listed
-    bool statistics = true;    ///< "0,5 másodperc alatti statisztika készítése"
-    bool halfSecond = false;   ///< "0,5 mp alatti 0,5 mp legyen" (with statistics, in either mode)
+    bool repair = false;     ///< "Vizsgálat+javítás"; otherwise "Csak vizsgálat"
+    bool onlyErrors = false; ///< "Csak hiba kiírása": touching rows counted, not listed
+    bool statistics = true;  ///< "0,5 másodperc alatti statisztika készítése"
+    bool halfSecond = false; ///< "0,5 mp alatti 0,5 mp legyen" (with statistics, in either mode)
 };
 
 /// Rows by duration (end minus start): 0 ms or less, 1 to 248 ms, 250 to
@@ -37,14 +37,14 @@ struct OverlapStatistics {
 /// One entry of the result list.
 struct OverlapEntry {
     enum class Kind {
-        Touch,          ///< "Átfedés": starts at the previous end (check only)
-        Repair,         ///< "Javítás": the start was moved after the previous end
-        LowerStart,     ///< starts before the previous end (check only)
-        StartAfterEnd,  ///< starts after its own end
-        HalfSecond,     ///< lengthened to 0.5 s
+        Touch,         ///< "Átfedés": starts at the previous end (check only)
+        Repair,        ///< "Javítás": the start was moved after the previous end
+        LowerStart,    ///< starts before the previous end (check only)
+        StartAfterEnd, ///< starts after its own end
+        HalfSecond,    ///< lengthened to 0.5 s
     };
     Kind kind = Kind::Touch;
-    int row = 0;  ///< index among all rows
+    int row = 0; ///< index among all rows
     /// Touch, Repair, LowerStart: the previous row's start and end.
     /// HalfSecond: the row's start and end before the lengthening.
     QString before1, before2;
@@ -60,17 +60,17 @@ struct OverlapEntry {
 struct OverlapOutcome {
     enum class Status {
         Done,
-        NotTime,  ///< the subtitle is not in time notation: `message`
-        BadRow,   ///< a value cannot be read: `message`, nothing changed
+        NotTime, ///< the subtitle is not in time notation: `message`
+        BadRow,  ///< a value cannot be read: `message`, nothing changed
     };
     Status status = Status::Done;
     Message message;
     bool repair = false;
     bool statisticsTaken = false;
-    int overlaps = 0;      ///< touching, repaired, and starting after their end
-    int lowerStarts = 0;   ///< starting before the previous end (check only)
-    int lengthened = 0;    ///< rows lengthened to 0.5 s
-    bool changed = false;  ///< a row was repaired or lengthened
+    int overlaps = 0;     ///< touching, repaired, and starting after their end
+    int lowerStarts = 0;  ///< starting before the previous end (check only)
+    int lengthened = 0;   ///< rows lengthened to 0.5 s
+    bool changed = false; ///< a row was repaired or lengthened
     OverlapStatistics statistics;
     std::vector<OverlapEntry> entries;
 };

@@ -22,10 +22,10 @@ public:
     ~TReszletes() override;
 
     QLabel* Label2;
-    QLineEdit *Edit4, *Edit5, *Edit6;  ///< the current row's start, end and text
-    QComboBox* CbPMR;                  ///< "+" or "-"
-    QLineEdit* Emodositas2;            ///< the amount
-    QPushButton* Bmodok;               ///< "Módosítás"
+    QLineEdit *Edit4, *Edit5, *Edit6; ///< the current row's start, end and text
+    QComboBox* CbPMR;                 ///< "+" or "-"
+    QLineEdit* Emodositas2;           ///< the amount
+    QPushButton* Bmodok;              ///< "Módosítás"
     QProgressBar* szazalek;
     QLabel* Label1;
     QGroupBox* GBFL;
@@ -38,9 +38,9 @@ public:
     QLineEdit* Edit2;
     QGroupBox* GBM;
     QCheckBox *cbKezdo, *cbBefejezo;
-    QPushButton* Button1;  ///< "<<< Vissza"
-    QLineEdit* Edit3;      ///< the editor's notation (hidden)
-    QLineEdit* Edit7;      ///< the typed row count (hidden)
+    QPushButton* Button1; ///< "<<< Vissza"
+    QLineEdit* Edit3;     ///< the editor's notation (hidden)
+    QLineEdit* Edit7;     ///< the typed row count (hidden)
 
     /// Checks the values and runs the shift.
     void BmodokClick();

@@ -22,8 +22,7 @@ namespace sarvo {
 
 TReszletes* Reszletes = nullptr;
 
-TReszletes::TReszletes(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TReszletes::TReszletes(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("Reszletes"));
     setWindowTitle(QStringLiteral("Részletes módosítás"));
@@ -66,12 +65,10 @@ TReszletes::TReszletes(QWidget* parent)
     Lefele = MakeRadio(GBFL, "Lefele", QStringLiteral("Lefele(pl.10-100)"));
     Lefele->move(150, 6);
 
-    auto countGroup = [this](const char* name, const char* all, const char* some, const char* edit,
-                             int top, QRadioButton*& allRadio, QRadioButton*& someRadio,
-                             QLineEdit*& count) {
-        QGroupBox* group = MakeGroup(this, name, QString::fromLatin1(name) == u"GBF"
-                                                     ? QStringLiteral("Felfele")
-                                                     : QStringLiteral("Lefele"));
+    auto countGroup = [this](const char* name, const char* all, const char* some, const char* edit, int top,
+                             QRadioButton*& allRadio, QRadioButton*& someRadio, QLineEdit*& count) {
+        QGroupBox* group = MakeGroup(
+            this, name, QString::fromLatin1(name) == u"GBF" ? QStringLiteral("Felfele") : QStringLiteral("Lefele"));
         group->setGeometry(16, top, 289, 48);
         allRadio = MakeRadio(group, all, QStringLiteral("Az összeset"));
         allRadio->move(8, 20);
@@ -110,12 +107,30 @@ TReszletes::TReszletes(QWidget* parent)
     setTabOrder(GBL, GBFL);
     setTabOrder(GBFL, GBM);
 
-    connect(Felfele, &QRadioButton::toggled, this, [this](bool on) { if (on) FelfeleClick(); });
-    connect(Lefele, &QRadioButton::toggled, this, [this](bool on) { if (on) LefeleClick(); });
-    connect(RB1, &QRadioButton::clicked, this, [this] { Edit1->setEnabled(false); Edit1->clear(); });
-    connect(RB3, &QRadioButton::clicked, this, [this] { Edit2->setEnabled(false); Edit2->clear(); });
-    connect(RB2, &QRadioButton::clicked, this, [this] { Edit1->setEnabled(true); Edit1->setFocus(); });
-    connect(RB4, &QRadioButton::clicked, this, [this] { Edit2->setEnabled(true); Edit2->setFocus(); });
+    connect(Felfele, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            FelfeleClick();
+    });
+    connect(Lefele, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            LefeleClick();
+    });
+    connect(RB1, &QRadioButton::clicked, this, [this] {
+        Edit1->setEnabled(false);
+        Edit1->clear();
+    });
+    connect(RB3, &QRadioButton::clicked, this, [this] {
+        Edit2->setEnabled(false);
+        Edit2->clear();
+    });
+    connect(RB2, &QRadioButton::clicked, this, [this] {
+        Edit1->setEnabled(true);
+        Edit1->setFocus();
+    });
+    connect(RB4, &QRadioButton::clicked, this, [this] {
+        Edit2->setEnabled(true);
+        Edit2->setFocus();
+    });
     for (QLineEdit* count : {Edit1, Edit2})
         connect(count, &QLineEdit::textChanged, Edit7, &QLineEdit::setText);
     connect(cbKezdo, &QCheckBox::toggled, this, &TReszletes::UpdateModok);

@@ -35,8 +35,8 @@ bool IsEnter(const QKeyEvent* key)
 
 void NothingFound(const QString& query)
 {
-    ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "), query,
-                   true, false, false);
+    ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "), query, true,
+                   false, false);
 }
 
 void PlainMessage(QWidget* parent, const QString& text)

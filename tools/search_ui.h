@@ -21,13 +21,13 @@ public:
     explicit TReszletesK(TFelirat* editor);
 
     QLabel* Label7;
-    QLineEdit* ERkereses;    ///< the search text
-    QPushButton* Bkeresok;   ///< "Keresés"
-    QCheckBox* cbteljes;     ///< whole words only
-    QCheckBox* cbvissza;     ///< towards the first row
-    QCheckBox* cbkisnagy;    ///< letter case matters
-    QPushButton* Button1;    ///< "<<< Vissza"
-    QCheckBox* CBsortores2;  ///< line breaks read as blanks
+    QLineEdit* ERkereses;   ///< the search text
+    QPushButton* Bkeresok;  ///< "Keresés"
+    QCheckBox* cbteljes;    ///< whole words only
+    QCheckBox* cbvissza;    ///< towards the first row
+    QCheckBox* cbkisnagy;   ///< letter case matters
+    QPushButton* Button1;   ///< "<<< Vissza"
+    QCheckBox* CBsortores2; ///< line breaks read as blanks
 
     void BkeresokClick();
 
@@ -47,17 +47,17 @@ public:
     explicit TKeresesCsere(TFelirat* editor);
 
     QLabel* Label1;
-    QLineEdit* Emit;          ///< the text searched for
+    QLineEdit* Emit; ///< the text searched for
     QLabel* Label2;
-    QLineEdit* Emire;         ///< the replacement
-    QPushButton* Bkskereses;  ///< "Keresés"
-    QPushButton* Bcsere;      ///< "Csere", after a successful find
-    QPushButton* Bosszes;     ///< "Összes találat cseréje"
-    QPushButton* Blistaa;     ///< "Lista"
-    QPushButton* Button4;     ///< "Vissza"
-    QPushButton* Button2;     ///< "Ugrás az első sorra"
-    QCheckBox* CBknb;         ///< letter case matters
-    QCheckBox* CBelsok;       ///< the text must begin the row
+    QLineEdit* Emire;        ///< the replacement
+    QPushButton* Bkskereses; ///< "Keresés"
+    QPushButton* Bcsere;     ///< "Csere", after a successful find
+    QPushButton* Bosszes;    ///< "Összes találat cseréje"
+    QPushButton* Blistaa;    ///< "Lista"
+    QPushButton* Button4;    ///< "Vissza"
+    QPushButton* Button2;    ///< "Ugrás az első sorra"
+    QCheckBox* CBknb;        ///< letter case matters
+    QCheckBox* CBelsok;      ///< the text must begin the row
 
     void BkskeresesClick();
     void BcsereClick();

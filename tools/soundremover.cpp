@@ -70,8 +70,7 @@ void SpeakerLabel(QString& s, CleanupRun& run, SoundRemoval& found)
     }
     if (label.isEmpty())
         return;
-    if ((IsDigit(label.front()) || IsDigit(label.back())) && !label.contains(u"MAN 1")
-        && !label.contains(u"MAN 2")) {
+    if ((IsDigit(label.front()) || IsDigit(label.back())) && !label.contains(u"MAN 1") && !label.contains(u"MAN 2")) {
         Critical(s, run, found);
         return;
     }

@@ -10,8 +10,8 @@ namespace sarvo {
 
 /// What the "N" pass found besides its changes.
 struct SoundRemoval {
-    int criticalCount = 0;  ///< labels listed as critical ("kri")
-    bool dashHint = false;  ///< a remark at the end left a dangling "|-" behind
+    int criticalCount = 0; ///< labels listed as critical ("kri")
+    bool dashHint = false; ///< a remark at the end left a dangling "|-" behind
 };
 
 /// The credit lines of transcript makers and the web address whose rows go.

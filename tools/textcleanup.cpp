@@ -91,8 +91,7 @@ void MapLetters(QString& text, CleanupRun& run, bool small)
     }
 }
 
-int Pass(SubtitleRows& rows, ChangeList& list, void (*rule)(QString&, CleanupRun&),
-         Revisit revisit = Revisit::No)
+int Pass(SubtitleRows& rows, ChangeList& list, void (*rule)(QString&, CleanupRun&), Revisit revisit = Revisit::No)
 {
     return RunCleanupPass(rows, list, revisit, rule);
 }
@@ -191,8 +190,7 @@ void EmptyRowVisit(QString& text, CleanupRun& run)
         return;
     const QString start = run.row ? run.row->start() : QString();
     const QString end = run.row ? run.row->end() : QString();
-    run.list.append({QString(),
-                     QStringLiteral("Sor száma: %1      Érték: %2-->%3").arg(run.recNo).arg(start, end),
+    run.list.append({QString(), QStringLiteral("Sor száma: %1      Érték: %2-->%3").arg(run.recNo).arg(start, end),
                      QStringLiteral("Üres sor miatt: sor törlése")});
     run.removeRow();
     run.note();
@@ -330,7 +328,8 @@ int ListHalfSecondRows(SubtitleRows& rows, ChangeList& list)
 
 QString EmptyRowsSummary(int count)
 {
-    return count == 0 ? QStringLiteral("Nem volt üres sor!") : QStringLiteral("Ennyi üres sort töröltem: %1").arg(count);
+    return count == 0 ? QStringLiteral("Nem volt üres sor!")
+                      : QStringLiteral("Ennyi üres sort töröltem: %1").arg(count);
 }
 
 QString HalfSecondSummary(int count)

@@ -13,8 +13,7 @@ inline char16_t LowerAtoZ(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + (u'a' - u'A')) : c;
 }
 
-template <bool MatchCase, bool IgnoreBreaks>
-inline char16_t TextForm(char16_t c)
+template <bool MatchCase, bool IgnoreBreaks> inline char16_t TextForm(char16_t c)
 {
     if (IgnoreBreaks && c == u'|')
         return u' ';
@@ -23,8 +22,7 @@ inline char16_t TextForm(char16_t c)
 
 // The first place of the (already folded) query from `from` on: a plain
 // loop over the text, which is never copied.
-template <bool MatchCase, bool IgnoreBreaks>
-qsizetype Find(QStringView text, QStringView folded, qsizetype from)
+template <bool MatchCase, bool IgnoreBreaks> qsizetype Find(QStringView text, QStringView folded, qsizetype from)
 {
     const qsizetype m = folded.size();
     const qsizetype last = text.size() - m;

@@ -49,8 +49,7 @@ void TFelirat::BatvaltasClick()
 
 void TFelirat::BFPSClick()
 {
-    ShowAviWindow(QStringLiteral("FPS"), QStringLiteral("Fps érték kinyerése Avi file-ból"),
-                  App().SubtitleDir);
+    ShowAviWindow(QStringLiteral("FPS"), QStringLiteral("Fps érték kinyerése Avi file-ból"), App().SubtitleDir);
 }
 
 void TFelirat::BAtfedesClick()

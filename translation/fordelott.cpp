@@ -40,8 +40,7 @@ void Place(QWidget* widget, int left, int top)
 
 } // namespace
 
-TFordElott::TFordElott(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+TFordElott::TFordElott(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("FordElott"));
     setWindowTitle(QStringLiteral("Feliratok bekérése"));

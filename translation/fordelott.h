@@ -19,14 +19,14 @@ public:
     explicit TFordElott(QWidget* parent = nullptr);
 
     QLabel* Label1;
-    QLineEdit* Eef;  ///< the original's path, filled by the open-file window
+    QLineEdit* Eef; ///< the original's path, filled by the open-file window
     QPushButton* K1;
-    QRadioButton* Ferb1;  ///< "Fordított felirat:"
-    QRadioButton* Ferb2;  ///< "Üres felirat"
-    QLineEdit* Eff;  ///< the translation's path, filled by the open-file window
+    QRadioButton* Ferb1; ///< "Fordított felirat:"
+    QRadioButton* Ferb2; ///< "Üres felirat"
+    QLineEdit* Eff;      ///< the translation's path, filled by the open-file window
     QPushButton* K2;
-    QPushButton* BFetovabb;  ///< "Betöltés"
-    QPushButton* Button1;    ///< "<<< Vissza"
+    QPushButton* BFetovabb; ///< "Betöltés"
+    QPushButton* Button1;   ///< "<<< Vissza"
 
     /// Whether "Betöltés" may be used.
     bool LoadRuleHolds() const;

@@ -79,7 +79,8 @@ TForditas::TForditas(QWidget* parent)
 
     BuildPane(E);
     BuildPane(F);
-    BitBtn3 = Glyph(client, "BitBtn3", QIcon(LoadPicture(Picture::GlyphTranslate)), QStringLiteral("Project megnyitása"));
+    BitBtn3 =
+        Glyph(client, "BitBtn3", QIcon(LoadPicture(Picture::GlyphTranslate)), QStringLiteral("Project megnyitása"));
     cb1 = MakeCheck(client, "cb1", QStringLiteral("Egyidejűség"));
     cb1->setChecked(true);
     atlatszo2 = MakeCheck(client, "atlatszo2", QStringLiteral("Átlátszódás"));
@@ -103,8 +104,7 @@ TForditas::TForditas(QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, tick);
     tick();
     Timer1->start();
-    connect(atlatszo2, &QCheckBox::toggled, this,
-            [this](bool on) { setWindowOpacity(on ? 210.0 / 255.0 : 1.0); });
+    connect(atlatszo2, &QCheckBox::toggled, this, [this](bool on) { setWindowOpacity(on ? 210.0 / 255.0 : 1.0); });
 
     WirePane(E);
     WirePane(F);
@@ -195,12 +195,12 @@ void TForditas::BuildPane(TranslationPane& pane)
 
     pane.rows.table.create(SubtitleRowFields());
     pane.model = new RowTableModel(&pane.rows.table,
-                                   {{QStringLiteral("Kezdes"), QStringLiteral("Kezdés"), Qt::AlignLeft | Qt::AlignVCenter,
-                                     Qt::AlignLeft | Qt::AlignVCenter, true, 90},
+                                   {{QStringLiteral("Kezdes"), QStringLiteral("Kezdés"),
+                                     Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter, true, 90},
                                     {QStringLiteral("Befejezes"), QStringLiteral("Befejezés"),
                                      Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter, true, 90},
-                                    {QStringLiteral("Szoveg"), QStringLiteral("Szöveg"), Qt::AlignLeft | Qt::AlignVCenter,
-                                     Qt::AlignLeft | Qt::AlignVCenter, true, 450}},
+                                    {QStringLiteral("Szoveg"), QStringLiteral("Szöveg"),
+                                     Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignVCenter, true, 450}},
                                    this);
     pane.grid = Named(new QTableView(client), name("Racsef", "Racsff"));
     pane.grid->setModel(pane.model);
@@ -231,7 +231,8 @@ void TForditas::BuildPane(TranslationPane& pane)
     Item(pane.gridMenu, "separator", QStringLiteral("-----------------------------------------------"))
         ->setEnabled(false);
     pane.rowBefore = Item(pane.gridMenu, name("eleE", "EleF"), QStringLiteral("Egy sor beszúrása az aktuális sor elé"));
-    pane.rowAfter = Item(pane.gridMenu, name("MogeE", "MogeF"), QStringLiteral("Egy sor beszúrása az aktuális sor mögé"));
+    pane.rowAfter =
+        Item(pane.gridMenu, name("MogeE", "MogeF"), QStringLiteral("Egy sor beszúrása az aktuális sor mögé"));
     pane.gridMenu->addSeparator();
     pane.cut = Item(pane.gridMenu, name("KivagasE", "KivagasF"), QStringLiteral("Kivágás"));
     pane.copy = Item(pane.gridMenu, name("MasolasE", "MasolasF"), QStringLiteral("Másolás"));
@@ -248,8 +249,10 @@ void TForditas::BuildPane(TranslationPane& pane)
         item->setEnabled(false);
 
     pane.insertMenu = Named(new QMenu(this), name("PopupMenu1", "PopupMenu2"));
-    pane.insertAfter = Item(pane.insertMenu, name("Epmu", "Fpmu"), QStringLiteral("Sor beillesztése az aktuális sor után"));
-    pane.insertBefore = Item(pane.insertMenu, name("Epme", "Fpme"), QStringLiteral("Sor beillesztése az aktuális sor elé"));
+    pane.insertAfter =
+        Item(pane.insertMenu, name("Epmu", "Fpmu"), QStringLiteral("Sor beillesztése az aktuális sor után"));
+    pane.insertBefore =
+        Item(pane.insertMenu, name("Epme", "Fpme"), QStringLiteral("Sor beillesztése az aktuális sor elé"));
 }
 
 void TForditas::Place(const char* name, int left, int top, int width, int height)
@@ -326,7 +329,7 @@ void TForditas::KeepClockInside()
     // it is read whole.
     const int room = client->width() - 2;
     if (room < 548)
-        return;  // not laid out yet: a resize comes
+        return; // not laid out yet: a resize comes
     ido1->move(std::min(548, room - ido1->width()), ido1->y());
 }
 

@@ -32,16 +32,16 @@ struct TranslationPane {
     SubtitleRows rows;
     RowTableModel* model = nullptr;
     QTableView* grid = nullptr;
-    QLineEdit* path = nullptr;         ///< Efe / Eff
-    QPushButton* open = nullptr;       ///< BitBtn2 / BitBtn4
-    QPushButton* save = nullptr;       ///< Esave / Fsave
-    QPushButton* bar = nullptr;        ///< Button8 / Button9
-    QPushButton* insert = nullptr;     ///< Esorbe / Fsorbe
-    QPushButton* remove = nullptr;     ///< EsorDel / FsorDel
-    QPushButton* check = nullptr;      ///< BEell / BFell
-    QLineEdit* searchText = nullptr;   ///< EkerE / EkerF
-    QPushButton* search = nullptr;     ///< BkerE / BkerF
-    QProgressBar* gaugeBar = nullptr;  ///< EEszazalek / EFszazalek
+    QLineEdit* path = nullptr;        ///< Efe / Eff
+    QPushButton* open = nullptr;      ///< BitBtn2 / BitBtn4
+    QPushButton* save = nullptr;      ///< Esave / Fsave
+    QPushButton* bar = nullptr;       ///< Button8 / Button9
+    QPushButton* insert = nullptr;    ///< Esorbe / Fsorbe
+    QPushButton* remove = nullptr;    ///< EsorDel / FsorDel
+    QPushButton* check = nullptr;     ///< BEell / BFell
+    QLineEdit* searchText = nullptr;  ///< EkerE / EkerF
+    QPushButton* search = nullptr;    ///< BkerE / BkerF
+    QProgressBar* gaugeBar = nullptr; ///< EEszazalek / EFszazalek
     std::unique_ptr<Gauge> gauge;
     QLineEdit* notation = nullptr;     ///< EEfm / EFfm
     QPushButton* firstRow = nullptr;   ///< Button1 / Button4
@@ -78,25 +78,25 @@ public:
     explicit TForditas(QWidget* parent = nullptr);
     ~TForditas() override;
 
-    TranslationPane E;  ///< the original, table cdsE in grid Racsef
-    TranslationPane F;  ///< the translation, table cdsF in grid Racsff
+    TranslationPane E; ///< the original, table cdsE in grid Racsef
+    TranslationPane F; ///< the translation, table cdsF in grid Racsff
 
     QMenuBar* MainMenu1;
     QWidget* client;
-    QPushButton* BitBtn3;  ///< "Project megnyitása"
-    QCheckBox* cb1;        ///< "Egyidejűség"
-    QCheckBox* atlatszo2;  ///< "Átlátszódás"
-    QPushButton* Bfvissza;   ///< "<<< Vissza"
-    QPushButton* BfKilepes;  ///< "Kilépés"
+    QPushButton* BitBtn3;   ///< "Project megnyitása"
+    QCheckBox* cb1;         ///< "Egyidejűség"
+    QCheckBox* atlatszo2;   ///< "Átlátszódás"
+    QPushButton* Bfvissza;  ///< "<<< Vissza"
+    QPushButton* BfKilepes; ///< "Kilépés"
     QLabel* ido1;
     QTimer* Timer1;
-    QAction* Pmm;         ///< "Mindkettő mentése"
-    QAction* felbonts11;  ///< "800x600"
-    QAction* felbonts22;  ///< "1024x768"
-    QAction* jprojectmegnyits1;  ///< "Új project megnyitás"
-    QAction* VisszaItem;  ///< "Vissza a főmenübe"
-    QAction* KilepesItem; ///< "Kilépés"
-    QAction* Sortrlse1;   ///< the lower grid's "Sor törlése"
+    QAction* Pmm;               ///< "Mindkettő mentése"
+    QAction* felbonts11;        ///< "800x600"
+    QAction* felbonts22;        ///< "1024x768"
+    QAction* jprojectmegnyits1; ///< "Új project megnyitás"
+    QAction* VisszaItem;        ///< "Vissza a főmenübe"
+    QAction* KilepesItem;       ///< "Kilépés"
+    QAction* Sortrlse1;         ///< the lower grid's "Sor törlése"
 
     /// Set by "Betöltés" of the project dialog: 1 while a project is loaded
     /// without a translated file.

@@ -374,8 +374,8 @@ void TForditas::SearchCommand(TranslationPane& pane)
         table.moveTo(table.recNoOfRow(found));
         return;
     }
-    ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "), query,
-                   true, false, false);
+    ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "), query, true,
+                   false, false);
 }
 
 void TForditas::FirstLast(TranslationPane& pane, bool last)

@@ -99,13 +99,13 @@ TranslationLoadResult TForditas::LoadPane(TranslationPane& pane, TranslationPane
 void TForditas::EnableLoadedPane(TranslationPane& pane)
 {
     const bool hasRows = !pane.rows.table.isEmpty();
-    for (QAction* item : {pane.italic, pane.bold, pane.underline, pane.rowBefore, pane.rowAfter, pane.plain, pane.cut,
-                          pane.copy})
+    for (QAction* item :
+         {pane.italic, pane.bold, pane.underline, pane.rowBefore, pane.rowAfter, pane.plain, pane.cut, pane.copy})
         item->setEnabled(hasRows);
     if (hasRows && Other(pane).paste->isEnabled())
         pane.paste->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{pane.save, pane.insert, pane.remove, pane.check,
-                                                      pane.searchText, pane.search})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{pane.save, pane.insert, pane.remove, pane.check, pane.searchText, pane.search})
         w->setEnabled(true);
     pane.saveItem->setEnabled(true);
     pane.searchItem->setEnabled(true);
@@ -285,7 +285,8 @@ bool TForditas::SaveSide(TranslationPane& pane)
         }
     }
     if (notation != QLatin1String("Time") && notation != QLatin1String("Frame")) {
-        QMessageBox::information(this, QApplication::applicationName(), QStringLiteral("Ismeretlen típus! Nem mentettem el!"));
+        QMessageBox::information(this, QApplication::applicationName(),
+                                 QStringLiteral("Ismeretlen típus! Nem mentettem el!"));
         return false;
     }
     app.SubtitlePath = path;
@@ -319,7 +320,7 @@ bool TForditas::AskAboutUnsavedSides(bool original, bool translated)
         App().SuppressBox = false;
         ShowMessageBox(question.caption, question.kind, question.line1, question.line2, false, true, true);
         if (App().QuestionPurpose == QLatin1String(kClosedUnanswered))
-            return false;  // the box was closed without an answer: nothing closes or loads
+            return false; // the box was closed without an answer: nothing closes or loads
         if (App().QuestionPurpose != QLatin1String("mentes3"))
             continue;
         App().SuppressBox = true;

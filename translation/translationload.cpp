@@ -20,7 +20,7 @@ bool IsWorkbenchTimingLine(QStringView line)
     if (line.size() < 26)
         return false;
     return line[2] == u':' && line[5] == u':' && line[8] == u',' && line[13] == u'-' && line[14] == u'-'
-        && line[15] == u'>' && line[19] == u':' && line[22] == u':' && line[25] == u',';
+           && line[15] == u'>' && line[19] == u':' && line[22] == u':' && line[25] == u',';
 }
 
 // One load: the side's table, the optional mirror, the file's lines and the
@@ -136,8 +136,8 @@ void WorkbenchLoad::readTime()
             if (!IsEntryNumberLine(line)) {
                 const QString shown = line.size() > 10 ? ShortenWithEllipsis(line) : line.toString();
                 stopAtTimeLine(QStringLiteral("A hiba oka: A következő sor sorszáma ez:'") + shown
-                         + QStringLiteral("', ami talán rossz!\r\n") + QString(23, u' ')
-                         + QStringLiteral("(vagy a 2. sor üres)"));
+                               + QStringLiteral("', ami talán rossz!\r\n") + QString(23, u' ')
+                               + QStringLiteral("(vagy a 2. sor üres)"));
                 return;
             }
             state = 1;

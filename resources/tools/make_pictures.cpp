@@ -71,26 +71,28 @@ void FilmStrip(QPainter& p, qreal width, qreal length, qreal frame)
         p.drawRect(cell);
         p.setBrush(QColor(255, 236, 170, 220));
         const qreal sun = cell.width() * 0.18;
-        p.drawEllipse(QPointF(cell.left() + cell.width() * (0.25 + 0.15 * (index % 3)),
-                              cell.top() + cell.height() * 0.32), sun, sun);
+        p.drawEllipse(
+            QPointF(cell.left() + cell.width() * (0.25 + 0.15 * (index % 3)), cell.top() + cell.height() * 0.32), sun,
+            sun);
         QPainterPath hill;
         hill.moveTo(cell.bottomLeft());
         hill.cubicTo(cell.left() + cell.width() * 0.3, cell.top() + cell.height() * 0.45,
-                     cell.left() + cell.width() * 0.6, cell.top() + cell.height() * 0.9,
-                     cell.right(), cell.top() + cell.height() * 0.55);
+                     cell.left() + cell.width() * 0.6, cell.top() + cell.height() * 0.9, cell.right(),
+                     cell.top() + cell.height() * 0.55);
         hill.lineTo(cell.bottomRight());
         hill.closeSubpath();
         p.setBrush(QColor(20, 60, 50, 200));
         p.drawPath(hill);
         p.setBrush(QColor(255, 255, 255, 230));
         p.drawRoundedRect(QRectF(cell.center().x() - cell.width() * 0.3, cell.bottom() - cell.height() * 0.2,
-                                 cell.width() * 0.6, cell.height() * 0.08), 1, 1);
+                                 cell.width() * 0.6, cell.height() * 0.08),
+                          1, 1);
     }
 }
 
 // Text with a dark outline, the way subtitles are drawn over a picture.
-void OutlinedText(QPainter& p, const QPointF& baseline, const QString& text, const QFont& font,
-                  const QColor& fill, qreal outline)
+void OutlinedText(QPainter& p, const QPointF& baseline, const QString& text, const QFont& font, const QColor& fill,
+                  qreal outline)
 {
     QPainterPath path;
     path.addText(baseline, font, text);
@@ -143,10 +145,10 @@ QImage MainMenuBackground()
     p.setBrush(scene);
     p.drawRoundedRect(screen, 4, 4);
     const QFont caption = Font(10, true);
-    OutlinedText(p, QPointF(screen.left() + 16, screen.bottom() - 22),
-                 QStringLiteral("- Hol a felirat?"), caption, QColor(255, 240, 120), 2.5);
-    OutlinedText(p, QPointF(screen.left() + 16, screen.bottom() - 9),
-                 QStringLiteral("- Itt van, a kép alján."), caption, QColor(255, 255, 255), 2.5);
+    OutlinedText(p, QPointF(screen.left() + 16, screen.bottom() - 22), QStringLiteral("- Hol a felirat?"), caption,
+                 QColor(255, 240, 120), 2.5);
+    OutlinedText(p, QPointF(screen.left() + 16, screen.bottom() - 9), QStringLiteral("- Itt van, a kép alján."),
+                 caption, QColor(255, 255, 255), 2.5);
 
     p.setPen(QColor(210, 230, 245, 120));
     p.setFont(Font(9, false, QStringLiteral("DejaVu Sans Mono")));

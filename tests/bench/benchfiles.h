@@ -36,9 +36,8 @@ constexpr std::array<const char16_t*, 4> kSingleLines = {
     u"Öt évig vártam rád a régi kút mellett, a híd túloldalán.",
 };
 constexpr std::array<const char16_t*, 8> kPairLines = {
-    u"Gyere gyorsan, hűl az étel!", u"Jövök már, csak befejezem.",
-    u"Ő volt az, aki elvitte?",     u"Nem tudom, de látták őt.",
-    u"Fűzfák alatt ülünk egész nap", u"és a patak csobog előttünk.",
+    u"Gyere gyorsan, hűl az étel!",  u"Jövök már, csak befejezem.",   u"Ő volt az, aki elvitte?",
+    u"Nem tudom, de látták őt.",     u"Fűzfák alatt ülünk egész nap", u"és a patak csobog előttünk.",
     u"Ki hívott? Én nem hallottam.", u"Úgy tűnik, senki se ébredt.",
 };
 
@@ -51,8 +50,8 @@ struct Entry {
 inline QString TimeText(std::int64_t ms)
 {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d,%03d", int(ms / 3'600'000),
-                  int(ms / 60'000 % 60), int(ms / 1000 % 60), int(ms % 1000));
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d,%03d", int(ms / 3'600'000), int(ms / 60'000 % 60),
+                  int(ms / 1000 % 60), int(ms % 1000));
     return QString::fromLatin1(buffer);
 }
 
@@ -70,8 +69,7 @@ inline Entry MakeEntry(std::int64_t i, std::int64_t n)
     Entry entry = EntryTimes(i, n);
     if (i % 3 == 2) {
         const std::size_t pair = std::size_t(i / 3 % (kPairLines.size() / 2)) * 2;
-        entry.lines << QString::fromUtf16(kPairLines[pair])
-                    << QString::fromUtf16(kPairLines[pair + 1]);
+        entry.lines << QString::fromUtf16(kPairLines[pair]) << QString::fromUtf16(kPairLines[pair + 1]);
     } else {
         entry.lines << QString::fromUtf16(kSingleLines[std::size_t(i % kSingleLines.size())]);
     }
@@ -93,8 +91,7 @@ inline Entry MakeSameTextEntry(std::int64_t i, std::int64_t n)
 // Writes the entries 0 .. n-1 that make(i, n) gives; without the closing
 // empty line, the file ends after the last entry's text. False when the file
 // cannot be written.
-template <class Make>
-bool WriteEntries(const QString& path, std::int64_t n, Make make, bool closingEmptyLine = true)
+template <class Make> bool WriteEntries(const QString& path, std::int64_t n, Make make, bool closingEmptyLine = true)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -152,14 +149,13 @@ inline const Dataset& DatasetFor(std::int64_t n)
 // later, written as time texts or as frame numbers at 25 FPS; `more(i)`
 // gives the row's values after the two (its text, a second text, or none).
 template <class More>
-void AppendTimedRows(RowTable& table, int n, std::int64_t spacing, std::int64_t length, TimeMode mode,
-                     More more)
+void AppendTimedRows(RowTable& table, int n, std::int64_t spacing, std::int64_t length, TimeMode mode, More more)
 {
     for (int i = 0; i < n; ++i) {
         const std::int64_t start = std::int64_t(i) * spacing;
         QStringList values = mode == TimeMode::Time
-            ? QStringList{MsToTimeText(start), MsToTimeText(start + length)}
-            : QStringList{QString::number(start / 40), QString::number((start + length) / 40)};
+                                 ? QStringList{MsToTimeText(start), MsToTimeText(start + length)}
+                                 : QStringList{QString::number(start / 40), QString::number((start + length) / 40)};
         values += more(i);
         table.appendRow(values);
     }
@@ -172,9 +168,8 @@ inline std::vector<RowTableModel::Column> EditorColumns()
 {
     return {
         {.name = "Sorszam",
-         .calculate = [](const RowTable& t, int row) {
-             return t.filtered() ? QString() : QString::number(t.recNoOfRow(row));
-         }},
+         .calculate = [](const RowTable& t,
+                         int row) { return t.filtered() ? QString() : QString::number(t.recNoOfRow(row)); }},
         {.name = "Kezdes"},
         {.name = "Befejezes"},
         {.name = "Szoveg"},

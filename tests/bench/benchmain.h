@@ -7,12 +7,12 @@
 
 #include <benchmark/benchmark.h>
 
-#define SARVO_BENCHMARK_MAIN()                                                                     \
-    int main(int argc, char** argv)                                                                \
-    {                                                                                              \
-        sarvo::KeepFreedMemoryForReuse();                                                          \
-        benchmark::Initialize(&argc, argv);                                                        \
-        benchmark::RunSpecifiedBenchmarks();                                                       \
-        benchmark::Shutdown();                                                                     \
-        return 0;                                                                                  \
+#define SARVO_BENCHMARK_MAIN()                                                                                         \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        sarvo::KeepFreedMemoryForReuse();                                                                              \
+        benchmark::Initialize(&argc, argv);                                                                            \
+        benchmark::RunSpecifiedBenchmarks();                                                                           \
+        benchmark::Shutdown();                                                                                         \
+        return 0;                                                                                                      \
     }

@@ -41,8 +41,8 @@ void Split(benchmark::State& state, TimeMode mode)
     SubtitleRows rows;
     mode == TimeMode::Time ? FillTime(rows, kRows) : FillFrame(rows, kRows);
     const int splitRow = kRows / 2;
-    const auto shift = CdShift(mode, rows.table.valueAt(splitRow, kKezdes),
-                               mode == TimeMode::Time ? kZeroTime : QStringLiteral("0"));
+    const auto shift =
+        CdShift(mode, rows.table.valueAt(splitRow, kKezdes), mode == TimeMode::Time ? kZeroTime : QStringLiteral("0"));
     const bool shm = QFileInfo(QStringLiteral("/dev/shm")).isWritable();
     QTemporaryDir folder(shm ? QStringLiteral("/dev/shm/cdsplit-XXXXXX") : QString());
     const QString name = mode == TimeMode::Time ? QStringLiteral("film.srt") : QStringLiteral("film.sub");
@@ -66,9 +66,8 @@ void Join(benchmark::State& state, TimeMode mode)
     const auto shift = CdShift(mode, start, zero);
     const QByteArray cd1 = EncodeFileText(mode == TimeMode::Time ? CdTimeText(source.table, 0, splitRow, std::nullopt)
                                                                  : CdFrameText(source.table, 0, splitRow, 0));
-    const QByteArray cd2 = EncodeFileText(mode == TimeMode::Time
-                                              ? CdTimeText(source.table, splitRow, kRows, *shift)
-                                              : CdFrameText(source.table, splitRow, kRows, *shift));
+    const QByteArray cd2 = EncodeFileText(mode == TimeMode::Time ? CdTimeText(source.table, splitRow, kRows, *shift)
+                                                                 : CdFrameText(source.table, splitRow, kRows, *shift));
     for (auto _ : state) {
         SubtitleRows rows;
         const CdJoinResult joined = JoinCdData(cd1, cd2, start, rows, {});
@@ -82,10 +81,22 @@ void Join(benchmark::State& state, TimeMode mode)
     state.counters["rows"] = kRows;
 }
 
-void BM_CdSplitTime(benchmark::State& state) { Split(state, TimeMode::Time); }
-void BM_CdSplitFrame(benchmark::State& state) { Split(state, TimeMode::Frame); }
-void BM_CdJoinTime(benchmark::State& state) { Join(state, TimeMode::Time); }
-void BM_CdJoinFrame(benchmark::State& state) { Join(state, TimeMode::Frame); }
+void BM_CdSplitTime(benchmark::State& state)
+{
+    Split(state, TimeMode::Time);
+}
+void BM_CdSplitFrame(benchmark::State& state)
+{
+    Split(state, TimeMode::Frame);
+}
+void BM_CdJoinTime(benchmark::State& state)
+{
+    Join(state, TimeMode::Time);
+}
+void BM_CdJoinFrame(benchmark::State& state)
+{
+    Join(state, TimeMode::Frame);
+}
 
 BENCHMARK(BM_CdSplitTime)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CdSplitFrame)->Unit(benchmark::kMillisecond);

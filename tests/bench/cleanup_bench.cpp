@@ -39,12 +39,12 @@ constexpr std::array<const char16_t*, 16> kTexts = {
     u"Még egy szót se szóltál arról, hogy a gyűlés elmarad.",
     u"Fűzfák alatt ülünk egész nap|és a patak csobog előttünk.",
     u"Mi ? Ezt nem hiszem el !",            // blanks before "?" and "!"
-    u"JOHN: Gyere ide, gyorsan!",            // a speaker label
-    u"(nevet) Na jó, legyen.",               // a remark
-    u"l'm not sure.|-Why not?",              // "l" for "I", a dash
-    u"Várj--ez nem az a ház...",             // a double dash, an ellipsis
-    u"\u201cIgen\u201d, mondta,nem tudta.",  // quotes, a missing blank
-    u"Mr Smith|azt mondta..hogy jön",        // a title, two dots
+    u"JOHN: Gyere ide, gyorsan!",           // a speaker label
+    u"(nevet) Na jó, legyen.",              // a remark
+    u"l'm not sure.|-Why not?",             // "l" for "I", a dash
+    u"Várj--ez nem az a ház...",            // a double dash, an ellipsis
+    u"\u201cIgen\u201d, mondta,nem tudta.", // quotes, a missing blank
+    u"Mr Smith|azt mondta..hogy jön",       // a title, two dots
 };
 
 struct Editor {
@@ -54,7 +54,10 @@ struct Editor {
     Editor()
     {
         std::vector<RowTableModel::Column> columns = {
-            {.name = "Sorszam"}, {.name = "Kezdes"}, {.name = "Befejezes"}, {.name = "Szoveg"},
+            {.name = "Sorszam"},
+            {.name = "Kezdes"},
+            {.name = "Befejezes"},
+            {.name = "Szoveg"},
             {.name = "Szoveg2", .visible = false},
         };
         model = std::make_unique<RowTableModel>(&rows.table, std::move(columns));
@@ -98,8 +101,11 @@ void RunCommand(benchmark::State& state, const std::function<int(SubtitleRows&, 
     state.counters["list lines"] = list.size();
 }
 
-#define CLEANUP_BENCH(name, command)                                                                      \
-    void BM_##name(benchmark::State& state) { RunCommand(state, command); }                               \
+#define CLEANUP_BENCH(name, command)                                                                                   \
+    void BM_##name(benchmark::State& state)                                                                            \
+    {                                                                                                                  \
+        RunCommand(state, command);                                                                                    \
+    }                                                                                                                  \
     BENCHMARK(BM_##name)->Unit(benchmark::kMillisecond)->Iterations(5)
 
 CLEANUP_BENCH(Halving, HalveRows);

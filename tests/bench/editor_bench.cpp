@@ -34,7 +34,7 @@ void BM_EditorSave(benchmark::State& state)
     }
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        editor->Mentes1Click();  // Ctrl+S, also when nothing changed
+        editor->Mentes1Click(); // Ctrl+S, also when nothing changed
         editor->repaint();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - begin).count());

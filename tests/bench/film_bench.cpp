@@ -18,7 +18,7 @@ namespace {
 using namespace sarvo;
 
 constexpr int kRows = 100'000;
-constexpr std::int64_t kStep = 3000;  // a row every 3 s, 2 s long
+constexpr std::int64_t kStep = 3000; // a row every 3 s, 2 s long
 
 // 100,000 rows in time notation or in frame notation (25 FPS).
 RowTable& Rows(bool frames)

@@ -132,8 +132,7 @@ void BM_WholeShift(benchmark::State& state)
     Editor& editor = Shared();
     bool later = true;
     for (auto _ : state) {
-        if (ShiftAllTimes(editor.rows, TimeMode::Time, u"00:00:01,000", later).status
-            != TimingOutcome::Status::Done)
+        if (ShiftAllTimes(editor.rows, TimeMode::Time, u"00:00:01,000", later).status != TimingOutcome::Status::Done)
             state.SkipWithError("shift refused");
         later = !later;
         state.PauseTiming();

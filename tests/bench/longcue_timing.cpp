@@ -98,7 +98,6 @@ int main(int argc, char** argv)
         return 1;
     std::printf("a cue of %d lines: open to the painted editor %lld ms, to the next row and back %lld ms, "
                 "save %lld ms\n",
-                lines, static_cast<long long>(opened), static_cast<long long>(moved),
-                static_cast<long long>(saved));
+                lines, static_cast<long long>(opened), static_cast<long long>(moved), static_cast<long long>(saved));
     return 0;
 }

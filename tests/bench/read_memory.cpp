@@ -74,8 +74,7 @@ int main(int argc, char** argv)
     char folder[] = "/tmp/sarvo-memXXXXXX";
     if (!mkdtemp(folder))
         return 1;
-    std::printf("%10s %12s %16s %16s %16s\n", "entries", "file bytes", "heap B/row", "RSS B/row",
-                "peak RSS B/row");
+    std::printf("%10s %12s %16s %16s %16s\n", "entries", "file bytes", "heap B/row", "RSS B/row", "peak RSS B/row");
     for (const long long n : sizes) {
         const QString path = QString::fromLatin1(folder) + QStringLiteral("/%1.srt").arg(n);
         const pid_t child = fork();

@@ -31,8 +31,8 @@
 namespace {
 
 using namespace sarvo;
-using bench::DatasetFor;
 using bench::Dataset;
+using bench::DatasetFor;
 
 // A table of n rows as the reader leaves it (the generated file read once),
 // filled once per size.
@@ -92,8 +92,7 @@ void BM_Write(benchmark::State& state)
 // clean-up runs over it once).
 void BM_ReadBlankEntry(benchmark::State& state)
 {
-    const QByteArray file = "1\r\n00:00:01,000 --> 00:00:02,000\r\na" + QByteArray(state.range(0), ' ')
-        + "b\r\n\r\n";
+    const QByteArray file = "1\r\n00:00:01,000 --> 00:00:02,000\r\na" + QByteArray(state.range(0), ' ') + "b\r\n\r\n";
     for (auto _ : state) {
         SubtitleRows rows;
         const ReadResult result = ReadSubtitleData(file, rows, {}, {});
@@ -123,12 +122,7 @@ void BM_ReplaceBrTags(benchmark::State& state)
 
 BENCHMARK(BM_ReadBlankEntry)->Arg(64 << 10)->Arg(256 << 10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReplaceBrTags)->Arg(4 << 20)->Arg(40 << 20)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Read)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->MinTime(2.0);
+BENCHMARK(BM_Read)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 BENCHMARK(BM_Write)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 } // namespace

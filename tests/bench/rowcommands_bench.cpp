@@ -60,8 +60,7 @@ void UndoAll(RowTable& table)
 }
 
 // Runs a command timed or its undo timed, at the benchmark's place.
-template <class Command>
-void Run(benchmark::State& state, bool timeUndo, int minRecNo, Command command)
+template <class Command> void Run(benchmark::State& state, bool timeUndo, int minRecNo, Command command)
 {
     Fixture& f = Shared();
     RowTable& table = f.rows.table;
@@ -88,10 +87,16 @@ void Places(benchmark::internal::Benchmark* b)
     b->Arg(0)->Arg(kRows / 2)->Arg(kRows)->Unit(benchmark::kMicrosecond);
 }
 
-#define ROW_COMMAND_BENCH(Name, MinRecNo, ...)                                                             \
-    void BM_##Name(benchmark::State& state) { Run(state, false, MinRecNo, [](SubtitleRows& rows) { __VA_ARGS__; }); } \
-    void BM_##Name##Undo(benchmark::State& state) { Run(state, true, MinRecNo, [](SubtitleRows& rows) { __VA_ARGS__; }); } \
-    BENCHMARK(BM_##Name)->Apply(Places);                                                                   \
+#define ROW_COMMAND_BENCH(Name, MinRecNo, ...)                                                                         \
+    void BM_##Name(benchmark::State& state)                                                                            \
+    {                                                                                                                  \
+        Run(state, false, MinRecNo, [](SubtitleRows& rows) { __VA_ARGS__; });                                          \
+    }                                                                                                                  \
+    void BM_##Name##Undo(benchmark::State& state)                                                                      \
+    {                                                                                                                  \
+        Run(state, true, MinRecNo, [](SubtitleRows& rows) { __VA_ARGS__; });                                           \
+    }                                                                                                                  \
+    BENCHMARK(BM_##Name)->Apply(Places);                                                                               \
     BENCHMARK(BM_##Name##Undo)->Apply(Places);
 
 ROW_COMMAND_BENCH(InsertBefore, 1, InsertRowBefore(rows, u"Time", false))

@@ -48,8 +48,8 @@ struct Editor {
     explicit Editor(const char16_t* last = nullptr, const QString& word = {}, int spacing = 1)
     {
         for (int i = 0; i < kRows; ++i) {
-            const char16_t* text = i % spacing != 0 ? u"Ez elfér egy sorban|és ez is."
-                                                    : kTexts[size_t(i / spacing) % kTexts.size()];
+            const char16_t* text =
+                i % spacing != 0 ? u"Ez elfér egy sorban|és ez is." : kTexts[size_t(i / spacing) % kTexts.size()];
             if (last && i == kRows - 1)
                 text = last;
             LoadRow(rows, MsToTimeText(std::int64_t(i) * 3000), MsToTimeText(std::int64_t(i) * 3000 + 2500),

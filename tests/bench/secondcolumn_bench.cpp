@@ -52,8 +52,7 @@ Fixture& Shared()
     return fixture;
 }
 
-template <class Command>
-void Run(benchmark::State& state, bool timeUndo, int minRecNo, Command command)
+template <class Command> void Run(benchmark::State& state, bool timeUndo, int minRecNo, Command command)
 {
     Fixture& f = Shared();
     SubtitleRows& rows = f.rows;
@@ -86,10 +85,16 @@ void Places(benchmark::internal::Benchmark* b)
     b->Arg(0)->Arg(kRows / 2)->Arg(kRows)->Unit(benchmark::kMicrosecond);
 }
 
-#define CELL_COMMAND_BENCH(Name, MinRecNo, ...)                                                             \
-    void BM_##Name(benchmark::State& state) { Run(state, false, MinRecNo, [](SubtitleRows& rows) { return __VA_ARGS__; }); } \
-    void BM_##Name##Undo(benchmark::State& state) { Run(state, true, MinRecNo, [](SubtitleRows& rows) { return __VA_ARGS__; }); } \
-    BENCHMARK(BM_##Name)->Apply(Places);                                                                    \
+#define CELL_COMMAND_BENCH(Name, MinRecNo, ...)                                                                        \
+    void BM_##Name(benchmark::State& state)                                                                            \
+    {                                                                                                                  \
+        Run(state, false, MinRecNo, [](SubtitleRows& rows) { return __VA_ARGS__; });                                   \
+    }                                                                                                                  \
+    void BM_##Name##Undo(benchmark::State& state)                                                                      \
+    {                                                                                                                  \
+        Run(state, true, MinRecNo, [](SubtitleRows& rows) { return __VA_ARGS__; });                                    \
+    }                                                                                                                  \
+    BENCHMARK(BM_##Name)->Apply(Places);                                                                               \
     BENCHMARK(BM_##Name##Undo)->Apply(Places);
 
 CELL_COMMAND_BENCH(InsertCell, 1, InsertSecondTextCell(rows))

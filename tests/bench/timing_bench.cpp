@@ -31,7 +31,8 @@ struct Editor {
         table.disableControls();
         // 800 ms, 20 frames at 25 FPS, from row to row.
         bench::AppendTimedRows(table, kRows, 800, 800, mode, [mode](int) {
-            return QStringList{mode == TimeMode::Time ? QStringLiteral("Szöveg|második sor") : QStringLiteral("Szöveg")};
+            return QStringList{mode == TimeMode::Time ? QStringLiteral("Szöveg|második sor")
+                                                      : QStringLiteral("Szöveg")};
         });
         table.first();
         table.enableControls();
@@ -75,7 +76,7 @@ BENCHMARK(BM_FpsConversion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_OverlapCheck(benchmark::State& state)
 {
     Editor editor(TimeMode::Time);
-    OverlapOptions options;  // check only, with the statistics
+    OverlapOptions options; // check only, with the statistics
     for (auto _ : state) {
         const OverlapOutcome outcome = CheckOverlaps(editor.rows, TimeMode::Time, options);
         if (outcome.overlaps != kRows - 1)

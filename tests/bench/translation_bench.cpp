@@ -35,7 +35,8 @@ std::int64_t EntriesForRows(std::int64_t rows)
 
 struct Side {
     SubtitleRows rows;
-    RowTableModel model{&rows.table, {{QStringLiteral("Kezdes")}, {QStringLiteral("Befejezes")}, {QStringLiteral("Szoveg")}}};
+    RowTableModel model{&rows.table,
+                        {{QStringLiteral("Kezdes")}, {QStringLiteral("Befejezes")}, {QStringLiteral("Szoveg")}}};
 };
 
 // Both loads into fresh tables, as after the main menu's "Fordítás"; the

@@ -59,12 +59,11 @@ public:
 // of a join is read.
 void FillRows(SubtitleRows& rows)
 {
-    rows.table.appendRow({QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,500"),
-                          QStringLiteral("Első sor|második sor")});
-    rows.table.appendRow({QStringLiteral("00:00:03,000"), QStringLiteral("00:00:04,200"),
-                          QStringLiteral("Tűz ég, ő üzen")});
-    rows.table.appendRow({QStringLiteral("00:00:05,000"), QStringLiteral("00:00:06,000"),
-                          QString()});
+    rows.table.appendRow(
+        {QStringLiteral("00:00:01,000"), QStringLiteral("00:00:02,500"), QStringLiteral("Első sor|második sor")});
+    rows.table.appendRow(
+        {QStringLiteral("00:00:03,000"), QStringLiteral("00:00:04,200"), QStringLiteral("Tűz ég, ő üzen")});
+    rows.table.appendRow({QStringLiteral("00:00:05,000"), QStringLiteral("00:00:06,000"), QString()});
 }
 
 // Writes a table in both notations and from both text fields, and passes the
@@ -78,8 +77,7 @@ void WriteBack(const SubtitleRows& rows)
     }
 }
 
-void Read(const QByteArray& lines, SubtitleRows& rows, const ReadOptions& options,
-          const ReadSinks& sinks = ReadSinks{})
+void Read(const QByteArray& lines, SubtitleRows& rows, const ReadOptions& options, const ReadSinks& sinks = ReadSinks{})
 {
     (void)ReadSubtitleData(lines, rows, options, sinks);
     WriteBack(rows);

@@ -44,8 +44,7 @@ protected:
     {
         ProgramTest::SetUp();
         ASSERT_TRUE(files_.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/sorok.srt"),
-                                files_.filePath("sorok.srt")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/sorok.srt"), files_.filePath("sorok.srt")));
         ASSERT_TRUE(WriteFile(files_.filePath("ntsc.avi"), Avi(30000, 1001)));
         ASSERT_TRUE(WriteFile(files_.filePath("film.avi"), Avi(24000, 1001)));
         ASSERT_TRUE(WriteFile(files_.filePath("pal.avi"), Avi(25, 1)));
@@ -62,10 +61,7 @@ protected:
     {
         ShowMainMenu();
         UiScript script;
-        script
-            .OnModal<TKereses>([](TKereses* window) {
-                OpenFromList(window, QStringLiteral("sorok.srt"));
-            })
+        script.OnModal<TKereses>([](TKereses* window) { OpenFromList(window, QStringLiteral("sorok.srt")); })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 steps(editor);
                 editor->Cbki->setChecked(true);
@@ -96,7 +92,7 @@ TEST_F(AviWindowTest, ReadsTheRateIntoTheFpsBox)
             EXPECT_TRUE(window->Bmegnyitas->isVisible());
             EXPECT_FALSE(window->Bmegnyitas->isEnabled());
             EXPECT_FALSE(window->BopenFilm->isVisible());
-            EXPECT_EQ(window->filelistbox2->count(), 7);  // the .avi files only
+            EXPECT_EQ(window->filelistbox2->count(), 7); // the .avi files only
             EXPECT_TRUE(window->e11->text().isEmpty());
             ClickFile(window, "ntsc.avi");
             EXPECT_EQ(window->e11->text(), "ntsc.avi");
@@ -187,17 +183,13 @@ TEST_F(AviWindowTest, FilmRoleHandsTheChosenFileOver)
             EXPECT_TRUE(window->BopenFilm->isEnabled());
             Click(window->BopenFilm);
         });
-        script.Run([this] {
-            ShowAviWindow(QStringLiteral("megnyitas"), QStringLiteral("Film megnyitása"),
-                          files_.path());
-        });
+        script.Run(
+            [this] { ShowAviWindow(QStringLiteral("megnyitas"), QStringLiteral("Film megnyitása"), files_.path()); });
         EXPECT_EQ(opened, QStringList{files_.filePath("pal.avi")});
 
         // A double click runs the same command.
         script.OnModal<TAviKi>([](TAviKi* window) { ClickFile(window, "film.avi", true); });
-        script.Run([] {
-            ShowAviWindow(QStringLiteral("megnyitas"), QStringLiteral("Film megnyitása"), {});
-        });
+        script.Run([] { ShowAviWindow(QStringLiteral("megnyitas"), QStringLiteral("Film megnyitása"), {}); });
         EXPECT_EQ(opened.size(), 2);
         EXPECT_EQ(opened.back(), files_.filePath("film.avi"));
         AviKi->openFilm = nullptr;

@@ -14,7 +14,7 @@ namespace {
 TEST(ButtonKeys, EnterPressesTheFocusedButton)
 {
     InstallEnterPressesButtons();
-    InstallEnterPressesButtons();  // a second call adds nothing: one press per Enter
+    InstallEnterPressesButtons(); // a second call adds nothing: one press per Enter
 
     QWidget window;
     QDialog dialog;

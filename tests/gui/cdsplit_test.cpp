@@ -73,7 +73,7 @@ protected:
     static void ChooseFiles(UiScript& script, QString first, QString second, bool sub)
     {
         script.OnModal<TCd2cd1>([=](TCd2cd1* dialog) {
-            if (sub) {  // "Sub (*.sub)" chosen in the filter box
+            if (sub) { // "Sub (*.sub)" chosen in the filter box
                 dialog->FilterComboBox1->setCurrentIndex(1);
                 emit dialog->FilterComboBox1->activated(1);
             }
@@ -90,7 +90,7 @@ protected:
                 EXPECT_EQ(dialog->Edit2->text(), preset);
                 EXPECT_FALSE(dialog->B2ervenyesit->isEnabled());
                 dialog->Edit2->clear();
-                QTest::keyClicks(dialog->Edit2, start + QStringLiteral("x"));  // the letter is refused
+                QTest::keyClicks(dialog->Edit2, start + QStringLiteral("x")); // the letter is refused
                 EXPECT_EQ(dialog->Edit2->text(), start);
                 Click(dialog->Btalloz);
             })
@@ -156,7 +156,7 @@ TEST_F(CdPanel, SplitAndJoinBackGiveTheOriginalFile)
             Click(editor->Bvegrehajt);
             EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
             EXPECT_EQ(editor->cds.table.recNo(), 1);
-            EXPECT_EQ(App().SubtitlePath, Film(c.file));  // the subtitle's own file stays its target
+            EXPECT_EQ(App().SubtitlePath, Film(c.file)); // the subtitle's own file stays its target
 
             Click(editor->RB12cd2);
             Click(editor->Bfileki);
@@ -213,8 +213,7 @@ TEST_F(CdPanel, JoinAsksBeforeReplacingUnsavedChanges)
     });
     ChooseFiles(script, "x cd1.srt", "x cd2.srt", false);
     StartAndName(script, "00:00:00,000", "01:00:01,000", "x");
-    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &question))
-        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved));
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &question)).OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved));
     script.Run([this] { ShowMainMenu(); });
 
     EXPECT_EQ(question.line2, "Elmenti?");
@@ -280,7 +279,7 @@ TEST_F(CdPanel, RefusedSplitsWriteNothing)
         Click(editor->Bvegrehajt);
         EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
         EXPECT_FALSE(editor->szazalek12->isVisible());
-        ClickRow(editor, 2);  // the same row, chosen again
+        ClickRow(editor, 2); // the same row, chosen again
         EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
         Click(editor->Bki);
     });
@@ -327,8 +326,8 @@ TEST_F(CdPanel, ExtensionOfTheOtherNotationIsRepaired)
     EXPECT_EQ(splitBox.caption, "Sikeres szétválasztás!");
     EXPECT_EQ(splitBox.line2, "ido cd1.srt, ido cd2.srt");
     EXPECT_TRUE(QFile::exists(Film("ido cd1.srt")) && QFile::exists(Film("ido cd2.srt")));
-    EXPECT_EQ(Bytes(Film("ido.sub")), Bytes(Film("cd.srt")));  // the file read stays as it was
-    EXPECT_EQ(Bytes(Film("ido.srt")), Bytes(Film("cd.srt")));  // saved under the repaired name
+    EXPECT_EQ(Bytes(Film("ido.sub")), Bytes(Film("cd.srt"))); // the file read stays as it was
+    EXPECT_EQ(Bytes(Film("ido.srt")), Bytes(Film("cd.srt"))); // saved under the repaired name
 }
 
 // A move onto a row without times shows no box. A half that cannot be
@@ -343,7 +342,7 @@ TEST_F(CdPanel, AfterAFailedWriteThePanelFollowsTheGrid)
     UiScript script;
     script.OnModal<TFelirat>([&](TFelirat* editor) {
         Click(editor->cburessor);
-        Click(editor->Bbeszuras);  // row 7, without times
+        Click(editor->Bbeszuras); // row 7, without times
         ASSERT_EQ(editor->cds.table.recordCount(), 7);
         Click(editor->RB12);
         ClickRow(editor, 5);
@@ -391,7 +390,7 @@ TEST_F(CdPanel, SplitUnderAFilterWritesEveryRow)
     script.OnModal<TFelirat>([&](TFelirat* editor) {
         editor->SEbetu->setValue(10);
         editor->CBszures->setCurrentText(QStringLiteral("Küszöbszám/10/ feletti sorok"));
-        ASSERT_EQ(editor->ds->rowCount(), 1);  // only "Második lemez eleje" is longer
+        ASSERT_EQ(editor->ds->rowCount(), 1); // only "Második lemez eleje" is longer
         Click(editor->RB12);
         ClickRow(editor, 0);
         EXPECT_EQ(editor->E4kezdo->text(), "00:20:00,000");
@@ -406,7 +405,8 @@ TEST_F(CdPanel, SplitUnderAFilterWritesEveryRow)
               EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,500\r\nElső sor\r\nkét sorban\r\n\r\n"
                              u"2\r\n00:00:03,000 --> 00:00:04,000\r\nMásodik\r\n\r\n"
                              u"3\r\n00:19:58,000 --> 00:19:59,000\r\nHarmadik\r\n\r\n"));
-    EXPECT_TRUE(Bytes(Film("cd cd2.srt")).endsWith(EncodeFileText(u"3\r\n00:01:00,000 --> 00:01:01,000\r\nHatodik\r\n\r\n")));
+    EXPECT_TRUE(
+        Bytes(Film("cd cd2.srt")).endsWith(EncodeFileText(u"3\r\n00:01:00,000 --> 00:01:01,000\r\nHatodik\r\n\r\n")));
 }
 
 // The file choice: a file twice, files of two kinds, back from the second
@@ -441,7 +441,7 @@ TEST_F(CdPanel, FileChoiceRefusalsAndDifferentNotations)
     });
     script.OnModal<TCd2cd1>([](TCd2cd1* dialog) {
         DoubleClickLine(dialog->filelistbox, "a.srt");
-        DoubleClickLine(dialog->filelistbox, "a.srt");  // already the first file
+        DoubleClickLine(dialog->filelistbox, "a.srt"); // already the first file
         DoubleClickLine(dialog->filelistbox, "cd.srt");
         EXPECT_EQ(StripDirectory(dialog->Eelsofile->text()), "a.srt");
         EXPECT_EQ(StripDirectory(dialog->Emasodikfile->text()), "cd.srt");
@@ -462,7 +462,7 @@ TEST_F(CdPanel, FileChoiceRefusalsAndDifferentNotations)
         EXPECT_TRUE(dialog->isVisible());
         dialog->FilterComboBox1->setCurrentIndex(0);
         emit dialog->FilterComboBox1->activated(0);
-        DoubleClickLine(dialog->filelistbox, "f.srt");  // first file again
+        DoubleClickLine(dialog->filelistbox, "f.srt"); // first file again
         DoubleClickLine(dialog->filelistbox, "a.srt");
         Click(dialog->Bervenyesit);
     });

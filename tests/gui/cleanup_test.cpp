@@ -89,8 +89,8 @@ protected:
     {
         ProgramTest::SetUp();
         ASSERT_TRUE(files_.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/takaritas.srt"),
-                                files_.filePath("takaritas.srt")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/takaritas.srt"), files_.filePath("takaritas.srt")));
         App().SubtitleDir = files_.path();
     }
 
@@ -98,10 +98,7 @@ protected:
     {
         ShowMainMenu();
         UiScript script;
-        script
-            .OnModal<TKereses>([file](TKereses* window) {
-                OpenFromList(window, file);
-            })
+        script.OnModal<TKereses>([file](TKereses* window) { OpenFromList(window, file); })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 steps(editor);
                 editor->Cbki->setChecked(true);
@@ -139,7 +136,7 @@ TEST_F(Cleanup, ButtonsCarryTheirHints)
 
 struct CommandCase {
     const char* button;
-    int row;  // index of the row to check
+    int row; // index of the row to check
     const char* text;
     const char* message;
 };
@@ -199,7 +196,7 @@ TEST_F(Cleanup, EmptyRowsGoAndTheRowCountFollows)
         Click(editor->Bbeszuras);
         Click(editor->Bbeszuras);
         ASSERT_EQ(editor->cds.table.recordCount(), 8);
-        editor->Mentes1->trigger();  // a save: the command's own change enables saving again
+        editor->Mentes1->trigger(); // a save: the command's own change enables saving again
         Click(editor->cburessor);
         EXPECT_EQ(Press(editor, "Busor"), QStringLiteral("Ennyi üres sort töröltem: 2"));
         EXPECT_EQ(editor->cds.table.recordCount(), 6);
@@ -262,7 +259,8 @@ TEST_F(Cleanup, SoundMarksAreTypedInTheMarkerWindow)
         QApplication::sendEvent(box, &event);
         ASSERT_TRUE(QTest::qWaitFor([editor] { return editor->HangPM->isVisible(); }, 2000));
         EXPECT_EQ(editor->HangMegad->text(), QStringLiteral("Hangutánzó jel megadása"));
-        QTest::mouseClick(editor->HangPM, Qt::LeftButton, {}, editor->HangPM->actionGeometry(editor->HangMegad).center());
+        QTest::mouseClick(editor->HangPM, Qt::LeftButton, {},
+                          editor->HangPM->actionGeometry(editor->HangMegad).center());
         THangutanzo* window = editor->Hangutanzo;
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitFor([window] { return window->isVisible(); }, 2000));

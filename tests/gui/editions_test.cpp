@@ -135,10 +135,11 @@ const std::vector<RoadStep>& RoadSteps()
         {"row deleted after the question",
          [](TFelirat* editor) {
              QString asked;
-             InModal<QMessageBox>([editor] { Click(editor->Btorles); }, [&asked](QMessageBox* box) {
-                 asked = box->text();
-                 Click(box->button(QMessageBox::Yes));
-             });
+             InModal<QMessageBox>([editor] { Click(editor->Btorles); },
+                                  [&asked](QMessageBox* box) {
+                                      asked = box->text();
+                                      Click(box->button(QMessageBox::Yes));
+                                  });
              EXPECT_EQ(asked, "Tényleg törölni akarja a sort?");
          },
          {"00:00:00,500-00:00:02,000 Egy!", "00:00:03,000-00:00:05,000 Kettő !", "00:00:05,000-00:00:06,000 Három",
@@ -168,21 +169,24 @@ const std::vector<RoadStep>& RoadSteps()
         {"detailed shift down from the fourth row",
          [](TFelirat* editor) {
              ClickRow(editor, 4);
-             InModal<TReszletes>([editor] { Click(editor->Breszletes); }, [](TReszletes* window) {
-                 Retype(window->Emodositas2, QStringLiteral("00:00:01,000"));
-                 Click(window->Bmodok);
-             });
+             InModal<TReszletes>([editor] { Click(editor->Breszletes); },
+                                 [](TReszletes* window) {
+                                     Retype(window->Emodositas2, QStringLiteral("00:00:01,000"));
+                                     Click(window->Bmodok);
+                                 });
          },
          {"00:00:00,500-00:00:01,250 Egy!", "00:00:01,250-00:00:05,000 Kettő!", "00:00:05,000-00:00:06,000 Három",
           "00:00:09,000-00:00:13,000 Négy|négy|Öt"},
          4},
         {"FPS conversion from 25 to 24",
          [](TFelirat* editor) {
-             InModal<TFpsValtas>([editor] { Click(editor->Batvaltas); }, [](TFpsValtas* window) {
-                 window->cb1->setCurrentText(QStringLiteral("25"));
-                 window->cb2->setCurrentIndex(window->cb2->findText(QStringLiteral("24")));
-                 EXPECT_EQ(BoxLineOf([window] { Click(window->Button1); }), "Az átváltás megtörtént!");
-             });
+             InModal<TFpsValtas>([editor] { Click(editor->Batvaltas); },
+                                 [](TFpsValtas* window) {
+                                     window->cb1->setCurrentText(QStringLiteral("25"));
+                                     window->cb2->setCurrentIndex(window->cb2->findText(QStringLiteral("24")));
+                                     EXPECT_EQ(BoxLineOf([window] { Click(window->Button1); }),
+                                               "Az átváltás megtörtént!");
+                                 });
          },
          {"00:00:00,480-00:00:01,200 Egy!", "00:00:01,200-00:00:04,800 Kettő!", "00:00:04,800-00:00:05,760 Három",
           "00:00:08,640-00:00:12,480 Négy|négy|Öt"},
@@ -204,11 +208,12 @@ const std::vector<RoadStep>& RoadSteps()
          1},
         {"frame rate of an AVI file by a double click",
          [](TFelirat* editor) {
-             InModal<TAviKi>([editor] { Click(editor->BFPS); }, [](TAviKi* window) {
-                 EXPECT_FALSE(window->BopenFilm->isVisible());
-                 EXPECT_TRUE(window->Bmegnyitas->isVisible());
-                 DoubleClickLine(window->filelistbox2, QStringLiteral("pal.avi"));
-             });
+             InModal<TAviKi>([editor] { Click(editor->BFPS); },
+                             [](TAviKi* window) {
+                                 EXPECT_FALSE(window->BopenFilm->isVisible());
+                                 EXPECT_TRUE(window->Bmegnyitas->isVisible());
+                                 DoubleClickLine(window->filelistbox2, QStringLiteral("pal.avi"));
+                             });
              EXPECT_EQ(editor->cbFps->currentText(), "25");
          },
          {"00:00:00,480-00:00:01,200 Egy!", "00:00:01,201-00:00:04,800 Kettő!", "00:00:04,801-00:00:05,760 Három",
@@ -289,7 +294,7 @@ TEST_F(Editions, BothRoadsGiveTheSameRowsAndFiles)
 
     EXPECT_EQ(translationSaved.line1, "A Feliratot elmentettem");
     ExpectFile(Path("forditas.srt"), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nSzia\r\n\r\n"
-                                                      "2\r\n00:00:03,000 --> 00:00:04,000\r\nPa\r\n"));
+                                                "2\r\n00:00:03,000 --> 00:00:04,000\r\nPa\r\n"));
     ExpectFile(Path("eredeti.srt"), kOriginal);
     ASSERT_TRUE(FoForm->isVisible());
     ASSERT_FALSE(FoForm->ended());
@@ -300,10 +305,11 @@ TEST_F(Editions, BothRoadsGiveTheSameRowsAndFiles)
     BoxSeen joined;
     BoxSeen closeQuestion;
     UiScript road1;
-    road1.OnModal<TKereses>([](TKereses* window) {
-             ClickLine(window->filelistbox, QStringLiteral("road.srt"));
-             Click(window->megnyitas);
-         })
+    road1
+        .OnModal<TKereses>([](TKereses* window) {
+            ClickLine(window->filelistbox, QStringLiteral("road.srt"));
+            Click(window->megnyitas);
+        })
         .OnModal<TFelirat>([&](TFelirat* editor) {
             ASSERT_EQ(editor->cds.table.recordCount(), 5);
             EXPECT_FALSE(editor->Bmentes->isEnabled());
@@ -319,7 +325,7 @@ TEST_F(Editions, BothRoadsGiveTheSameRowsAndFiles)
             EXPECT_EQ(editor->CBszures->currentText(), "Összes sor");
             EXPECT_EQ(editor->ds->rowCount(), 4);
 
-            editor->Mentes1->trigger();  // its own name: no box
+            editor->Mentes1->trigger(); // its own name: no box
             EXPECT_FALSE(editor->Bmentes->isEnabled());
 
             // "1 CD -> 2 CD" at the third row, the second disc from zero.
@@ -374,9 +380,9 @@ TEST_F(Editions, BothRoadsGiveTheSameRowsAndFiles)
     ExpectFile(Path("road.srt"), kSaved);
     EXPECT_EQ(split.caption, "Sikeres szétválasztás!");
     ExpectFile(Path("road cd1.srt"), Cp1250(u"1\r\n00:00:00,480 --> 00:00:01,200\r\nEgy!\r\n\r\n"
-                                                  u"2\r\n00:00:01,201 --> 00:00:04,800\r\nKettő!\r\n\r\n"));
+                                            u"2\r\n00:00:01,201 --> 00:00:04,800\r\nKettő!\r\n\r\n"));
     ExpectFile(Path("road cd2.srt"), Cp1250(u"1\r\n00:00:00,000 --> 00:00:00,959\r\nHárom\r\n\r\n"
-                                                  u"2\r\n00:00:03,839 --> 00:00:07,679\r\nNégy\r\nnégy\r\nÖt\r\n\r\n"));
+                                            u"2\r\n00:00:03,839 --> 00:00:07,679\r\nNégy\r\nnégy\r\nÖt\r\n\r\n"));
     EXPECT_EQ(joined.line1, "A file-t elmentettem!");
     EXPECT_EQ(closeQuestion.line1, "A felirat módosítva lett!");
     QByteArray last = kSaved;
@@ -415,7 +421,7 @@ void To800(TFelirat* editor)
 QString BackTo(TFelirat* editor, const std::function<void()>& click)
 {
     const int rows = editor->cds.table.recordCount();
-    editor->Cbki->setChecked(true);  // no save question on the way
+    editor->Cbki->setChecked(true); // no save question on the way
     click();
     EXPECT_EQ(editor->cds.table.isActive() ? editor->cds.table.recordCount() : rows, rows);
     if (editor->isVisible())
@@ -428,10 +434,11 @@ const Difference kDifferences[] = {
     {"about window's year", "Készült: 2006", "Készült: 2007",
      [](TFelirat* editor) {
          QString year;
-         InModal<TInfo>([editor] { editor->Info2->trigger(); }, [&year](TInfo* info) {
-             year = info->PInfo->findChild<QLabel*>(QStringLiteral("Label5"))->text();
-             Click(info->Button1);
-         });
+         InModal<TInfo>([editor] { editor->Info2->trigger(); },
+                        [&year](TInfo* info) {
+                            year = info->PInfo->findChild<QLabel*>(QStringLiteral("Label5"))->text();
+                            Click(info->Button1);
+                        });
          return year;
      }},
     {"1024x768 layout: window height", "772", "775",

@@ -70,8 +70,7 @@ inline void Retype(QLineEdit* edit, const QString& text)
 }
 
 /// Runs start (which opens a modal window of type W) and the steps in it.
-template <class W>
-void InModal(const std::function<void()>& start, const std::function<void(W*)>& steps)
+template <class W> void InModal(const std::function<void()>& start, const std::function<void(W*)>& steps)
 {
     UiScript script;
     script.OnModal<W>(steps);

@@ -101,11 +101,12 @@ TEST_F(EditorState, EnterPressesTheFocusedButtonInEveryWindow)
     UiScript script;
     // Keys go to the active window: under a window manager a window becomes
     // active a little after it is shown.
-    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) {
-              ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
-              dialog->Button1->setFocus();
-              PressEnter(dialog->Button1);  // "Time"
-          })
+    script
+        .OnModal<TUjFelirat>([](TUjFelirat* dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+            dialog->Button1->setFocus();
+            PressEnter(dialog->Button1); // "Time"
+        })
         .OnModal<TFelirat>([](TFelirat* editor) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
             ASSERT_EQ(editor->beosztas->currentText(), "Time");
@@ -138,7 +139,7 @@ TEST_F(EditorState, EnterAnswersTheMessageBoxWithTheFocusedButton)
         .OnModal<TFelirat>([](TFelirat* editor) {
             QTest::keyClicks(editor->szoveg, "x");
             Click(editor->Bki);
-            EXPECT_TRUE(editor->isVisible());  // the save was cancelled in the name dialog
+            EXPECT_TRUE(editor->isVisible()); // the save was cancelled in the name dialog
             editor->Cbki->setChecked(true);
             Click(editor->Bki);
         })
@@ -172,7 +173,7 @@ TEST_F(EditorState, KeysThatTypeNothingLeaveTheSubtitleUnchanged)
                              {Qt::Key_Control, Qt::ControlModifier},
                              {Qt::Key_CapsLock, {}},
                              {Qt::Key_End, {}},
-                             {Qt::Key_Delete, {}}};  // at the end: nothing to delete
+                             {Qt::Key_Delete, {}}}; // at the end: nothing to delete
         for (const Key& key : quiet) {
             QTest::keyClick(editor->szoveg, key.key, key.modifiers);
             EXPECT_FALSE(editor->Bmentes->isEnabled()) << key.key;
@@ -296,7 +297,7 @@ TEST_F(EditorState, ReadingASecondSubtitleKeepsTheMainSaveState)
             EXPECT_FALSE(editor->MentesMF->isEnabled());
             Click(editor->Bki);
         })
-        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse))  // the first subtitle is not saved
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse)) // the first subtitle is not saved
         .OnModal<THibaki>([](THibaki* list) { Click(list->Button1); });
     script.Run([] { Click(FoForm->BitBtn3); });
     EXPECT_EQ(QFile(Film("masik.srt")).size(), QFile(QStringLiteral(SARVO_FIXTURES "/editor/masik.srt")).size());
@@ -308,10 +309,11 @@ TEST_F(EditorState, EachReadSetsTheShiftValueAndEmptiesTheProblemList)
     EXPECT_FALSE(Felirat->Emodositas->isEnabled());
     App().StartFile = Film("film.srt");
     UiScript script;
-    script.OnModal<THibaki>([](THibaki* list) {
-              EXPECT_GT(list->LBhiba->model()->rowCount(), 0);
-              Click(list->Button1);
-          })
+    script
+        .OnModal<THibaki>([](THibaki* list) {
+            EXPECT_GT(list->LBhiba->model()->rowCount(), 0);
+            Click(list->Button1);
+        })
         .OnModal<TFelirat>([](TFelirat* editor) {
             EXPECT_EQ(editor->Emodositas->text(), "00:00:00,000");
             editor->Cbki->setChecked(true);
@@ -319,7 +321,7 @@ TEST_F(EditorState, EachReadSetsTheShiftValueAndEmptiesTheProblemList)
             Choose(Kereses, "keret.sub");
             EXPECT_EQ(editor->beosztas->currentText(), "Frame");
             EXPECT_EQ(editor->Emodositas->text(), "0");
-            EXPECT_EQ(Hibaki->LBhiba->model()->rowCount(), 0);  // a clean read lists nothing
+            EXPECT_EQ(Hibaki->LBhiba->model()->rowCount(), 0); // a clean read lists nothing
             Click(editor->Bki);
         })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
@@ -340,7 +342,7 @@ TEST_F(EditorState, CountLabelsFollowTheMarksAndTheThreshold)
         EXPECT_EQ(editor->Lsor->text(), "(1)");
         Click(editor->Cbtobb);
         EXPECT_TRUE(editor->Lbetu->isVisible());
-        editor->SEbetu->setValue(10);  // "Tizenegy betu" is 13 letters
+        editor->SEbetu->setValue(10); // "Tizenegy betu" is 13 letters
         EXPECT_EQ(editor->Lbetu->text(), "(2)");
         EXPECT_EQ(editor->cds.table.valueAt(2, kBetu38), "t");
         editor->SEbetu->setValue(37);
@@ -376,7 +378,7 @@ TEST_F(EditorState, LeadingBreakOptionCountsFromTheStartOfARead)
             EXPECT_EQ(editor->cds.table.valueAt(1, kSzoveg), "Ketto");
             Click(editor->Bki);
         })
-        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));  // the new subtitle is not saved
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse)); // the new subtitle is not saved
     script.Run([] { Click(FoForm->BitBtn2); });
 }
 
@@ -386,21 +388,22 @@ TEST_F(EditorState, AFailedLoadLeavesNothingStaleOnThePanelOrTheGrid)
     App().StartFile = Film("hosszu.srt");
     BoxSeen failure;
     UiScript script;
-    script.OnModal<TFelirat>([](TFelirat* editor) {
-              editor->cds.table.moveTo(4);
-              EXPECT_EQ(editor->Esorszam->text(), "4");
-              EXPECT_TRUE(editor->racs->verticalScrollBar()->isVisible());
-              editor->Cbki->setChecked(true);
-              Click(editor->Btallozas);
-              Choose(Kereses, "hibas.srt");
-              EXPECT_TRUE(editor->cds.table.isEmpty());
-              for (QLineEdit* edit : {editor->Esorszam, editor->kezdes, editor->befejezes, editor->kulonbseg})
-                  EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
-              EXPECT_EQ(editor->szoveg->toPlainText(), "");
-              EXPECT_EQ(editor->sordarab->text(), "0=0 betű");
-              EXPECT_FALSE(editor->racs->verticalScrollBar()->isVisible());
-              Click(editor->Bki);
-          })
+    script
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            editor->cds.table.moveTo(4);
+            EXPECT_EQ(editor->Esorszam->text(), "4");
+            EXPECT_TRUE(editor->racs->verticalScrollBar()->isVisible());
+            editor->Cbki->setChecked(true);
+            Click(editor->Btallozas);
+            Choose(Kereses, "hibas.srt");
+            EXPECT_TRUE(editor->cds.table.isEmpty());
+            for (QLineEdit* edit : {editor->Esorszam, editor->kezdes, editor->befejezes, editor->kulonbseg})
+                EXPECT_EQ(edit->text(), "") << edit->objectName().toStdString();
+            EXPECT_EQ(editor->szoveg->toPlainText(), "");
+            EXPECT_EQ(editor->sordarab->text(), "0=0 betű");
+            EXPECT_FALSE(editor->racs->verticalScrollBar()->isVisible());
+            Click(editor->Bki);
+        })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &failure));
     script.Run([this] { ShowMainMenu(); });
     EXPECT_EQ(failure.caption, "Hiba");
@@ -413,7 +416,7 @@ TEST_F(EditorState, ASaveHidesTheScrollBarOfAShortGrid)
     UiScript script;
     script.OnModal<TFelirat>([](TFelirat* editor) {
         EXPECT_TRUE(editor->racs->verticalScrollBar()->isVisible());
-        for (int i = 0; i < 3; ++i)  // as the row deletion does, which leaves the bar
+        for (int i = 0; i < 3; ++i) // as the row deletion does, which leaves the bar
             editor->cds.table.deleteRow();
         editor->SetEnabled({"Bmentes", "Mentes1"}, true);
         editor->Mentes1->trigger();

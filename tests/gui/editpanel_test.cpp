@@ -155,11 +155,19 @@ TEST_F(EditPanel, AnEditStaysWithTheRowItWasTypedInto)
         };
     };
     const Case cases[] = {
-        {"long line shortened", {kLongA, "Rövid", "Más", kFourth}, 4, backspaces(2),
+        {"long line shortened",
+         {kLongA, "Rövid", "Más", kFourth},
+         4,
+         backspaces(2),
          {QString(36, u'A').toStdString(), "Rövid", "Más", kFourth.toStdString()}},
-        {"third line taken away", {"Egy|Kettő|H", "Rövid", "Három|sora|van"}, 3, backspaces(2),
+        {"third line taken away",
+         {"Egy|Kettő|H", "Rövid", "Három|sora|van"},
+         3,
+         backspaces(2),
          {"Egy|Kettő", "Rövid", "Három|sora|van"}},
-        {"empty row typed into", {"Első", "", "Harmadik", ""}, 1,
+        {"empty row typed into",
+         {"Első", "", "Harmadik", ""},
+         1,
          [](TFelirat* editor) { QTest::keyClicks(editor->szoveg, "abc"); },
          {"Első", "abc", "Harmadik", ""}},
     };
@@ -188,10 +196,10 @@ TEST_F(EditPanel, TimesSetUnderARowFilterGoToTheRowShown)
         QTest::keyClick(editor->szoveg, Qt::Key_Backspace);
         Retype(editor->kezdes, QStringLiteral("00:00:03,100"));
         Click(editor->Bertek);
-        EXPECT_EQ(Rows(editor), (std::vector<std::string>{
-                                    "00:00:03,100-00:00:01,900 " + QString(37, u'A').toStdString(),
-                                    "00:00:03,000-00:00:03,900 Rövid", "00:00:05,000-00:00:05,900 Más",
-                                    "00:00:07,000-00:00:07,900 " + kFourth.toStdString()}));
+        EXPECT_EQ(Rows(editor),
+                  (std::vector<std::string>{"00:00:03,100-00:00:01,900 " + QString(37, u'A').toStdString(),
+                                            "00:00:03,000-00:00:03,900 Rövid", "00:00:05,000-00:00:05,900 Más",
+                                            "00:00:07,000-00:00:07,900 " + kFourth.toStdString()}));
 
         // Moving on lets the filter take the row out of the grid.
         QTest::keyClick(editor->szoveg, Qt::Key_Down, Qt::ControlModifier);
@@ -224,7 +232,7 @@ TEST_F(EditPanel, AnEndChangedInPartIsStored)
         ProgramTest::SetUp();
         App().SubtitleDir = dir_.path();
         InEditor("vege.srt", TimeFile({"Első", "Második"}), [&c](TFelirat* editor) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));  // keys go to the active window
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor)); // keys go to the active window
             QLineEdit* end = editor->befejezes;
             ASSERT_EQ(end->text(), "00:00:01,900");
             end->setFocus();
@@ -272,7 +280,7 @@ TEST_F(EditPanel, GridPasteIsOfferedOnlyAfterACutOrACopy)
     UiScript script;
     script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
         .OnModal<TFelirat>([&check](TFelirat* editor) {
-            editor->Bmentes->setEnabled(false);  // a new subtitle counts as changed
+            editor->Bmentes->setEnabled(false); // a new subtitle counts as changed
             editor->Mentes1->setEnabled(false);
             check(editor);
             editor->Cbki->setChecked(true);
@@ -360,7 +368,7 @@ TEST_F(EditPanel, ARowTooLongForTheTextBoxIsKeptWhole)
     for (int i = 0; i < kLines; ++i)
         cue += QStringLiteral("ab[br]");
     const QString file = QStringLiteral("[INFORMATION]\r\n00:00:01.00,00:00:02.00\r\n") + cue
-        + QStringLiteral("\r\n\r\n00:00:03.00,00:00:04.00\r\nMasodik\r\n");
+                         + QStringLiteral("\r\n\r\n00:00:03.00,00:00:04.00\r\nMasodik\r\n");
     QString whole;
     for (int i = 0; i < kLines; ++i)
         whole += QStringLiteral("ab|");
@@ -393,7 +401,7 @@ TEST_F(EditPanel, ARowTooLongForTheTextBoxIsKeptWhole)
     QFile saved(Path("hosszu.srt"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const QString text = DecodeFileText(saved.readAll());
-    EXPECT_EQ(text.count(QStringLiteral("\r\nab\r\n")), kLines);  // overlapping: every line
+    EXPECT_EQ(text.count(QStringLiteral("\r\nab\r\n")), kLines); // overlapping: every line
     EXPECT_TRUE(text.contains(QStringLiteral("Masodik!")));
 }
 

@@ -54,7 +54,7 @@ TEST_F(SaveAsDialog, ShowsTheDirectoryAndFiltersByNotation)
     const Case cases[] = {
         {"Time", "Feliratok (*.srt)", {"a.srt", "B.SRT"}},
         {"Frame", "Feliratok (*.sub)", {"c.sub"}},
-        {"", "Feliratok (*.sub)", {"c.sub"}},  // any other value keeps the last filter
+        {"", "Feliratok (*.sub)", {"c.sub"}}, // any other value keeps the last filter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notation);
@@ -96,7 +96,7 @@ TEST_F(SaveAsDialog, NameStaysInsideTheDirectory)
         QTest::keyClick(dialog->e1, Qt::Key_Delete);
         EXPECT_FALSE(dialog->Bok->isEnabled());
         QTest::keyClicks(dialog->e1, "   ");
-        EXPECT_FALSE(dialog->Bok->isEnabled());  // blanks alone are no name
+        EXPECT_FALSE(dialog->Bok->isEnabled()); // blanks alone are no name
         QTest::keyClick(dialog->e1, Qt::Key_Escape);
     });
     EXPECT_TRUE(App().SaveCancelled);
@@ -138,14 +138,13 @@ TEST_F(SaveAsDialog, OkHandsThePathToTheCaller)
         const char* target;
         const char* editorNotation;
         const char* notation;
-        const char* expected;  // path handed over, under the directory
+        const char* expected; // path handed over, under the directory
         QString AppState::*path;
         QString AppState::*fileName;
     };
     const Case cases[] = {
         {"Felirat", "1", "Time", "Time", "uj.srt", &AppState::SubtitlePath, &AppState::SubtitleFileName},
-        {"Felirat", "2", "Frame", "Frame", "uj.sub", &AppState::SecondSubtitlePath,
-         &AppState::SecondSubtitleFileName},
+        {"Felirat", "2", "Frame", "Frame", "uj.sub", &AppState::SecondSubtitlePath, &AppState::SecondSubtitleFileName},
         {"Forditas", "1", "Time", "Frame", "uj.sub", &AppState::SubtitlePath, &AppState::SubtitleFileName},
         {"dupla", "1", "Frame", "Time", "uj.srt", nullptr, nullptr},
     };
@@ -159,7 +158,7 @@ TEST_F(SaveAsDialog, OkHandsThePathToTheCaller)
         Felirat->MentM1->setEnabled(false);
         const bool taken = Ask(QString::fromLatin1(c.notation), [](TFileneve* dialog) {
             QTest::keyClicks(dialog->e1, "uj");
-            QTest::keyClick(dialog->e1, Qt::Key_Return);  // to "Ok"
+            QTest::keyClick(dialog->e1, Qt::Key_Return); // to "Ok"
             EXPECT_EQ(dialog->focusWidget(), dialog->Bok);
             QTest::keyClick(dialog->Bok, Qt::Key_Return);
         });
@@ -183,7 +182,7 @@ TEST_F(SaveAsDialog, ExistingFileIsOverwrittenOnlyAfterIgen)
     script
         .OnModal<TFileneve>([](TFileneve* dialog) {
             ClickLine(dialog->flb, "a.srt");
-            App().SuppressBox = true;  // the question is put even then
+            App().SuppressBox = true; // the question is put even then
             Click(dialog->Bok);
         })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &question))
@@ -217,7 +216,7 @@ TEST_F(SaveAsDialog, ExistingFileIsFoundWhereTheListDoesNotShowIt)
         const char* editorNotation;
         const char* notation;
         const char* typed;
-        const char* later;  // made after the list was read
+        const char* later; // made after the list was read
     };
     const Case cases[] = {
         // The filter of the last showing (*.srt) hides c.sub, the target.

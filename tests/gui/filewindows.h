@@ -17,8 +17,8 @@ protected:
         ProgramTest::SetUp();
         ASSERT_TRUE(files_.isValid());
         QDir dir(files_.path());
-        for (const char* name : {"a.srt", "B.SRT", "c.sub", "notes.txt", ".rejtett.srt", "Films/x.sub",
-                                 "alpha/y.srt", ".cache/z.srt"}) {
+        for (const char* name :
+             {"a.srt", "B.SRT", "c.sub", "notes.txt", ".rejtett.srt", "Films/x.sub", "alpha/y.srt", ".cache/z.srt"}) {
             const QString path = dir.filePath(QString::fromLatin1(name));
             ASSERT_TRUE(dir.mkpath(QFileInfo(path).path()));
             QFile file(path);

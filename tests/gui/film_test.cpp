@@ -135,16 +135,15 @@ protected:
         const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
         ASSERT_FALSE(ffmpeg.isEmpty()) << "ffmpeg is missing: scripts/setup.sh installs it";
         QProcess make;
-        make.start(ffmpeg, {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25",
-                            "-t", "5", "-c:v", "mjpeg", avi_});
+        make.start(ffmpeg, {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=320x240:rate=25", "-t", "5",
+                            "-c:v", "mjpeg", avi_});
         ASSERT_TRUE(make.waitForFinished(30000));
         ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
 
         // The rows: a plain one, an italic over two lines, a gap before both.
-        const QString srt = QStringLiteral(
-            "1\r\n00:00:00,500 --> 00:00:01,500\r\nElső sor\r\n\r\n"
-            "2\r\n00:00:02,000 --> 00:00:03,000\r\n<i>Második\r\nsor</i>\r\n\r\n"
-            "3\r\n00:00:03,500 --> 00:00:04,500\r\nHarmadik\r\n\r\n");
+        const QString srt = QStringLiteral("1\r\n00:00:00,500 --> 00:00:01,500\r\nElső sor\r\n\r\n"
+                                           "2\r\n00:00:02,000 --> 00:00:03,000\r\n<i>Második\r\nsor</i>\r\n\r\n"
+                                           "3\r\n00:00:03,500 --> 00:00:04,500\r\nHarmadik\r\n\r\n");
         QFile file(files_.filePath(QStringLiteral("film.srt")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         QStringEncoder encoder("windows-1250");
@@ -223,11 +222,10 @@ TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
         for (const Due& row : rows) {
             ++recNo;
             SCOPED_TRACE(row.line1);
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, kPatienceMs))
+            ASSERT_TRUE(
+                QTest::qWaitFor([&] { return picture->shownLine(0) == QString::fromUtf8(row.line1); }, kPatienceMs))
                 << "the film is at " << session->position() << " ms of " << session->player().durationMs()
-                << ", playing " << session->player().playing() << ", clock "
-                << editor->IdoFrame->text().toStdString();
+                << ", playing " << session->player().playing() << ", clock " << editor->IdoFrame->text().toStdString();
             const std::int64_t at = session->position();
             EXPECT_GE(at, row.from);
             EXPECT_LE(at, row.to);
@@ -369,7 +367,6 @@ TEST_F(Film, AFilmThatCannotPlayLeavesTheFilmCommandsOff)
     });
 }
 
-
 TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
 {
     if (!MediaBackEnd())
@@ -419,7 +416,6 @@ TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
     });
 }
 
-
 TEST_F(Film, ARowPastTheFilmsEndPutsTheClockAtTheEnd)
 {
     if (!MediaBackEnd())
@@ -460,7 +456,6 @@ TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
         editor->CBszures->setCurrentText(QStringLiteral("Összes sor"));
     });
 }
-
 
 // The film's commands count the rows of the table, not the rows the grid's
 // filter shows: opening a film, showing the panel again and loading a
@@ -544,14 +539,14 @@ TEST_F(Film, TheOverlaySwitchStaysInSightBesideTwoTexts)
         ASSERT_TRUE(editor->Lbetu->isVisible());
         bothFaces("one text box");
 
-        editor->resmsikfelirat1->trigger();  // "Üres másik felirat"
+        editor->resmsikfelirat1->trigger(); // "Üres másik felirat"
         ASSERT_TRUE(editor->szoveg2->isVisible());
         bothFaces("an empty second subtitle");
 
         editor->SingleTextView();
         bothFaces("one text box again");
 
-        editor->Masikfelirat->trigger();  // "Másik felirat beolvasása"
+        editor->Masikfelirat->trigger(); // "Másik felirat beolvasása"
         ASSERT_TRUE(Kereses->isVisible());
         ClickLine(Kereses->filelistbox, QStringLiteral("masik.srt"));
         Click(Kereses->megnyitas);
@@ -610,7 +605,7 @@ TEST_F(Film, ThePanelsPlacesAndTheResolutionSwitch)
     InEditor([&](TFelirat* editor) {
         FilmPicture* picture = FilmPictureOf(*editor->film);
         ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
-        const char* const buttons[] = {"SBvissza1mp", "SBvissza", "SBelore", "SBplay",
+        const char* const buttons[] = {"SBvissza1mp", "SBvissza", "SBelore",     "SBplay",
                                        "SBpause",     "SBkezdo",  "SBbefejezes", "SBkezdbefejez"};
         // What a click at the middle of a widget reaches.
         const auto clickReaches = [&](QWidget* widget) {

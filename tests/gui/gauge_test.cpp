@@ -48,7 +48,7 @@ TEST(Gauge, MovesByWholePercentsAndRepaintsAtMostEveryFiftyMilliseconds)
         for (int percent = 1; percent <= 100; ++percent) {
             now += c.msPerPercent;
             gauge.setProgress(percent);
-            gauge.setProgress(percent);  // the same percent again paints nothing
+            gauge.setProgress(percent); // the same percent again paints nothing
         }
         ASSERT_EQ(int(bar.painted.size()), c.repaints);
         EXPECT_TRUE(std::is_sorted(bar.painted.begin(), bar.painted.end()));

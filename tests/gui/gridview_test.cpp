@@ -49,7 +49,7 @@ QStringList Colours(const TFelirat* editor)
         for (int column = 1; column < model->columnCount(); ++column)
             EXPECT_EQ(model->data(model->index(row, column), Qt::BackgroundRole), first) << row;
         const QColor colour = first.value<QColor>();
-        out << (!first.isValid()  ? "-"
+        out << (!first.isValid()    ? "-"
                 : colour == kSilver ? "silver"
                 : colour == kRed    ? "red"
                 : colour == kGreen  ? "green"
@@ -107,7 +107,7 @@ protected:
         script.OnModal<TFelirat>([steps](TFelirat* editor) {
             ASSERT_EQ(editor->cds.table.recordCount(), 5);
             steps(editor);
-            editor->Cbki->setChecked(true);  // leave without the save question
+            editor->Cbki->setChecked(true); // leave without the save question
             Click(editor->Bki);
         });
         if (more)
@@ -132,9 +132,9 @@ TEST_F(GridView, ColouringAndTheLetterThreshold)
         EXPECT_EQ(editor->Lbetu->text(), "(2)");
         EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
 
-        editor->Szinezes3->trigger();  // F4
+        editor->Szinezes3->trigger(); // F4
         EXPECT_TRUE(editor->CB3sor->isChecked());
-        EXPECT_EQ(Colours(editor), QStringList({"silver", "red", "green", "-", "green"}));  // green wins
+        EXPECT_EQ(Colours(editor), QStringList({"silver", "red", "green", "-", "green"})); // green wins
         EXPECT_EQ(editor->Lsor->text(), "(2)");
         EXPECT_TRUE(editor->Lsor->isVisible());
 
@@ -147,10 +147,10 @@ TEST_F(GridView, ColouringAndTheLetterThreshold)
         EXPECT_EQ(editor->cds.table.valueAt(4, kBetu38), "t");
         EXPECT_EQ(editor->Lbetu->text(), "(1)");
         EXPECT_EQ(Colours(editor), QStringList({"silver", "-", "green", "-", "green"}));
-        EXPECT_FALSE(editor->Bmentes->isEnabled());  // marks are not part of the file
+        EXPECT_FALSE(editor->Bmentes->isEnabled()); // marks are not part of the file
         EXPECT_FALSE(editor->Fszazalek->isVisible());
 
-        editor->Szinezes38->trigger();  // F3 unticks
+        editor->Szinezes38->trigger(); // F3 unticks
         EXPECT_FALSE(editor->Cbtobb->isChecked());
         EXPECT_FALSE(editor->Lbetu->isVisible());
         Click(editor->CB3sor);
@@ -208,7 +208,7 @@ TEST_F(GridView, RowFilterChoices)
     InEditor([](TFelirat* editor) {
         QComboBox* filter = editor->CBszures;
         if (!kFullEdition) {
-            EXPECT_FALSE(filter->isVisible());  // the text-only program has no row filter
+            EXPECT_FALSE(filter->isVisible()); // the text-only program has no row filter
             return;
         }
         EXPECT_EQ(filter->currentText(), "Összes sor");
@@ -217,9 +217,10 @@ TEST_F(GridView, RowFilterChoices)
 
         ChooseItem(filter, 3);
         EXPECT_EQ(filter->currentText(), "2 sornál hosszabb sorok");
-        EXPECT_EQ(Rows(editor), QStringList({" 00:00:05,000", " 00:00:11,000"}));  // no row numbers
+        EXPECT_EQ(Rows(editor), QStringList({" 00:00:05,000", " 00:00:11,000"})); // no row numbers
         // The current row went where the filters showed rows: now the last one.
-        EXPECT_EQ(editor->szoveg->toPlainText(), "Ez a sor ötvenöt betűnél is hosszabb, és még három sora van\nkettő\nhárom");
+        EXPECT_EQ(editor->szoveg->toPlainText(),
+                  "Ez a sor ötvenöt betűnél is hosszabb, és még három sora van\nkettő\nhárom");
         EXPECT_EQ(editor->Esorszam->text(), "");
 
         // The threshold item takes the threshold when the list opens.
@@ -232,18 +233,18 @@ TEST_F(GridView, RowFilterChoices)
         EXPECT_EQ(Colours(editor), QStringList({"red", "red"}));
 
         ChooseItem(filter, 2);
-        EXPECT_EQ(Rows(editor), QStringList({" 00:00:08,000"}));  // "[" and "]"
+        EXPECT_EQ(Rows(editor), QStringList({" 00:00:08,000"})); // "[" and "]"
         App().SoundMarkOpen = "(";
         App().SoundMarkClose = ")";
         ChooseItem(filter, 1);
-        EXPECT_EQ(editor->ds->rowCount(), 0);  // no empty rows
+        EXPECT_EQ(editor->ds->rowCount(), 0); // no empty rows
         ChooseItem(filter, 2);
         EXPECT_EQ(Rows(editor), QStringList({" 00:00:05,000"}));
 
         // A typed text is no filter expression: it switches filtering off.
         filter->lineEdit()->selectAll();
         TypeText(filter->lineEdit(), "Üres sorok' OR SZOVEG LIKE '%");
-        EXPECT_EQ(filter->count(), 5);  // nothing typed becomes an item
+        EXPECT_EQ(filter->count(), 5); // nothing typed becomes an item
         EXPECT_FALSE(editor->cds.table.filtered());
         EXPECT_EQ(editor->ds->rowCount(), 5);
         EXPECT_EQ(Rows(editor).last(), "5 00:00:11,000");
@@ -259,7 +260,7 @@ TEST_F(GridView, CtrlUTakesBackOneChangeAtATime)
 {
     InEditor([](TFelirat* editor) {
         ClickRow(editor, 0);
-        editor->Mentes1->trigger();  // a saved start: nothing to take back
+        editor->Mentes1->trigger(); // a saved start: nothing to take back
         EXPECT_FALSE(editor->Bmentes->isEnabled());
         QTest::keyClick(editor->racs, Qt::Key_U, Qt::ControlModifier);
         EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), "Rövid");
@@ -267,7 +268,7 @@ TEST_F(GridView, CtrlUTakesBackOneChangeAtATime)
 
         QMenu* menu = editor->findChild<QMenu*>("Belltsok1");
         menu->popup(editor->mapToGlobal(QPoint(10, 10)));
-        EXPECT_FALSE(editor->utsomod->isEnabled());  // the log is empty
+        EXPECT_FALSE(editor->utsomod->isEnabled()); // the log is empty
         menu->hide();
 
         Click(editor->Cbtobb);
@@ -283,13 +284,13 @@ TEST_F(GridView, CtrlUTakesBackOneChangeAtATime)
 
         // Ctrl+U in the text box: its own key releases post the row again,
         // and still each press takes back one more letter.
-        QTest::keyClick(editor->szoveg, Qt::Key_End);  // the save showed the row again
+        QTest::keyClick(editor->szoveg, Qt::Key_End); // the save showed the row again
         QTest::keyClicks(editor->szoveg, "de");
         for (const char* want : {"Rövidabcd", "Rövidabc", "Rövidabc"}) {
             QTest::keyClick(editor->szoveg, Qt::Key_U, Qt::ControlModifier);
             EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), want);
             EXPECT_EQ(editor->szoveg->toPlainText(), want);
-            EXPECT_TRUE(editor->Bmentes->isEnabled());  // the undo is an unsaved change
+            EXPECT_TRUE(editor->Bmentes->isEnabled()); // the undo is an unsaved change
             EXPECT_TRUE(editor->Mentes1->isEnabled());
         }
 
@@ -300,7 +301,7 @@ TEST_F(GridView, CtrlUTakesBackOneChangeAtATime)
         TypeText(editor->szoveg, QString(40, u'x'));
         EXPECT_EQ(editor->cds.counters.longLineRows, 3);
         EXPECT_EQ(Colours(editor)[3], "red");
-        editor->utsomod->trigger();  // 39 letters: still long
+        editor->utsomod->trigger(); // 39 letters: still long
         EXPECT_EQ(editor->Lbetu->text(), "(3)");
         for (int i = 0; i < 39; ++i)
             editor->utsomod->trigger();
@@ -329,11 +330,11 @@ TEST_F(GridView, GridKeys)
         QTest::keyClick(editor->racs, Qt::Key_Return, Qt::ControlModifier);
         EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->kezdes));
         editor->racs->setFocus();
-        QTest::keyClick(editor->racs, Qt::Key_Return);  // in the text column
+        QTest::keyClick(editor->racs, Qt::Key_Return); // in the text column
         EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->szoveg));
         editor->racs->setCurrentIndex(editor->ds->index(1, 1));
         editor->racs->setFocus();
-        QTest::keyClick(editor->racs, Qt::Key_Return);  // in the start column: nothing
+        QTest::keyClick(editor->racs, Qt::Key_Return); // in the start column: nothing
         EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
     });
 }
@@ -346,7 +347,7 @@ TEST_F(GridView, NotationSwitchAndWholeShift)
             ChooseItem(editor->cbFps, editor->cbFps->findText("25"));
             ClickRow(editor, 2);
             Click(editor->Cbtobb);
-            ChooseItem(editor->beosztas, 0);  // "Frame"
+            ChooseItem(editor->beosztas, 0); // "Frame"
             EXPECT_EQ(App().CurrentTiming, "Frame");
             EXPECT_EQ(Times(editor, 0), "25-35");
             EXPECT_EQ(Times(editor, 4), "275-325");
@@ -358,12 +359,12 @@ TEST_F(GridView, NotationSwitchAndWholeShift)
             EXPECT_TRUE(editor->Mentes1->isEnabled());
             EXPECT_FALSE(editor->Cbtobb->isChecked());
             for (QWidget* off : std::initializer_list<QWidget*>{editor->Cbtobb, editor->CB3sor, editor->SEbetu,
-                                                               editor->B12, editor->B22, editor->B21})
+                                                                editor->B12, editor->B22, editor->B21})
                 EXPECT_FALSE(off->isEnabled()) << off->objectName().toStdString();
             EXPECT_FALSE(editor->Szinezes38->isEnabled());
-            EXPECT_EQ(Colours(editor), QStringList({"-", "-", "-", "-", "-"}));  // no silver in frames
+            EXPECT_EQ(Colours(editor), QStringList({"-", "-", "-", "-", "-"})); // no silver in frames
 
-            QTest::keyClicks(editor->beosztas, "T");  // typing is refused
+            QTest::keyClicks(editor->beosztas, "T"); // typing is refused
             EXPECT_EQ(editor->beosztas->currentText(), "Frame");
 
             // The whole shift in frames.
@@ -373,10 +374,10 @@ TEST_F(GridView, NotationSwitchAndWholeShift)
             EXPECT_EQ(Times(editor, 4), "285-335");
             EXPECT_EQ(editor->Emodositas->text(), "0");
             EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
-            Click(editor->Bmodok);  // by zero: the box, nothing else
+            Click(editor->Bmodok); // by zero: the box, nothing else
             EXPECT_EQ(Times(editor, 0), "35-45");
 
-            ChooseItem(editor->beosztas, 1);  // back to "Time"
+            ChooseItem(editor->beosztas, 1); // back to "Time"
             EXPECT_EQ(Times(editor, 0), "00:00:01,400-00:00:01,800");
             EXPECT_EQ(editor->Emodositas->text(), "00:00:00,000");
             EXPECT_TRUE(editor->Cbtobb->isEnabled());
@@ -439,12 +440,12 @@ TEST_F(GridView, LettersMoveNothingAndTheIndicatorMarksTheCurrentRow)
 
 TEST_F(GridView, ColouringKeysDoNothingBeforeALoad)
 {
-    App().StartFile.clear();  // a new subtitle instead
+    App().StartFile.clear(); // a new subtitle instead
     ShowMainMenu();
     UiScript script;
     script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
         .OnModal<TFelirat>([](TFelirat* editor) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));  // the keys reach the menu
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor)); // the keys reach the menu
             editor->racs->setFocus();
             QTest::keyClick(editor, Qt::Key_F3);
             QTest::keyClick(editor, Qt::Key_F4);
@@ -466,8 +467,11 @@ TEST_F(GridView, Screenshots)
     if (folder.isEmpty())
         GTEST_SKIP() << "SARVO_GRID_SHOTS not set";
     InEditor([&folder](TFelirat* editor) {
-        const QString prefix = folder + QStringLiteral("/%1-%2x%3-").arg(kFullEdition ? "sarvo" : "sarvo-tx")
-                                   .arg(editor->width()).arg(editor->height());
+        const QString prefix = folder
+                               + QStringLiteral("/%1-%2x%3-")
+                                     .arg(kFullEdition ? "sarvo" : "sarvo-tx")
+                                     .arg(editor->width())
+                                     .arg(editor->height());
         auto shoot = [&](const char* name) {
             QTest::qWait(200);
             EXPECT_TRUE(editor->grab().save(prefix + QLatin1String(name) + ".png"));

@@ -63,10 +63,8 @@ TEST_F(OpenWindow, ActivationListsTheLastDirectory)
     // The path down to the directory, then its visible subdirectories.
     const QStringList lines = Texts(Kereses->DirectoryListBox1);
     EXPECT_EQ(lines.front(), "/");
-    EXPECT_EQ(lines.mid(lines.size() - 3),
-              QStringList({QFileInfo(Dir()).fileName(), "alpha", "Films"}));
-    EXPECT_EQ(Kereses->DriveComboBox1->currentIndex(),
-              DriveIndexFor(ListDrives(), Dir()));
+    EXPECT_EQ(lines.mid(lines.size() - 3), QStringList({QFileInfo(Dir()).fileName(), "alpha", "Films"}));
+    EXPECT_EQ(Kereses->DriveComboBox1->currentIndex(), DriveIndexFor(ListDrives(), Dir()));
 
     // A directory gone since: the home directory.
     const QByteArray home = qgetenv("HOME");
@@ -187,7 +185,7 @@ TEST_F(OpenWindow, TakingHandsOverAndLoadsOnceOnClosing)
         App().SubtitleDir = Dir();
         UiScript script;
         script.OnModal<TKereses>([&](TKereses* window) {
-            Click(window->megnyitas);  // nothing chosen yet: nothing happens
+            Click(window->megnyitas); // nothing chosen yet: nothing happens
             EXPECT_TRUE(window->isVisible());
             ClickLine(window->filelistbox, "a.srt");
             way.take(window);
@@ -252,7 +250,7 @@ TEST_F(OpenWindow, TranslationRequestersGoThroughTheirHook)
     App().OpenRequester = QStringLiteral("Forditas1");
     Show();
     ClickLine(Kereses->filelistbox, "a.srt");
-    Click(Kereses->megnyitas);  // no hook: stays open
+    Click(Kereses->megnyitas); // no hook: stays open
     EXPECT_TRUE(Kereses->isVisible());
 
     QStringList asked;

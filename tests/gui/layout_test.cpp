@@ -53,11 +53,11 @@ TEST_F(Layouts, EditorTakesTheLayoutOfTheScreen)
     if (kScreenW == 1024 && kScreenH == 768) {
         EXPECT_EQ(mode, "1024x768");
         EXPECT_TRUE(Felirat->windowState() & Qt::WindowMaximized);
-        Expect1024Layout(26);  // the grid is 511 high
+        Expect1024Layout(26); // the grid is 511 high
     } else if (kScreenW == 1280 && kScreenH == 1024) {
         EXPECT_EQ(mode, "1024x768");
         EXPECT_EQ(Felirat->frameGeometry().size(), QSize(1020, kFullEdition ? 772 : 775));
-        Expect1024Layout(28);  // the grid is 513 high
+        Expect1024Layout(28); // the grid is 513 high
     } else if (kScreenW == 800 && kScreenH == 600) {
         EXPECT_EQ(mode, "800x600");
         EXPECT_TRUE(Felirat->windowState() & Qt::WindowMaximized);
@@ -123,9 +123,8 @@ TEST_F(Layouts, TranslationWindowIsCentredInTheLayoutOfTheScreen)
     UiScript script;
     const QSize outer = mode == "800x600" ? QSize(681, 565) : QSize(678, 616);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect centred(QPoint(area.x() + (area.width() - outer.width()) / 2,
-                               area.y() + (area.height() - outer.height()) / 2),
-                        outer);
+    const QRect centred(
+        QPoint(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2), outer);
     script.OnModal<TForditas>([&frame, centred](TForditas* window) {
         // A window manager may take a moment to place the window.
         (void)QTest::qWaitFor([&] { return window->frameGeometry() == centred; }, 2000);

@@ -20,8 +20,7 @@ namespace {
 
 using test::WhenModalOpens;
 
-template <typename Window>
-void Drop(Window*& window)
+template <typename Window> void Drop(Window*& window)
 {
     delete window;
     window = nullptr;
@@ -157,8 +156,8 @@ QList<int> InkRows(const QImage& picture, const QRect& line)
 // the tails of g, j and y: no line's ink touches its line's top or bottom.
 TEST_F(ListWindowsTest, ListLinesShowAccentsAndTailsWhole)
 {
-    const QStringList entries{QStringLiteral("Átfedés"), QStringLiteral("ŐŰÁÉÍÓÚ Ő Ű"),
-                              QStringLiteral("gyj Ügy jég"), QStringLiteral("Sor száma: 12      Érték: Új")};
+    const QStringList entries{QStringLiteral("Átfedés"), QStringLiteral("ŐŰÁÉÍÓÚ Ő Ű"), QStringLiteral("gyj Ügy jég"),
+                              QStringLiteral("Sor száma: 12      Érték: Új")};
     EXPECT_TRUE(ClosedBy([&] { ShowList(ListUse::Overlap, entries); },
                          [&](QWidget*) {
                              QListView* list = Hibaki->LBhiba;
@@ -170,8 +169,8 @@ TEST_F(ListWindowsTest, ListLinesShowAccentsAndTailsWhole)
                                  const QRect line = list->visualRect(list->model()->index(row, 0));
                                  const QList<int> ink = InkRows(picture, line);
                                  ASSERT_FALSE(ink.isEmpty()) << entries[row].toStdString();
-                                 EXPECT_GT(ink.first(), 0) << entries[row].toStdString() << " in " << line.height()
-                                                           << " px";
+                                 EXPECT_GT(ink.first(), 0)
+                                     << entries[row].toStdString() << " in " << line.height() << " px";
                                  EXPECT_LT(ink.last(), line.height() - 1)
                                      << entries[row].toStdString() << " in " << line.height() << " px";
                              }
@@ -216,13 +215,13 @@ TEST_F(ListWindowsTest, InfoClosesByOkEscAndPictureClick)
             QTest::keyClick(Info->Button1, Qt::Key_Escape);
         },
         [](QWidget*) { QTest::mouseClick(Info->PInfo, Qt::LeftButton, {}, QPoint(300, 420)); },
-        [](QWidget*) { QTest::mouseClick(Info->PInfo, Qt::LeftButton, {}, QPoint(60, 50)); },  // over "Sarvo"
+        [](QWidget*) { QTest::mouseClick(Info->PInfo, Qt::LeftButton, {}, QPoint(60, 50)); }, // over "Sarvo"
     };
     int index = 0;
     for (const auto& way : ways) {
         SCOPED_TRACE(index++);
         EXPECT_TRUE(ClosedBy(ShowInfo, [&](QWidget* modal) {
-            ExpectCentredWithClient(modal, QSize(586, 473));  // the picture's size
+            ExpectCentredWithClient(modal, QSize(586, 473)); // the picture's size
             way(modal);
         }));
     }
@@ -264,7 +263,7 @@ TEST_F(ListWindowsTest, VersionNotesNewestFirstResizableClosedByTitleBar)
     EXPECT_TRUE(ClosedBy(ShowVerzioinfo, [](QWidget* modal) {
         EXPECT_EQ(modal, Verzioinfo);
         EXPECT_EQ(modal->windowTitle(), QStringLiteral("Verzióinformáció"));
-        ExpectCentredWithClient(modal, QSize(241, 281));  // the notes' size
+        ExpectCentredWithClient(modal, QSize(241, 281)); // the notes' size
         EXPECT_NE(modal->minimumSize(), modal->maximumSize());
         EXPECT_TRUE(modal->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_EQ(Verzioinfo->Memo1->geometry(), QRect(0, 0, 241, 281));

@@ -43,17 +43,14 @@ constexpr int kSharedEdge = 1;
 // Lines of 37 letters, the longest a row line should be: ordinary text,
 // shouted capitals and a row of digits. The text boxes show each on one line.
 const char* const kLongestLines[] = {
-    "Nem tudom, hogy mit mondjak neked már",
-    "KI VAGY TE? MIT KERESEL A HÁZAMBAN?!!",
-    "ŐSZINTÉN SZÓLVA, NEM ÉRDEKEL A DOLOG!",
-    "1234567890123456789012345678901234567",
+    "Nem tudom, hogy mit mondjak neked már", "KI VAGY TE? MIT KERESEL A HÁZAMBAN?!!",
+    "ŐSZINTÉN SZÓLVA, NEM ÉRDEKEL A DOLOG!", "1234567890123456789012345678901234567",
     "Hogy elmondjam, mit láttam az erdőben",
 };
 
 /// Puts each of kLongestLines into a text box and expects it on one line
 /// without a sideways scroll.
-template <typename TextBox>
-void ExpectLongestLinesFit(TextBox* box)
+template <typename TextBox> void ExpectLongestLinesFit(TextBox* box)
 {
     const QString before = box->toPlainText();
     const QFontMetrics metrics(box->font());
@@ -111,8 +108,7 @@ bool ShowsNothingOfItsOwn(const QWidget* widget)
 // Components whose inside belongs to Qt: their children are not checked.
 bool IsContainer(const QWidget* widget)
 {
-    return qobject_cast<const QGroupBox*>(widget) != nullptr
-        || widget->metaObject() == &QWidget::staticMetaObject;
+    return qobject_cast<const QGroupBox*>(widget) != nullptr || widget->metaObject() == &QWidget::staticMetaObject;
 }
 
 /// Collects what a user would see as wrong with one window.
@@ -189,8 +185,7 @@ public:
             QStyleOptionComboBox option;
             option.initFrom(combo);
             option.editable = combo->isEditable();
-            room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
-                       .width();
+            room = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
             for (int item = 0; item < combo->count(); ++item)
                 needed = std::max(needed, TextWidth(metrics, combo->itemText(item)));
         } else {
@@ -199,7 +194,9 @@ public:
         if (needed > room)
             problems_ << QStringLiteral("%1: caption needs %2 px, has %3").arg(Where(widget)).arg(needed).arg(room);
         if (metrics.height() > widget->height())
-            problems_ << QStringLiteral("%1: text %2 px high, widget %3").arg(Where(widget)).arg(metrics.height())
+            problems_ << QStringLiteral("%1: text %2 px high, widget %3")
+                             .arg(Where(widget))
+                             .arg(metrics.height())
                              .arg(widget->height());
     }
 
@@ -367,11 +364,11 @@ TEST_F(Look, TwoTextViewKeepsEveryButtonInSight)
     if (!HasLayout())
         GTEST_SKIP() << "no editor on this screen";
     WithLoadedEditor([](TFelirat* editor) {
-        editor->resmsikfelirat1->trigger();  // "Üres másik felirat"
+        editor->resmsikfelirat1->trigger(); // "Üres másik felirat"
         QTest::qWait(5);
         ASSERT_TRUE(editor->szoveg2->isVisible());
-        for (QPushButton* button : {editor->Bbeszuras, editor->Belemoge, editor->Btorles, editor->Bmentes,
-                                    editor->BMMN}) {
+        for (QPushButton* button :
+             {editor->Bbeszuras, editor->Belemoge, editor->Btorles, editor->Bmentes, editor->BMMN}) {
             EXPECT_TRUE(button->isVisible()) << NameOf(button).toStdString();
             // What a click on the button's middle reaches.
             EXPECT_EQ(editor->GB1->childAt(button->geometry().center()), button) << NameOf(button).toStdString();
@@ -444,8 +441,7 @@ TEST_F(Look, LetterThresholdSitsInItsGap)
             int free;
         };
         const Side sides[] = {
-            {"after \"Színezés\"",
-             threshold->x() - (captionLeft + metrics.horizontalAdvance(caption.left(gap)))},
+            {"after \"Színezés\"", threshold->x() - (captionLeft + metrics.horizontalAdvance(caption.left(gap)))},
             {"before \"betű felett\"",
              captionLeft + metrics.horizontalAdvance(caption.left(after)) - (threshold->x() + threshold->width())},
         };
@@ -475,14 +471,14 @@ TEST_F(Look, OtherWindowsShowEveryCaptionWhole)
     if (!HasLayout())
         GTEST_SKIP();
     Kiszoveg->Fill(QStringLiteral("Felbontás átállítása!"), MessageKind::Question,
-                   QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {}, false,
-                   true, true);
+                   QStringLiteral("Biztos át akar térni a 1024x768-as programbéli felbontásra?"), {}, false, true,
+                   true);
     // The overlap check's list: lines with accented capitals.
-    PrepareList(ListUse::Overlap, {QString(), QStringLiteral("Sor száma: 1      Érték: 00:00:01,200-->00:00:03,800"),
-                                   QStringLiteral("Sor száma: 2      Érték: 00:00:03,800-->00:00:06,500"),
-                                   QStringLiteral("Átfedés")});
-    const QList<QWidget*> windows{UjFelirat, Kiszoveg, Hibaki, Info,     Leiras,
-                                  Verzioinfo, Kereses, Fileneve, AtfedesWindow()};
+    PrepareList(ListUse::Overlap,
+                {QString(), QStringLiteral("Sor száma: 1      Érték: 00:00:01,200-->00:00:03,800"),
+                 QStringLiteral("Sor száma: 2      Érték: 00:00:03,800-->00:00:06,500"), QStringLiteral("Átfedés")});
+    const QList<QWidget*> windows{UjFelirat,  Kiszoveg, Hibaki,   Info,           Leiras,
+                                  Verzioinfo, Kereses,  Fileneve, AtfedesWindow()};
     for (QWidget* window : windows) {
         window->show();
         QTest::qWait(10);
@@ -490,8 +486,7 @@ TEST_F(Look, OtherWindowsShowEveryCaptionWhole)
         // list's lower border.
         LookChecker checker({{QStringLiteral("flb"), QStringLiteral("fcb")}});
         const QStringList problems = checker.Check(window);
-        EXPECT_TRUE(problems.isEmpty()) << NameOf(window).toStdString() << ":\n"
-                                        << problems.join(u'\n').toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << NameOf(window).toStdString() << ":\n" << problems.join(u'\n').toStdString();
         SaveShot(window, NameOf(window));
         window->hide();
     }
@@ -526,7 +521,7 @@ TEST_F(Look, OnePictureWindowsShowNoBareStrip)
         SCOPED_TRACE(NameOf(c.window).toStdString());
         c.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(c.window));
-        QTest::qWait(50);  // the window manager's frame
+        QTest::qWait(50); // the window manager's frame
         EXPECT_EQ(Rect(c.window->rect()).toStdString(), Rect(c.content->geometry()).toStdString())
             << "in the frame " << Rect(c.window->frameGeometry()).toStdString();
         if (c.window != FoForm)

@@ -27,18 +27,15 @@ protected:
     }
 
     // Fills the box without showing it: SuppressBox keeps it hidden.
-    static void FillOnly(MessageKind kind, const QString& line1, const QString& line2, bool ok = true,
-                         bool yes = false, bool no = false)
+    static void FillOnly(MessageKind kind, const QString& line1, const QString& line2, bool ok = true, bool yes = false,
+                         bool no = false)
     {
         App().SuppressBox = true;
         ShowMessageBox(QStringLiteral("Próba"), kind, line1, line2, ok, yes, no);
         App().SuppressBox = false;
     }
 
-    static int TextWidth(const QString& text)
-    {
-        return QFontMetrics(Kiszoveg->szoveg->font()).horizontalAdvance(text);
-    }
+    static int TextWidth(const QString& text) { return QFontMetrics(Kiszoveg->szoveg->font()).horizontalAdvance(text); }
 };
 
 TEST_F(MessageBoxTest, WidthFollowsTheLineWithMoreCharacters)
@@ -86,8 +83,8 @@ TEST_F(MessageBoxTest, LineTopsAndButtons)
     FillOnly(MessageKind::Info, QStringLiteral("Egy sor"), QString());
     EXPECT_EQ(Kiszoveg->szoveg->pos(), QPoint(68, 20));
 
-    FillOnly(MessageKind::Question, QStringLiteral("A felirat módosítva lett!"), QStringLiteral("Elmenti?"),
-             false, true, true);
+    FillOnly(MessageKind::Question, QStringLiteral("A felirat módosítva lett!"), QStringLiteral("Elmenti?"), false,
+             true, true);
     EXPECT_EQ(Kiszoveg->szoveg->pos(), QPoint(68, 18));
     EXPECT_EQ(Kiszoveg->szoveg2->pos(), QPoint(68, 36));
     EXPECT_FALSE(Kiszoveg->Bok->isVisibleTo(Kiszoveg));
@@ -110,7 +107,7 @@ TEST_F(MessageBoxTest, PictureFollowsTheKind)
         {MessageKind::Question, false, true, false},
         {MessageKind::Error, false, false, true},
         {MessageKind::Info, true, false, false},
-        {static_cast<MessageKind>(7), true, false, false},  // any other kind keeps the last picture
+        {static_cast<MessageKind>(7), true, false, false}, // any other kind keeps the last picture
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.kind));
@@ -167,15 +164,15 @@ QString Ask(const QString& purpose, Answer answer, Way way)
         auto* box = qobject_cast<TKiszoveg*>(modal);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->focusWidget(), box->Bigen);
-        App().SuppressBox = true;  // whichever answer comes clears it
+        App().SuppressBox = true; // whichever answer comes clears it
         QPushButton* button = answer == Answer::Yes ? box->Bigen : box->Bmegse;
         if (way == Way::Mouse)
             QTest::mouseClick(button, Qt::LeftButton);
         else
             QTest::keyClick(box->focusWidget(), answer == Answer::Yes ? Qt::Key_Return : Qt::Key_Escape);
     });
-    ShowMessageBox(QStringLiteral("Kérdés"), MessageKind::Question, QStringLiteral("Felülírjam?"), QString(),
-                   false, true, true);
+    ShowMessageBox(QStringLiteral("Kérdés"), MessageKind::Question, QStringLiteral("Felülírjam?"), QString(), false,
+                   true, true);
     return App().QuestionPurpose;
 }
 
@@ -187,12 +184,8 @@ TEST_F(MessageBoxTest, AnswersTurnThePurposeIntoTheAnswer)
         const char* no;
     };
     const Case cases[] = {
-        {"semmit", "igen", "nem"},
-        {"felulir", "igen", "nem"},
-        {"felbontas", "igen", "nem"},
-        {"mentes2", "mentes3", "mentes2"},
-        {"valami", "valami", "valami"},
-        {"", "", ""},
+        {"semmit", "igen", "nem"},         {"felulir", "igen", "nem"},     {"felbontas", "igen", "nem"},
+        {"mentes2", "mentes3", "mentes2"}, {"valami", "valami", "valami"}, {"", "", ""},
     };
     int closes = 0;
     SaveAsCloser = [&closes] { ++closes; };
@@ -247,7 +240,7 @@ TEST_F(MessageBoxTest, ClosingWithoutAButtonCancelsTheQuestion)
         App().QuestionPurpose = QString::fromUtf8(c.purpose);
         App().SuppressBox = false;
         WhenModalOpens([](QWidget* modal) {
-            App().SuppressBox = true;  // closing clears it like an answer
+            App().SuppressBox = true; // closing clears it like an answer
             modal->close();
         });
         ShowMessageBox(QStringLiteral("Kérdés"), MessageKind::Question, QStringLiteral("Átváltsam?"), QString(),
@@ -272,11 +265,12 @@ TEST_F(MessageBoxTest, ALineWiderThanTheScreenIsBrokenIntoLines)
         {"a long file name", QStringLiteral("Írásvédett a következő file: ") + longName,
          QStringLiteral("A kért mentés nem sikerült!"), false},
         {"a long second line", QStringLiteral("Hiba a file-ban!"), longLine, false},
-        {"a question", QStringLiteral("A következő file-t felülírjam: ") + longName, QStringLiteral("Felülírjam?"), true},
+        {"a question", QStringLiteral("A következő file-t felülírjam: ") + longName, QStringLiteral("Felülírjam?"),
+         true},
         {"a sentence", QString(60, u' ').replace(u' ', QStringLiteral("szó ")).trimmed(), QString(), false},
     };
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    FillOnly(MessageKind::Info, QStringLiteral("x"), QString());  // the box, for its font
+    FillOnly(MessageKind::Info, QStringLiteral("x"), QString()); // the box, for its font
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_GT(TextWidth(c.line1.size() > c.line2.size() ? c.line1 : c.line2) + 100, screen.width());
@@ -286,9 +280,9 @@ TEST_F(MessageBoxTest, ALineWiderThanTheScreenIsBrokenIntoLines)
             shown = true;
             // Under a window manager the frame settles once it is known.
             EXPECT_TRUE(QTest::qWaitFor([&] { return screen.contains(box->frameGeometry()); }, 10000))
-                << "the box is on the screen: frame " << box->frameGeometry().x() << ","
-                << box->frameGeometry().y() << " " << box->frameGeometry().width() << "x"
-                << box->frameGeometry().height() << " on " << screen.width() << "x" << screen.height();
+                << "the box is on the screen: frame " << box->frameGeometry().x() << "," << box->frameGeometry().y()
+                << " " << box->frameGeometry().width() << "x" << box->frameGeometry().height() << " on "
+                << screen.width() << "x" << screen.height();
             for (QWidget* part : {static_cast<QWidget*>(box->szoveg), static_cast<QWidget*>(box->szoveg2),
                                   static_cast<QWidget*>(c.question ? box->Bigen : box->Bok),
                                   static_cast<QWidget*>(c.question ? box->Bmegse : box->Bok)}) {
@@ -329,7 +323,8 @@ TEST_F(MessageBoxTest, SuppressedBoxOnlyFillsAndReturns)
 {
     App().SuppressBox = true;
     App().QuestionPurpose = QStringLiteral("felulir");
-    ShowMessageBox(QStringLiteral("Eltérés!"), MessageKind::Error, QStringLiteral("A file neve nem egyezik meg a típussal!"),
+    ShowMessageBox(QStringLiteral("Eltérés!"), MessageKind::Error,
+                   QStringLiteral("A file neve nem egyezik meg a típussal!"),
                    QStringLiteral("Következmény: filenév bekérés"), true, false, false);
     ASSERT_NE(Kiszoveg, nullptr);
     EXPECT_FALSE(Kiszoveg->isVisible());
@@ -349,12 +344,11 @@ TEST_F(MessageBoxTest, MessageDuringAnOpenBoxGetsABoxOfItsOwn)
             innerTitle = inner->windowTitle();
             QTest::mouseClick(static_cast<TKiszoveg*>(inner)->Bok, Qt::LeftButton);
         });
-        ShowMessageBox(QStringLiteral("Belső"), MessageKind::Info, QStringLiteral("Belső"), QString(), true,
-                       false, false);
+        ShowMessageBox(QStringLiteral("Belső"), MessageKind::Info, QStringLiteral("Belső"), QString(), true, false,
+                       false);
         QTest::mouseClick(static_cast<TKiszoveg*>(outer)->Bok, Qt::LeftButton);
     });
-    ShowMessageBox(QStringLiteral("Külső"), MessageKind::Info, QStringLiteral("Külső"), QString(), true, false,
-                   false);
+    ShowMessageBox(QStringLiteral("Külső"), MessageKind::Info, QStringLiteral("Külső"), QString(), true, false, false);
     EXPECT_EQ(innerTitle, QStringLiteral("Belső"));
     EXPECT_FALSE(Kiszoveg->isVisible());
 }

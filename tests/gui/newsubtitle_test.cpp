@@ -77,7 +77,7 @@ TEST_F(NewSubtitle, NewTimeSubtitleIsTypedAndStored)
             EXPECT_TRUE(editor->Bertek->isEnabled());
             EXPECT_EQ(editor->focusWidget(), editor->befejezes);
 
-            QTest::keyClicks(editor->befejezes, "x");  // refused, not inserted
+            QTest::keyClicks(editor->befejezes, "x"); // refused, not inserted
             EXPECT_EQ(editor->befejezes->text(), "00:00:02,500");
             Retype(editor->befejezes, "00:00:04,000");
             Click(editor->Bertek);
@@ -122,7 +122,7 @@ TEST_F(NewSubtitle, NewFrameSubtitleRefusesLettersAndChecksBothValues)
             EXPECT_EQ(editor->kulonbseg->text(), "10");
 
             Retype(editor->kezdes, "25");
-            QTest::keyClicks(editor->kezdes, "a");  // a letter brings the stored start back
+            QTest::keyClicks(editor->kezdes, "a"); // a letter brings the stored start back
             EXPECT_EQ(editor->kezdes->text(), "0");
             Retype(editor->kezdes, "25");
             Retype(editor->befejezes, "50");
@@ -136,7 +136,7 @@ TEST_F(NewSubtitle, NewFrameSubtitleRefusesLettersAndChecksBothValues)
             EXPECT_TRUE(editor->Bertek->isEnabled());
             Click(editor->Bertek);
             EXPECT_EQ(Cell(editor, kKezdes), "25");
-            editor->Cbki->setChecked(true);  // leave without the question
+            editor->Cbki->setChecked(true); // leave without the question
             Click(editor->Bki);
         })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refusal));
@@ -212,7 +212,7 @@ TEST_F(NewSubtitle, CloseQuestionOutcomes)
         script.Run([] { Click(FoForm->BitBtn2); });
 
         EXPECT_EQ(saves, c.answerYes ? 1 : 0);
-        EXPECT_EQ(askedName, c.answerYes);  // a new subtitle has no name yet
+        EXPECT_EQ(askedName, c.answerYes); // a new subtitle has no name yet
         EXPECT_EQ(stayedOpen, !c.closes);
         EXPECT_TRUE(FoForm->ended());
     }
@@ -227,7 +227,7 @@ TEST_F(NewSubtitle, BackToTheMainMenu)
             editor->Cbki->setChecked(true);
             Click(editor->Bvissza);
             if constexpr (!kFullEdition) {
-                EXPECT_TRUE(editor->isVisible());  // no action in this edition
+                EXPECT_TRUE(editor->isVisible()); // no action in this edition
                 Click(editor->Bki);
             }
         });
@@ -268,7 +268,7 @@ TEST_F(NewSubtitle, TextMemoKeys)
             editor->cds.table.first();
             EXPECT_EQ(editor->kezdes->text(), "00:00:00,000");
             const int changes = editor->cds.table.changeCount();
-            QTest::keyClick(editor->szoveg, Qt::Key_Left);  // a release posts the row
+            QTest::keyClick(editor->szoveg, Qt::Key_Left); // a release posts the row
             EXPECT_EQ(editor->cds.table.changeCount(), changes + 1);
             QTest::keyClick(editor->szoveg, Qt::Key_Down, Qt::ControlModifier);
             EXPECT_EQ(editor->cds.table.recNo(), 2);
@@ -277,7 +277,7 @@ TEST_F(NewSubtitle, TextMemoKeys)
             editor->szoveg->clear();
             QTest::keyClick(editor->szoveg, Qt::Key_Backspace);
             EXPECT_EQ(editor->sordarab->text(), "0 betű");
-            QTest::keyClick(editor->szoveg, Qt::Key_Escape);  // closes, with the question
+            QTest::keyClick(editor->szoveg, Qt::Key_Escape); // closes, with the question
         })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
     script.Run([] { Click(FoForm->BitBtn2); });
@@ -295,17 +295,17 @@ TEST_F(NewSubtitle, WheelTurnsAreArrowKeysAndTheClockRuns)
             editor->cds.table.appendRow({"00:00:02,000", "00:00:03,000", "second", "", "", ""});
             editor->cds.table.first();
             editor->racs->setFocus();
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(editor->racs);
-            QWheelEvent towardsUser(QPointF(5, 5), editor->racs->mapToGlobal(QPointF(5, 5)), {},
-                                    QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                                    false);
+            QWidget* target =
+                QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(editor->racs);
+            QWheelEvent towardsUser(QPointF(5, 5), editor->racs->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -120),
+                                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &towardsUser);
             EXPECT_EQ(editor->cds.table.recNo(), 2);
             // A fine wheel's half notches add up to one arrow.
             editor->cds.table.appendRow({"00:00:04,000", "00:00:05,000", "third", "", "", ""});
             editor->cds.table.moveTo(2);
-            QWheelEvent half(QPointF(5, 5), editor->racs->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -60),
-                             Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent half(QPointF(5, 5), editor->racs->mapToGlobal(QPointF(5, 5)), {}, QPoint(0, -60), Qt::NoButton,
+                             Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &half);
             EXPECT_EQ(editor->cds.table.recNo(), 2);
             QApplication::sendEvent(target, &half);

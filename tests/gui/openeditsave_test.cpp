@@ -89,7 +89,7 @@ TEST_F(OpenEditSave, OpenRepairEditAndSave)
             EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), "Árvíztűrő|tükörfúrógép");
             EXPECT_EQ(editor->cds.table.valueAt(2, kKezdes), "01:15:00,000");
             EXPECT_EQ(editor->szoveg->toPlainText(), "Árvíztűrő\ntükörfúrógép");
-            EXPECT_TRUE(editor->Bmentes->isEnabled());  // the repairs count as a change
+            EXPECT_TRUE(editor->Bmentes->isEnabled()); // the repairs count as a change
             EXPECT_EQ(editor->ds->rowCount(), 3);
 
             QTest::mouseClick(editor->racs->viewport(), Qt::LeftButton, {},
@@ -100,20 +100,19 @@ TEST_F(OpenEditSave, OpenRepairEditAndSave)
             QTest::keyClicks(editor->szoveg, "!");
             EXPECT_EQ(editor->cds.table.value(kSzoveg), "Kettő!");
 
-            editor->Mentes1->trigger();  // Ctrl+S: the same file, no box
+            editor->Mentes1->trigger(); // Ctrl+S: the same file, no box
             EXPECT_FALSE(editor->Bmentes->isEnabled());
             EXPECT_EQ(editor->cds.table.recNo(), 2);
-            Click(editor->Bki);  // nothing unsaved: no question
+            Click(editor->Bki); // nothing unsaved: no question
         });
     script.Run([] { Click(FoForm->BitBtn3); });
 
     EXPECT_EQ(problemsCaption, "Hibák észelelése");
     EXPECT_TRUE(problems.contains("Hiba oka: sorszámprobléma"));
     EXPECT_TRUE(problems.contains("Hiba oka: időeltérés"));
-    EXPECT_EQ(Bytes(Film("film.srt")),
-              Cp1250("1\r\n00:00:01,000 --> 00:00:02,000\r\nÁrvíztűrő\r\ntükörfúrógép\r\n\r\n"
-                     "2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő!\r\n\r\n"
-                     "3\r\n01:15:00,000 --> 01:15:02,000\r\nHárom"));
+    EXPECT_EQ(Bytes(Film("film.srt")), Cp1250("1\r\n00:00:01,000 --> 00:00:02,000\r\nÁrvíztűrő\r\ntükörfúrógép\r\n\r\n"
+                                              "2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő!\r\n\r\n"
+                                              "3\r\n01:15:00,000 --> 01:15:02,000\r\nHárom"));
     EXPECT_TRUE(FoForm->ended());
 }
 
@@ -153,7 +152,7 @@ TEST_F(OpenEditSave, NewSubtitleSavedThroughTheNameDialog)
             .OnModal<TFileneve>([](TFileneve* dialog) { Name(dialog, "uj"); })
             .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &overwrite))
             .OnModal<TFileneve>([](TFileneve* dialog) {
-                EXPECT_EQ(dialog->e1->text(), "uj");  // "Nem" keeps the dialog and the name
+                EXPECT_EQ(dialog->e1->text(), "uj"); // "Nem" keeps the dialog and the name
                 Click(dialog->Bok);
             })
             .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
@@ -173,16 +172,17 @@ TEST_F(OpenEditSave, CommandLineFileWithTheWrongExtensionAsksForAName)
     App().StartFile = Film("sv.sub");
     BoxSeen mismatch;
     UiScript script;
-    script.OnModal<TFelirat>([](TFelirat* editor) {
-              EXPECT_EQ(editor->Efilenev->text(), "sv.sub");
-              EXPECT_EQ(editor->beosztas->currentText(), "Time");  // SubViewer-style reads as time-based
-              ASSERT_EQ(editor->cds.table.recordCount(), 2);
-              EXPECT_TRUE(App().StartFile.isEmpty());
-              QTest::keyClicks(editor->szoveg, "!");
-              editor->Mentes1->trigger();
-              EXPECT_EQ(editor->Efilenev->text(), "conv.srt");
-              Click(editor->Bki);
-          })
+    script
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            EXPECT_EQ(editor->Efilenev->text(), "sv.sub");
+            EXPECT_EQ(editor->beosztas->currentText(), "Time"); // SubViewer-style reads as time-based
+            ASSERT_EQ(editor->cds.table.recordCount(), 2);
+            EXPECT_TRUE(App().StartFile.isEmpty());
+            QTest::keyClicks(editor->szoveg, "!");
+            editor->Mentes1->trigger();
+            EXPECT_EQ(editor->Efilenev->text(), "conv.srt");
+            Click(editor->Bki);
+        })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &mismatch))
         .OnModal<TFileneve>([](TFileneve* dialog) { Name(dialog, "conv"); });
     script.Run([this] { ShowMainMenu(); });
@@ -228,7 +228,7 @@ TEST_F(OpenEditSave, RefusedLoadLeavesNothingToWriteOverIt)
     script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
         .OnModal<TFelirat>([](TFelirat* editor) {
             EXPECT_TRUE(editor->Bmentes->isEnabled());
-            Click(editor->Btallozas);  // the open-file window opens beside the editor
+            Click(editor->Btallozas); // the open-file window opens beside the editor
             ASSERT_TRUE(Kereses->isVisible());
             Choose(Kereses, QStringLiteral("hibas.srt"));
             EXPECT_FALSE(Kereses->isVisible());
@@ -305,7 +305,7 @@ TEST_F(OpenEditSave, AfterASaveThePanelShowsTheRowAndTypingAddsToIt)
             QTest::keyClicks(editor->szoveg, "!");
             EXPECT_EQ(editor->cds.table.value(kSzoveg), "Kettő!");
 
-            editor->MentM1->trigger();  // under another name, then back on the same row
+            editor->MentM1->trigger(); // under another name, then back on the same row
             EXPECT_EQ(editor->cds.table.recNo(), 2);
             EXPECT_EQ(editor->szoveg->toPlainText(), "Kettő!");
             Click(editor->Bki);
@@ -348,8 +348,10 @@ TEST_F(OpenEditSave, SavingTheSecondSubtitleKeepsTheMainOneUnsaved)
 // keeps the old file and the unsaved mark, also in the close question's save.
 TEST_F(OpenEditSave, CharactersTheCodePageLacksAreAskedAboutBeforeTheSave)
 {
-    const QByteArray old = "\xEF\xBB\xBF" "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
-                           "00:00:03,000 --> 00:00:04,000\r\n" "a \xC5\x91 \xE6\xBC\xA2 \xE2\x82\xAC \xE2\x9C\x93";
+    const QByteArray old = "\xEF\xBB\xBF"
+                           "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                           "00:00:03,000 --> 00:00:04,000\r\n"
+                           "a \xC5\x91 \xE6\xBC\xA2 \xE2\x82\xAC \xE2\x9C\x93";
     QFile file(Film("utf8.srt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(old);
@@ -361,14 +363,14 @@ TEST_F(OpenEditSave, CharactersTheCodePageLacksAreAskedAboutBeforeTheSave)
     script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
         .OnModal<TFelirat>([&](TFelirat* editor) {
             ASSERT_EQ(editor->cds.table.valueAt(1, kSzoveg), QStringLiteral("a ő 漢 € ✓"));
-            editor->Mentes1->trigger();  // "Nem"
+            editor->Mentes1->trigger(); // "Nem"
             EXPECT_TRUE(editor->Bmentes->isEnabled());
             EXPECT_EQ(Bytes(Film("utf8.srt")), old);
-            Click(editor->Bki);  // "Igen" to the close question, "Nem" to the characters
+            Click(editor->Bki); // "Igen" to the close question, "Nem" to the characters
             keptOpen = editor->isVisible();
             EXPECT_TRUE(editor->Bmentes->isEnabled());
             EXPECT_EQ(Bytes(Film("utf8.srt")), old);
-            editor->Mentes1->trigger();  // "Igen"
+            editor->Mentes1->trigger(); // "Igen"
             EXPECT_FALSE(editor->Bmentes->isEnabled());
             Click(editor->Bki);
         })
@@ -392,14 +394,13 @@ TEST_F(OpenEditSave, TheOpenFileWindowBesideTheEditorClosesWithIt)
 {
     App().StartFile = Film("film.srt");
     UiScript script;
-    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
-        .OnModal<TFelirat>([](TFelirat* editor) {
-            Click(editor->Btallozas);
-            ASSERT_TRUE(Kereses->isVisible());
-            editor->Cbki->setChecked(true);
-            Click(editor->Bki);
-            EXPECT_FALSE(Kereses->isVisible());
-        });
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); }).OnModal<TFelirat>([](TFelirat* editor) {
+        Click(editor->Btallozas);
+        ASSERT_TRUE(Kereses->isVisible());
+        editor->Cbki->setChecked(true);
+        Click(editor->Bki);
+        EXPECT_FALSE(Kereses->isVisible());
+    });
     script.Run([this] { ShowMainMenu(); });
     EXPECT_TRUE(FoForm->ended());
 }
@@ -411,23 +412,21 @@ TEST_F(OpenEditSave, ACommandLineFileNamedFromItsFolderOpensTheBrowserThere)
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(films_.path()));
     const QString folder = QDir::currentPath();
-    App().SubtitleDir.clear();  // as at the program's start
+    App().SubtitleDir.clear(); // as at the program's start
     App().StartFile = QStringLiteral("film.srt");
     UiScript script;
-    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); })
-        .OnModal<TFelirat>([&](TFelirat* editor) {
-            EXPECT_GT(editor->cds.table.recordCount(), 0);
-            Click(editor->Btallozas);
-            ASSERT_TRUE(Kereses->isVisible());
-            EXPECT_EQ(Kereses->filelistbox->Directory().toStdString(), folder.toStdString());
-            EXPECT_TRUE(Texts(Kereses->filelistbox).contains(QStringLiteral("film.srt")))
-                << Texts(Kereses->filelistbox).join(u' ').toStdString();
-            EXPECT_EQ(Texts(Kereses->DirectoryListBox1).last().toStdString(),
-                      QFileInfo(folder).fileName().toStdString());
-            Click(Kereses->Button1);
-            editor->Cbki->setChecked(true);
-            Click(editor->Bki);
-        });
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); }).OnModal<TFelirat>([&](TFelirat* editor) {
+        EXPECT_GT(editor->cds.table.recordCount(), 0);
+        Click(editor->Btallozas);
+        ASSERT_TRUE(Kereses->isVisible());
+        EXPECT_EQ(Kereses->filelistbox->Directory().toStdString(), folder.toStdString());
+        EXPECT_TRUE(Texts(Kereses->filelistbox).contains(QStringLiteral("film.srt")))
+            << Texts(Kereses->filelistbox).join(u' ').toStdString();
+        EXPECT_EQ(Texts(Kereses->DirectoryListBox1).last().toStdString(), QFileInfo(folder).fileName().toStdString());
+        Click(Kereses->Button1);
+        editor->Cbki->setChecked(true);
+        Click(editor->Bki);
+    });
     script.Run([this] { ShowMainMenu(); });
     QDir::setCurrent(before);
 }

@@ -15,12 +15,18 @@ TEST(Pictures, EveryPictureLoadsWithItsSize)
         QSize size;
     };
     const Case cases[] = {
-        {Picture::MainMenuBackground, {265, 321}}, {Picture::AboutBackground, {586, 473}},
-        {Picture::Info, {65, 65}},                 {Picture::Question, {65, 65}},
-        {Picture::Error, {65, 65}},                {Picture::GlyphOpen, {20, 20}},
-        {Picture::GlyphNew, {20, 20}},             {Picture::GlyphTranslate, {20, 20}},
-        {Picture::GlyphExit, {40, 40}},            {Picture::GlyphAddRow, {20, 20}},
-        {Picture::GlyphInsertRow, {10, 20}},       {Picture::GlyphDeleteRow, {20, 20}},
+        {Picture::MainMenuBackground, {265, 321}},
+        {Picture::AboutBackground, {586, 473}},
+        {Picture::Info, {65, 65}},
+        {Picture::Question, {65, 65}},
+        {Picture::Error, {65, 65}},
+        {Picture::GlyphOpen, {20, 20}},
+        {Picture::GlyphNew, {20, 20}},
+        {Picture::GlyphTranslate, {20, 20}},
+        {Picture::GlyphExit, {40, 40}},
+        {Picture::GlyphAddRow, {20, 20}},
+        {Picture::GlyphInsertRow, {10, 20}},
+        {Picture::GlyphDeleteRow, {20, 20}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(PicturePath(c.picture).toStdString());

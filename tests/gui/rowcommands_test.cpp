@@ -99,10 +99,7 @@ protected:
     {
         ShowMainMenu();
         UiScript script;
-        script
-            .OnModal<TKereses>([](TKereses* window) {
-                OpenFromList(window, QStringLiteral("sorok.srt"));
-            })
+        script.OnModal<TKereses>([](TKereses* window) { OpenFromList(window, QStringLiteral("sorok.srt")); })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 EXPECT_EQ(Rows(editor), kRows);
                 EXPECT_FALSE(SaveEnabled(editor));
@@ -262,14 +259,14 @@ TEST_F(RowCommands, MergeIntoThePreviousRow)
         EXPECT_EQ(Rows(editor), kRows);
 
         ClickRow(editor, 3);
-        Click(editor->Bov);  // the long row takes the italic one
+        Click(editor->Bov); // the long row takes the italic one
         EXPECT_EQ(editor->cds.table.recordCount(), 4);
         EXPECT_EQ(Rows(editor)[1], "00:00:10,000-00:00:15,000 " + kRows[1].substr(26) + "|<i>Árvíztűrő</i>");
         EXPECT_EQ(editor->cds.table.recNo(), 2);
         EXPECT_EQ(editor->szoveg->toPlainText(), QString::fromStdString(kRows[1].substr(26)) + "\n<i>Árvíztűrő</i>");
 
         ClickRow(editor, 4);
-        Click(editor->Bovm);  // the three-line row takes the last one, as dialogue
+        Click(editor->Bovm); // the three-line row takes the last one, as dialogue
         EXPECT_EQ(Rows(editor).back(), "00:00:16,000-00:00:22,000 - egy|kettő|három|- ŐSZI|tükörfúrógép");
         EXPECT_EQ(editor->cds.table.recNo(), 3);
         EXPECT_EQ(editor->cds.counters, (MarkCounters{1, 1}));
@@ -281,13 +278,13 @@ TEST_F(RowCommands, MergeIntoThePreviousRow)
 TEST_F(RowCommands, QuickSearch)
 {
     InEditor([](TFelirat* editor) {
-        Search(editor, QStringLiteral("TÜKÖR"));  // accented capitals fold
+        Search(editor, QStringLiteral("TÜKÖR")); // accented capitals fold
         EXPECT_EQ(editor->cds.table.recNo(), 5);
         EXPECT_EQ(editor->szoveg->toPlainText(), "ŐSZI\ntükörfúrógép");
 
         BoxSeen seen;
         AnswerBox(&seen);
-        Click(editor->Bkeresok);  // from the last row: nothing more
+        Click(editor->Bkeresok); // from the last row: nothing more
         EXPECT_EQ(seen.caption, "Információ");
         EXPECT_EQ(seen.line1, "Nincs (több) ilyen: ");
         EXPECT_EQ(seen.line2, "TÜKÖR");
@@ -297,7 +294,7 @@ TEST_F(RowCommands, QuickSearch)
         seen = {};
         AnswerBox(&seen);
         Search(editor, QStringLiteral("kettő három"));
-        EXPECT_EQ(editor->cds.table.recNo(), 1);  // the line break is between them
+        EXPECT_EQ(editor->cds.table.recNo(), 1); // the line break is between them
         EXPECT_EQ(seen.line2, "kettő három");
 
         Click(editor->CBsortores);
@@ -306,7 +303,7 @@ TEST_F(RowCommands, QuickSearch)
         EXPECT_EQ(editor->cds.table.recNo(), 4);
         seen = {};
         AnswerBox(&seen);
-        Search(editor, QStringLiteral("hosszú"));  // the search goes on from the hit: no wrap
+        Search(editor, QStringLiteral("hosszú")); // the search goes on from the hit: no wrap
         EXPECT_EQ(seen.line2, "hosszú");
         EXPECT_EQ(editor->cds.table.recNo(), 4);
 
@@ -336,7 +333,7 @@ TEST_F(RowCommands, GridTagsAndClipboard)
         ChooseFromGrid(editor, editor->dolt);
         EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:02,000 <i>Első</i>");
         EXPECT_TRUE(SaveEnabled(editor));
-        ChooseFromGrid(editor, editor->dolt);  // checked now: the tags go
+        ChooseFromGrid(editor, editor->dolt); // checked now: the tags go
         EXPECT_EQ(Rows(editor)[0], kRows[0]);
         ChooseFromGrid(editor, editor->dolt2);
         EXPECT_EQ(Rows(editor)[0], "00:00:01,000-00:00:02,000 <i>Első");
@@ -362,7 +359,7 @@ TEST_F(RowCommands, GridTagsAndClipboard)
         ClickRow(editor, 3);
         ChooseFromGrid(editor, editor->Beillesztes);
         EXPECT_EQ(Rows(editor)[2], "00:00:13,000-00:00:15,000 " + kRows[1].substr(26));
-        EXPECT_EQ(editor->cds.counters, (MarkCounters{2, 1}));  // the pasted long line is marked
+        EXPECT_EQ(editor->cds.counters, (MarkCounters{2, 1})); // the pasted long line is marked
         EXPECT_EQ(editor->Lbetu->text(), "(2)");
     });
 }
@@ -462,22 +459,21 @@ TEST_F(RowCommands, FilmTimeCacheFollowsTheRows)
     InEditor([&](TFelirat* editor) {
         editor->film = std::make_unique<RecordingFilm>(editor->film->widget(), &calls);
         Click(editor->CBdelete);
-        Click(editor->Bbeszuras);       // row 6
+        Click(editor->Bbeszuras); // row 6
         ClickRow(editor, 3);
         ChooseFromGrid(editor, editor->soreleRacs);  // new row 3
         ChooseFromGrid(editor, editor->sormogeRacs); // new row 4
-        Click(editor->Btorles);          // row 4 again
-        Click(editor->B22);              // rows 3 and 4
+        Click(editor->Btorles);                      // row 4 again
+        Click(editor->B22);                          // rows 3 and 4
         ClickRow(editor, 1);
-        Click(editor->Bvegelso);         // row 2 starts
-        Click(editor->Bov);              // into row 1
-        Click(editor->B21);              // rows 1 and 2, from the first row
+        Click(editor->Bvegelso); // row 2 starts
+        Click(editor->Bov);      // into row 1
+        Click(editor->B21);      // rows 1 and 2, from the first row
         Click(editor->Butolso);
-        Click(editor->Bvegelso);         // the last row starts at its end
+        Click(editor->Bvegelso); // the last row starts at its end
     });
-    EXPECT_EQ(calls, QStringList({"start 6", "end 6", "recache 3 paused", "recache 4 paused", "recache 4",
-                                  "end 3", "start 4", "start 2", "recache 1", "overlay 1 now", "end 1", "start 2",
-                                  "start 6"}));
+    EXPECT_EQ(calls, QStringList({"start 6", "end 6", "recache 3 paused", "recache 4 paused", "recache 4", "end 3",
+                                  "start 4", "start 2", "recache 1", "overlay 1 now", "end 1", "start 2", "start 6"}));
 }
 
 } // namespace

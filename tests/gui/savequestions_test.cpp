@@ -28,10 +28,10 @@ QByteArray Bytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-const QByteArray kMain = EncodeFileText(
-    u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő");
-const QByteArray kSecond = EncodeFileText(
-    u"1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo");
+const QByteArray kMain =
+    EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő");
+const QByteArray kSecond =
+    EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo");
 
 /// Closes a window as the window manager does: under X by Alt+F4 to the
 /// active window, offscreen (no window manager) by the same close request.
@@ -95,15 +95,15 @@ protected:
             editor->Masikfelirat->trigger();
             ASSERT_TRUE(Kereses->isVisible());
             OpenFromList(Kereses, QStringLiteral("masik.srt"));
-                ASSERT_TRUE(editor->ds->isColumnVisible(4));
-                ASSERT_FALSE(SaveEnabled(editor));
-                ClickRow(editor, 1);
-                ASSERT_EQ(editor->szoveg2->toPlainText(), "One");
-                QTest::keyClick(editor->szoveg2, Qt::Key_End);
-                QTest::keyClicks(editor->szoveg2, "?");
-                ASSERT_EQ(editor->cds.table.valueAt(0, kSzoveg2), "One?");
-                then(editor);
-            });
+            ASSERT_TRUE(editor->ds->isColumnVisible(4));
+            ASSERT_FALSE(SaveEnabled(editor));
+            ClickRow(editor, 1);
+            ASSERT_EQ(editor->szoveg2->toPlainText(), "One");
+            QTest::keyClick(editor->szoveg2, Qt::Key_End);
+            QTest::keyClicks(editor->szoveg2, "?");
+            ASSERT_EQ(editor->cds.table.valueAt(0, kSzoveg2), "One?");
+            then(editor);
+        });
     }
 
     QTemporaryDir films_;
@@ -120,7 +120,7 @@ TEST_F(SaveQuestions, CloseQuestionClosedWithoutAnswerKeepsTheEditorOpen)
     script
         .OnModal<TFelirat>([&](TFelirat* editor) {
             EditRow(editor, 1);
-            editor->Kilepes1->trigger();  // Ctrl+E
+            editor->Kilepes1->trigger(); // Ctrl+E
             stayed = editor->isVisible();
             EXPECT_TRUE(stayed);
             EXPECT_TRUE(SaveEnabled(editor));
@@ -252,7 +252,7 @@ TEST_F(SaveQuestions, JoinAsksAboutSecondSubtitleEdits)
             QTest::keyClicks(dialog->e1, "masodik");
             Click(dialog->Bok);
         })
-        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok));  // "A file-t elmentettem!" of the join
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok)); // "A file-t elmentettem!" of the join
     script.Run([this] { ShowMainMenu(); });
 
     EXPECT_EQ(question.line1, "A másik felirat módosítva lett!");
@@ -264,8 +264,9 @@ TEST_F(SaveQuestions, JoinAsksAboutSecondSubtitleEdits)
 // names them; "Nem" keeps the old file and the unsaved mark.
 TEST_F(SaveQuestions, SavingAsksBeforeRowsWithoutTimesAreLeftOut)
 {
-    const QByteArray stray = EncodeFileText(
-        u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n2\r\n\r\nárva\r\n\r\n3\r\n00:00:03,000 --> 00:00:04,000\r\nHárom");
+    const QByteArray stray =
+        EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n2\r\n\r\nárva\r\n\r\n3\r\n00:00:03,000 --> "
+                       u"00:00:04,000\r\nHárom");
     Write("film.srt", stray);
     StartWith("film.srt");
     BoxSeen refused;
@@ -290,9 +291,8 @@ TEST_F(SaveQuestions, SavingAsksBeforeRowsWithoutTimesAreLeftOut)
     EXPECT_EQ(refused.caption, "Kimaradó sorok!");
     EXPECT_EQ(refused.line1, "Kezdő vagy befejező idő nélkül nem kerül a file-ba a következő sor: 2.");
     EXPECT_EQ(accepted.line1, refused.line1);
-    EXPECT_EQ(Bytes(Film("film.srt")),
-              EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
-                             u"2\r\n00:00:03,000 --> 00:00:04,000\r\nHárom!"));
+    EXPECT_EQ(Bytes(Film("film.srt")), EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                                                      u"2\r\n00:00:03,000 --> 00:00:04,000\r\nHárom!"));
 }
 
 // A NUL byte inside a line is a character of the line like any other: the
@@ -351,7 +351,7 @@ TEST_F(SaveQuestions, APartlyLoadedSubtitleIsSavedOnlyUnderAnotherName)
         .OnModal<TFelirat>([&](TFelirat* editor) {
             ASSERT_EQ(editor->cds.table.recordCount(), 2);
             EditRow(editor, 2);
-            editor->Mentes1->trigger();  // Ctrl+S
+            editor->Mentes1->trigger(); // Ctrl+S
             EXPECT_TRUE(SaveEnabled(editor));
             EXPECT_EQ(Bytes(Film("csonka.sub")), kStopsAtThirdRow);
             editor->Kilepes1->trigger();

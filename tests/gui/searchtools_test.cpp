@@ -27,7 +27,10 @@
 namespace sarvo::test {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 std::vector<std::string> Texts(TFelirat* editor)
 {
@@ -99,10 +102,7 @@ protected:
 
         ShowMainMenu();
         UiScript script;
-        script
-            .OnModal<TKereses>([](TKereses* window) {
-                OpenFromList(window, QStringLiteral("proba.srt"));
-            })
+        script.OnModal<TKereses>([](TKereses* window) { OpenFromList(window, QStringLiteral("proba.srt")); })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 ASSERT_EQ(int(Texts(editor).size()), int(cues.size()));
                 // The user goes on once the editor is back in front.
@@ -136,13 +136,14 @@ TEST_F(SearchTools, AggressiveLineBreakDividesBreaksAndLists)
                  // The long row counts both its lines broken and its division.
                  EXPECT_EQ(message, u8("Ennyi sort módosítottam: \nEgysoros: 4\nKétsoros: 0\nHáromsoros: 1\n"
                                        "További információ a Lista gomb alatt!"));
-                 EXPECT_EQ(Rows(editor), (std::vector<std::string>{
-                     "00:00:10,000-00:00:12,000 aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd ",
-                     "00:00:12,000-00:00:14,000 eeeeeeeee fffffffff|ggggggggg hhhhhhhhh",
-                     "00:00:15,000-00:00:16,000 Rövid",
-                     "00:00:20,000-00:00:21,000 aaaaaaaaaaaaaaaaaaaaaaaa,|bbbbbbbbbbbbbbbbbbbbbbbb",
-                     "00:00:22,000-00:00:23,000 Egy kettő három",
-                 }));
+                 EXPECT_EQ(Rows(editor),
+                           (std::vector<std::string>{
+                               "00:00:10,000-00:00:12,000 aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd ",
+                               "00:00:12,000-00:00:14,000 eeeeeeeee fffffffff|ggggggggg hhhhhhhhh",
+                               "00:00:15,000-00:00:16,000 Rövid",
+                               "00:00:20,000-00:00:21,000 aaaaaaaaaaaaaaaaaaaaaaaa,|bbbbbbbbbbbbbbbbbbbbbbbb",
+                               "00:00:22,000-00:00:23,000 Egy kettő három",
+                           }));
                  EXPECT_TRUE(SaveEnabled(editor));
                  EXPECT_EQ(editor->cds.table.recNo(), 2) << "back on the row number that was current";
                  EXPECT_EQ(editor->cds.counters, (MarkCounters{0, 0}));
@@ -345,17 +346,16 @@ TEST_F(SearchTools, SearchAndReplace)
                      Click(window->Bosszes);
                      EXPECT_EQ(message, u8("Ennyit találtam és cseréltem le: 6\n"
                                            "A lista gomb alatt megnézheti, hogy mi változott meg!"));
-                     EXPECT_EQ(Texts(editor), (std::vector<std::string>{"Első", "bannba és Bélba", "Ő Mba",
-                                                                        "Mba este", "ba"}));
+                     EXPECT_EQ(Texts(editor),
+                               (std::vector<std::string>{"Első", "bannba és Bélba", "Ő Mba", "Mba este", "ba"}));
                      EXPECT_EQ(editor->cds.table.recNo(), 4) << "back on the row that was current";
                      EXPECT_TRUE(window->Blistaa->isEnabled());
                      const QStringList lines = ListLines();
                      ASSERT_EQ(lines.size(), 24);
                      EXPECT_EQ(lines.mid(0, 4), (QStringList{QString(), u8("Melyik sorban volt: 2"),
-                                                             u8("Miből: anna és Béla"),
-                                                             u8("Mire  : banna és Béla")}));
-                     EXPECT_EQ(lines.mid(20, 4), (QStringList{QString(), u8("Melyik sorban volt: 5"),
-                                                              u8("Miből: a"), u8("Mire  : ba")}));
+                                                             u8("Miből: anna és Béla"), u8("Mire  : banna és Béla")}));
+                     EXPECT_EQ(lines.mid(20, 4),
+                               (QStringList{QString(), u8("Melyik sorban volt: 5"), u8("Miből: a"), u8("Mire  : ba")}));
 
                      WhenModalOpens([](QWidget* list) {
                          EXPECT_EQ(list, Hibaki);

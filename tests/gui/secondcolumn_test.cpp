@@ -294,23 +294,21 @@ TEST_F(SecondColumn, CellCommandsDragAndBothSaves)
         editor->MentesMF->trigger();
         EXPECT_EQ(confirmation.line1, "A file-t elmentettem!");
         EXPECT_TRUE(SaveEnabled(editor)); // the main subtitle is still unsaved
-        EXPECT_EQ(Bytes(Path("masik_ki.srt")),
-                  Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\n- <i>One</i>\r\n- Új\r\n\r\n"
-                     "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo\r\nlines\r\n\r\n"
-                     "3\r\n00:00:05,000 --> 00:00:06,000\r\nFour\r\n\r\n"
-                     "4\r\n00:00:07,000 --> 00:00:08,000\r\n\r\n\r\n"
-                     "5\r\n00:00:07,000 --> 00:00:07,000\r\n\r\n\r\n"
-                     "6\r\n00:00:09,000 --> 00:00:10,000\r\n\r\n"));
+        EXPECT_EQ(Bytes(Path("masik_ki.srt")), Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\n- <i>One</i>\r\n- Új\r\n\r\n"
+                                                  "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo\r\nlines\r\n\r\n"
+                                                  "3\r\n00:00:05,000 --> 00:00:06,000\r\nFour\r\n\r\n"
+                                                  "4\r\n00:00:07,000 --> 00:00:08,000\r\n\r\n\r\n"
+                                                  "5\r\n00:00:07,000 --> 00:00:07,000\r\n\r\n\r\n"
+                                                  "6\r\n00:00:09,000 --> 00:00:10,000\r\n\r\n"));
 
         editor->Mentes1->trigger(); // the main subtitle under its own name, no box
         EXPECT_FALSE(SaveEnabled(editor));
-        EXPECT_EQ(Bytes(Path("fo.srt")),
-                  Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
-                     "2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő\r\n\r\n"
-                     "3\r\n00:00:05,000 --> 00:00:06,000\r\nHárom\r\n\r\n"
-                     "4\r\n00:00:07,000 --> 00:00:08,000\r\nNégy\r\n\r\n"
-                     "5\r\n00:00:07,000 --> 00:00:07,000\r\nTwo\r\nlines\r\n\r\n"
-                     "6\r\n00:00:09,000 --> 00:00:10,000\r\nÖt"));
+        EXPECT_EQ(Bytes(Path("fo.srt")), Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                                            "2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő\r\n\r\n"
+                                            "3\r\n00:00:05,000 --> 00:00:06,000\r\nHárom\r\n\r\n"
+                                            "4\r\n00:00:07,000 --> 00:00:08,000\r\nNégy\r\n\r\n"
+                                            "5\r\n00:00:07,000 --> 00:00:07,000\r\nTwo\r\nlines\r\n\r\n"
+                                            "6\r\n00:00:09,000 --> 00:00:10,000\r\nÖt"));
 
         // The full edition's CBn: ticking it is a change to save, and the
         // second subtitle is written without timing lines under a numbered name.
@@ -462,9 +460,8 @@ TEST_F(SecondColumn, ASecondSubtitleLongerThanTheTableKeepsItsOwnFile)
         editor->MentesMF->trigger();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_EQ(seen[0].line1, "A file-t elmentettem!");
-        EXPECT_EQ(Bytes(Path("masik_ki.srt")),
-                  Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
-                     "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo!"));
+        EXPECT_EQ(Bytes(Path("masik_ki.srt")), Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
+                                                  "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo!"));
         EXPECT_EQ(Bytes(Path("masodik.srt")), Cp(three));
         editor->Cbki->setChecked(true);
         Click(editor->Bki);

@@ -27,9 +27,8 @@ namespace sarvo::test {
 namespace {
 
 // The fixture's rows: the third starts where the second ends.
-const QStringList kTimes = {"00:00:01,000-00:00:02,000", "00:00:10,000-00:00:13,000",
-                            "00:00:13,000-00:00:15,000", "00:00:16,000-00:00:17,000",
-                            "00:00:20,000-00:00:22,000"};
+const QStringList kTimes = {"00:00:01,000-00:00:02,000", "00:00:10,000-00:00:13,000", "00:00:13,000-00:00:15,000",
+                            "00:00:16,000-00:00:17,000", "00:00:20,000-00:00:22,000"};
 
 QStringList Times(const TFelirat* editor)
 {
@@ -45,10 +44,11 @@ QStringList Times(const TFelirat* editor)
 QString ClickForBox(QAbstractButton* button)
 {
     QString line;
-    InModal<TKiszoveg>([button] { Click(button); }, [&line](TKiszoveg* box) {
-        line = box->szoveg->text();
-        Click(box->Bok);
-    });
+    InModal<TKiszoveg>([button] { Click(button); },
+                       [&line](TKiszoveg* box) {
+                           line = box->szoveg->text();
+                           Click(box->Bok);
+                       });
     return line;
 }
 
@@ -71,10 +71,11 @@ QStringList ClickForTwoBoxes(QAbstractButton* button)
 QString ClickForPlainMessage(QAbstractButton* button)
 {
     QString text;
-    InModal<QMessageBox>([button] { Click(button); }, [&text](QMessageBox* box) {
-        text = box->text();
-        Click(box->button(QMessageBox::Ok));
-    });
+    InModal<QMessageBox>([button] { Click(button); },
+                         [&text](QMessageBox* box) {
+                             text = box->text();
+                             Click(box->button(QMessageBox::Ok));
+                         });
     return text;
 }
 
@@ -84,8 +85,7 @@ protected:
     {
         ProgramTest::SetUp();
         ASSERT_TRUE(files_.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/sorok.srt"),
-                                files_.filePath("sorok.srt")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/sorok.srt"), files_.filePath("sorok.srt")));
         App().SubtitleDir = files_.path();
     }
 
@@ -95,10 +95,7 @@ protected:
     {
         ShowMainMenu();
         UiScript script;
-        script
-            .OnModal<TKereses>([](TKereses* window) {
-                OpenFromList(window, QStringLiteral("sorok.srt"));
-            })
+        script.OnModal<TKereses>([](TKereses* window) { OpenFromList(window, QStringLiteral("sorok.srt")); })
             .OnModal<TFelirat>([&](TFelirat* editor) {
                 ASSERT_EQ(Times(editor), kTimes);
                 ASSERT_FALSE(SaveEnabled(editor));
@@ -116,27 +113,27 @@ TEST_F(TimingTools, DetailedShiftDownFromTheCurrentRow)
 {
     InEditor([](TFelirat* editor) {
         ClickRow(editor, 2);
-        InModal<TReszletes>([editor] { Click(editor->Breszletes); }, [](TReszletes* window) {
-            EXPECT_EQ(window->windowTitle(), "Részletes módosítás");
-            EXPECT_EQ(window->Emodositas2->text(), "00:00:00,000");
-            EXPECT_EQ(window->Edit4->text(), "00:00:10,000");
-            EXPECT_TRUE(window->Lefele->isChecked());
-            EXPECT_TRUE(window->RB3->isChecked());
-            EXPECT_FALSE(window->GBF->isEnabled());
+        InModal<TReszletes>([editor] { Click(editor->Breszletes); },
+                            [](TReszletes* window) {
+                                EXPECT_EQ(window->windowTitle(), "Részletes módosítás");
+                                EXPECT_EQ(window->Emodositas2->text(), "00:00:00,000");
+                                EXPECT_EQ(window->Edit4->text(), "00:00:10,000");
+                                EXPECT_TRUE(window->Lefele->isChecked());
+                                EXPECT_TRUE(window->RB3->isChecked());
+                                EXPECT_FALSE(window->GBF->isEnabled());
 
-            // A zero amount is refused, and the window keeps the choices.
-            Click(window->Felfele);
-            EXPECT_EQ(ClickForBox(window->Bmodok), "0-val nem lenne értelme módosítani!");
-            EXPECT_TRUE(window->isVisible());
-            EXPECT_TRUE(window->Felfele->isChecked());
-            Click(window->Lefele);
+                                // A zero amount is refused, and the window keeps the choices.
+                                Click(window->Felfele);
+                                EXPECT_EQ(ClickForBox(window->Bmodok), "0-val nem lenne értelme módosítani!");
+                                EXPECT_TRUE(window->isVisible());
+                                EXPECT_TRUE(window->Felfele->isChecked());
+                                Click(window->Lefele);
 
-            Retype(window->Emodositas2, QStringLiteral("00:00:05,000"));
-            Click(window->Bmodok);
-        });
-        EXPECT_EQ(Times(editor), (QStringList{kTimes[0], "00:00:15,000-00:00:18,000",
-                                              "00:00:18,000-00:00:20,000", "00:00:21,000-00:00:22,000",
-                                              "00:00:25,000-00:00:27,000"}));
+                                Retype(window->Emodositas2, QStringLiteral("00:00:05,000"));
+                                Click(window->Bmodok);
+                            });
+        EXPECT_EQ(Times(editor), (QStringList{kTimes[0], "00:00:15,000-00:00:18,000", "00:00:18,000-00:00:20,000",
+                                              "00:00:21,000-00:00:22,000", "00:00:25,000-00:00:27,000"}));
         EXPECT_EQ(editor->cds.table.recNo(), 2);
         EXPECT_EQ(editor->kezdes->text(), "00:00:15,000");
         EXPECT_TRUE(SaveEnabled(editor));
@@ -149,26 +146,27 @@ TEST_F(TimingTools, DetailedShiftUpByACountOfEnds)
 {
     InEditor([](TFelirat* editor) {
         ClickRow(editor, 4);
-        InModal<TReszletes>([editor] { Click(editor->Breszletes); }, [](TReszletes* window) {
-            Click(window->Felfele);
-            Click(window->RB2);
-            EXPECT_TRUE(window->Edit1->isEnabled());
-            // A zero amount and no count: two boxes.
-            EXPECT_EQ(ClickForTwoBoxes(window->Bmodok),
-                      (QStringList{"0-val nem lenne értelme módosítani!",
-                                   "Kérem nagyobb számot üssön be a darabhoz!"}));
-            Retype(window->Emodositas2, QStringLiteral("00:00:00,500"));
-            // No count: refused.
-            EXPECT_EQ(ClickForBox(window->Bmodok), "Kérem nagyobb számot üssön be a darabhoz!");
-            QTest::keyClicks(window->Edit1, QStringLiteral("2x"));
-            EXPECT_EQ(window->Edit7->text(), "2");
-            window->CbPMR->setCurrentIndex(1);
-            Click(window->cbKezdo);
-            Click(window->cbBefejezo);
-            EXPECT_FALSE(window->Bmodok->isEnabled());
-            Click(window->cbBefejezo);
-            Click(window->Bmodok);
-        });
+        InModal<TReszletes>([editor] { Click(editor->Breszletes); },
+                            [](TReszletes* window) {
+                                Click(window->Felfele);
+                                Click(window->RB2);
+                                EXPECT_TRUE(window->Edit1->isEnabled());
+                                // A zero amount and no count: two boxes.
+                                EXPECT_EQ(ClickForTwoBoxes(window->Bmodok),
+                                          (QStringList{"0-val nem lenne értelme módosítani!",
+                                                       "Kérem nagyobb számot üssön be a darabhoz!"}));
+                                Retype(window->Emodositas2, QStringLiteral("00:00:00,500"));
+                                // No count: refused.
+                                EXPECT_EQ(ClickForBox(window->Bmodok), "Kérem nagyobb számot üssön be a darabhoz!");
+                                QTest::keyClicks(window->Edit1, QStringLiteral("2x"));
+                                EXPECT_EQ(window->Edit7->text(), "2");
+                                window->CbPMR->setCurrentIndex(1);
+                                Click(window->cbKezdo);
+                                Click(window->cbBefejezo);
+                                EXPECT_FALSE(window->Bmodok->isEnabled());
+                                Click(window->cbBefejezo);
+                                Click(window->Bmodok);
+                            });
         EXPECT_EQ(Times(editor), (QStringList{kTimes[0], kTimes[1], "00:00:13,000-00:00:14,500",
                                               "00:00:16,000-00:00:16,500", kTimes[4]}));
         EXPECT_EQ(editor->cds.table.recNo(), 4);
@@ -178,31 +176,33 @@ TEST_F(TimingTools, DetailedShiftUpByACountOfEnds)
 TEST_F(TimingTools, FpsConversion)
 {
     InEditor([](TFelirat* editor) {
-        InModal<TFpsValtas>([editor] { Click(editor->Batvaltas); }, [](TFpsValtas* window) {
-            EXPECT_EQ(window->windowTitle(), "Fps átváltása");
-            EXPECT_TRUE(window->cb1->currentText().isEmpty());
-            EXPECT_EQ(window->cb2->count(), 0);
-            // No rates: refused, nothing changes.
-            EXPECT_EQ(ClickForBox(window->Button1), "Adja meg mindkét FPS értéket!");
-            window->cb1->setCurrentText(QStringLiteral("25"));
-            EXPECT_EQ(window->cb2->count(), 6);
-            EXPECT_EQ(window->cb2->currentText(), "15");
-            window->cb2->setCurrentText(QStringLiteral("0"));
-            EXPECT_EQ(ClickForBox(window->Button1), "Hibás FPS érték: 0");
-            window->cb2->setCurrentIndex(window->cb2->findText(QStringLiteral("24")));
-            EXPECT_EQ(ClickForBox(window->Button1), "Az átváltás megtörtént!");
-            EXPECT_FALSE(window->isVisible());
-        });
+        InModal<TFpsValtas>([editor] { Click(editor->Batvaltas); },
+                            [](TFpsValtas* window) {
+                                EXPECT_EQ(window->windowTitle(), "Fps átváltása");
+                                EXPECT_TRUE(window->cb1->currentText().isEmpty());
+                                EXPECT_EQ(window->cb2->count(), 0);
+                                // No rates: refused, nothing changes.
+                                EXPECT_EQ(ClickForBox(window->Button1), "Adja meg mindkét FPS értéket!");
+                                window->cb1->setCurrentText(QStringLiteral("25"));
+                                EXPECT_EQ(window->cb2->count(), 6);
+                                EXPECT_EQ(window->cb2->currentText(), "15");
+                                window->cb2->setCurrentText(QStringLiteral("0"));
+                                EXPECT_EQ(ClickForBox(window->Button1), "Hibás FPS érték: 0");
+                                window->cb2->setCurrentIndex(window->cb2->findText(QStringLiteral("24")));
+                                EXPECT_EQ(ClickForBox(window->Button1), "Az átváltás megtörtént!");
+                                EXPECT_FALSE(window->isVisible());
+                            });
         EXPECT_EQ(Times(editor).first(), "00:00:00,960-00:00:01,920");
         EXPECT_EQ(Times(editor).last(), "00:00:19,200-00:00:21,120");
         EXPECT_EQ(editor->cds.table.recNo(), 1);
         EXPECT_TRUE(SaveEnabled(editor));
 
         // The next showing starts empty again.
-        InModal<TFpsValtas>([editor] { Click(editor->Batvaltas); }, [](TFpsValtas* window) {
-            EXPECT_TRUE(window->cb1->currentText().isEmpty());
-            Click(window->Button2);
-        });
+        InModal<TFpsValtas>([editor] { Click(editor->Batvaltas); },
+                            [](TFpsValtas* window) {
+                                EXPECT_TRUE(window->cb1->currentText().isEmpty());
+                                Click(window->Button2);
+                            });
     });
 }
 
@@ -218,9 +218,8 @@ TEST_F(TimingTools, OverlapCheckThenRepair)
         EXPECT_FALSE(window->Stat->isEnabled());
 
         // Check only: listed, nothing changed.
-        EXPECT_EQ(ClickForPlainMessage(window->Binditas),
-                  "Ennyi átfedést/hibát találtam összesen: 1/0\r\n"
-                  "További információt a \"Lista\" gomb alatt találsz!");
+        EXPECT_EQ(ClickForPlainMessage(window->Binditas), "Ennyi átfedést/hibát találtam összesen: 1/0\r\n"
+                                                          "További információt a \"Lista\" gomb alatt találsz!");
         EXPECT_EQ(Times(editor), kTimes);
         EXPECT_FALSE(SaveEnabled(editor));
         EXPECT_EQ(editor->cds.table.recNo(), 1);
@@ -228,27 +227,25 @@ TEST_F(TimingTools, OverlapCheckThenRepair)
         ASSERT_TRUE(window->Stat->isEnabled());
         QStringList listed;
         QString caption;
-        InModal<THibaki>([window] { Click(window->Blista); }, [&](THibaki* list) {
-            caption = list->windowTitle();
-            const QAbstractItemModel* lines = list->LBhiba->model();
-            for (int i = 0; i < lines->rowCount(); ++i)
-                listed << lines->index(i, 0).data().toString();
-            Click(list->Button1);
-        });
+        InModal<THibaki>([window] { Click(window->Blista); },
+                         [&](THibaki* list) {
+                             caption = list->windowTitle();
+                             const QAbstractItemModel* lines = list->LBhiba->model();
+                             for (int i = 0; i < lines->rowCount(); ++i)
+                                 listed << lines->index(i, 0).data().toString();
+                             Click(list->Button1);
+                         });
         EXPECT_EQ(caption, "Az átfedés vizsgálatának eredménye");
         EXPECT_EQ(listed, (QStringList{"", "Sor száma: 2      Érték: 00:00:10,000-->00:00:13,000",
-                                       "Sor száma: 3      Érték: 00:00:13,000-->00:00:15,000",
-                                       "Átfedés"}));
-        EXPECT_EQ(ClickForPlainMessage(window->Stat),
-                  "0 mp alatt: 0\r\n0 - 0.249 mp: 0\r\n0.250 - 0.499 mp: 0");
+                                       "Sor száma: 3      Érték: 00:00:13,000-->00:00:15,000", "Átfedés"}));
+        EXPECT_EQ(ClickForPlainMessage(window->Stat), "0 mp alatt: 0\r\n0 - 0.249 mp: 0\r\n0.250 - 0.499 mp: 0");
 
         // F2: repair with the lengthening.
         QTest::keyClick(window->Binditas, Qt::Key_F2);
         EXPECT_TRUE(window->RBV->isChecked());
         EXPECT_TRUE(window->CB5->isChecked());
-        EXPECT_EQ(ClickForPlainMessage(window->Binditas),
-                  "Ennyi átfedést javítottam ki: 1\r\n"
-                  "További információt a \"Lista\" gomb alatt találsz!");
+        EXPECT_EQ(ClickForPlainMessage(window->Binditas), "Ennyi átfedést javítottam ki: 1\r\n"
+                                                          "További információt a \"Lista\" gomb alatt találsz!");
         EXPECT_EQ(Times(editor)[2], "00:00:13,001-00:00:15,000");
         EXPECT_TRUE(SaveEnabled(editor));
         EXPECT_FALSE(App().Busy);

@@ -37,7 +37,7 @@ enum class Size { Fixed, Resizable, AsLaidOut };
 struct TitleBar {
     const char* name;
     std::function<QWidget*()> window;
-    bool close;  ///< the close button, with the system menu
+    bool close; ///< the close button, with the system menu
     bool minimise;
     bool maximise;
     Size size;
@@ -54,8 +54,7 @@ std::function<QWidget*()> Made(std::vector<std::unique_ptr<QWidget>>& keep, Args
     };
 }
 
-template <typename Window>
-std::function<QWidget*()> Global(Window*& window)
+template <typename Window> std::function<QWidget*()> Global(Window*& window)
 {
     return [&window]() -> QWidget* { return window; };
 }

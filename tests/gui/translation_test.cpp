@@ -12,10 +12,11 @@ TEST_F(Translation, ProjectWithBothFilesEditedAndSaved)
     BoxSeen savedF;
     BoxSeen savedE;
     UiScript script;
-    script.OnModal<TForditas>([](TForditas* window) {
-              EXPECT_FALSE(window->F.save->isEnabled());
-              Click(window->BitBtn3);
-          })
+    script
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_FALSE(window->F.save->isEnabled());
+            Click(window->BitBtn3);
+        })
         .OnModal<TFordElott>([](TFordElott* dialog) {
             EXPECT_FALSE(dialog->BFetovabb->isEnabled());
             Click(dialog->K1);
@@ -190,7 +191,7 @@ TEST_F(Translation, ClosingWithAFailedSaveKeepsTheWindow)
         .OnModal<TKereses>([](TKereses* window) { Choose(window, "keret.sub"); })
         .OnModal<TForditas>([](TForditas* window) {
             EXPECT_TRUE(window->E.bar->isVisible());
-            window->E.rowBefore->trigger();  // a frame row without values fails the check
+            window->E.rowBefore->trigger(); // a frame row without values fails the check
             Click(window->Bfvissza);
             EXPECT_TRUE(window->isVisible());
             window->E.rows.table.moveTo(1);
@@ -239,7 +240,7 @@ TEST_F(Translation, TagsClipboardSearchAndTheBarWorkOnTheirSide)
 
             // One clipboard for both sides.
             window->E.copy->trigger();
-            window->F.copy->trigger();  // enables the translation's paste
+            window->F.copy->trigger(); // enables the translation's paste
             f.moveTo(4);
             window->E.copy->trigger();
             window->F.paste->trigger();
@@ -252,14 +253,14 @@ TEST_F(Translation, TagsClipboardSearchAndTheBarWorkOnTheirSide)
             EXPECT_EQ(e.recNo(), 3);
             Click(window->E.search);
             EXPECT_EQ(e.recNo(), 3);
-            EXPECT_EQ(f.recNo(), 3);  // the translation follows
+            EXPECT_EQ(f.recNo(), 3); // the translation follows
             window->E.plain->trigger();
             window->E.rows.table.moveTo(1);
             window->E.remove->click();
             window->E.remove->click();
             window->E.remove->click();
             EXPECT_TRUE(e.isEmpty());
-            window->E.remove->click();  // nothing to delete: nothing happens
+            window->E.remove->click(); // nothing to delete: nothing happens
             window->E.rowAfter->trigger();
             EXPECT_EQ(e.recordCount(), 1);
             window->E.save->click();
@@ -325,7 +326,7 @@ TEST_F(Translation, TextCommandsOpenTheLastClickedColumnsBoxAndTheWheelActsOnThe
             // After a click in a time column the box opens only when the last
             // character typed in a grid belongs to the notation.
             ClickCell(f, 0, 1);
-            TypeInto(f.grid, "x");  // refused: no box opens
+            TypeInto(f.grid, "x"); // refused: no box opens
             EXPECT_EQ(QApplication::focusWidget(), f.grid);
             ChooseFromGridMenu(f, f.underline);
             EXPECT_EQ(f.rows.table.valueAt(0, kSzoveg), "<u>Szia</u>");

@@ -71,7 +71,7 @@ TEST_F(Translation, APartlyLoadedSideIsSavedOnlyUnderAnotherName)
     EXPECT_EQ(saved.line1, "A Feliratot elmentettem");
     EXPECT_EQ(Bytes(Path("csonka.srt")), kStopsAtThirdEntry);
     EXPECT_EQ(Bytes(Path("egesz.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
-                                                  "2\r\n00:00:03,000 --> 00:00:04,000\r\nKetto!\r\n"));
+                                                   "2\r\n00:00:03,000 --> 00:00:04,000\r\nKetto!\r\n"));
     EXPECT_TRUE(FoForm->isVisible());
 }
 
@@ -138,8 +138,7 @@ TEST_F(Translation, ReloadingASideOrANewProjectAsksAboutItsChanges)
     EXPECT_EQ(askedF.line2, "Elmenti?");
     EXPECT_EQ(askedE.line1, "Az eredeti felirat módosítva lett!");
     EXPECT_EQ(emptyField.line1, "Üres mező!");
-    EXPECT_EQ(askedProject,
-              QStringList({"Az eredeti felirat módosítva lett!", "A fordított felirat módosítva lett!"}));
+    EXPECT_EQ(askedProject, QStringList({"Az eredeti felirat módosítva lett!", "A fordított felirat módosítva lett!"}));
     EXPECT_EQ(Bytes(Path("keret.sub")), QByteArray("{1}{2}Alma\r\n{3}{4}B\r\n"));
     QByteArray translated = EncodeFileText(QString::fromUtf8(kTranslated));
     translated.replace("Szia\r\n", "Szia!\r\n");
@@ -152,9 +151,8 @@ TEST_F(Translation, ReloadingASideOrANewProjectAsksAboutItsChanges)
 void ExpectCentred(QWidget* window, QSize outer)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect want(QPoint(area.x() + (area.width() - outer.width()) / 2,
-                            area.y() + (area.height() - outer.height()) / 2),
-                     outer);
+    const QRect want(
+        QPoint(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2), outer);
     (void)QTest::qWaitFor([&] { return window->frameGeometry() == want; }, 2000);
     EXPECT_EQ(window->frameGeometry(), want);
 }
@@ -256,7 +254,7 @@ TEST_F(Translation, GridsMarkTheRowAskBeforeTheirRecordDeleteAndSearchAccentsExa
             auto* upper = qobject_cast<RowIndicator*>(window->E.grid->verticalHeader());
             auto* lower = qobject_cast<RowIndicator*>(window->F.grid->verticalHeader());
             EXPECT_EQ(upper->markedRow(), 2);
-            EXPECT_EQ(lower->markedRow(), 2);  // the translation follows
+            EXPECT_EQ(lower->markedRow(), 2); // the translation follows
             EXPECT_GT(DarkPixelsAt(upper, 2), 4);
             EXPECT_EQ(DarkPixelsAt(upper, 0), 0);
             EXPECT_GT(DarkPixelsAt(lower, 2), 4);
@@ -317,7 +315,8 @@ TEST_F(Translation, ClockShowsTheShortDateAndTheLongTime)
 {
     const QLocale locale;
     auto clockAt = [&locale](const QDateTime& at) {
-        return locale.toString(at.date(), QLocale::ShortFormat) + u' ' + locale.toString(at.time(), QLocale::LongFormat);
+        return locale.toString(at.date(), QLocale::ShortFormat) + u' '
+               + locale.toString(at.time(), QLocale::LongFormat);
     };
     // The clock ticks every second: it shows this second or one just gone.
     QTest::qWait(1100);

@@ -25,8 +25,7 @@ public:
     ~UiScript() { running_ = false; }
 
     /// Waits for a modal W, then runs the step on it.
-    template <class W>
-    UiScript& OnModal(std::function<void(W*)> step)
+    template <class W> UiScript& OnModal(std::function<void(W*)> step)
     {
         steps_.push_back({[](QWidget* modal) { return qobject_cast<W*>(modal) != nullptr; },
                           [step](QWidget* modal) { step(qobject_cast<W*>(modal)); }});
@@ -47,8 +46,7 @@ public:
         (void)QTest::qWaitFor([this] { return steps_.empty() || clock_.elapsed() > limitMs_; }, limitMs);
         running_ = false;
         if (!steps_.empty() || gaveUp_)
-            ADD_FAILURE() << "steps left without their window; the last modal window was "
-                          << lastModal_.toStdString();
+            ADD_FAILURE() << "steps left without their window; the last modal window was " << lastModal_.toStdString();
         steps_.clear();
         gaveUp_ = false;
     }
@@ -73,8 +71,8 @@ private:
         Schedule();
         QWidget* modal = QApplication::activeModalWidget();
         if (modal)
-            lastModal_ = modal->objectName() + QStringLiteral(" (") + modal->metaObject()->className()
-                + QStringLiteral(")");
+            lastModal_ =
+                modal->objectName() + QStringLiteral(" (") + modal->metaObject()->className() + QStringLiteral(")");
         if (clock_.elapsed() > limitMs_) {
             // Give up: close whatever blocks so the test can report.
             gaveUp_ = gaveUp_ || !steps_.empty();
@@ -88,7 +86,7 @@ private:
             return;
         }
         if (modal != seen_) {
-            seen_ = modal;  // act on the next tick, once it has settled
+            seen_ = modal; // act on the next tick, once it has settled
             return;
         }
         if (!steps_.front().matches(modal))

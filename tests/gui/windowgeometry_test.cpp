@@ -38,8 +38,7 @@ TEST(WindowGeometry, CentreAndChildPlacement)
     FixOuterSize(&window, 301, 200);
     CenterOnScreen(&window);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect centred(screen.x() + (screen.width() - 301) / 2, screen.y() + (screen.height() - 200) / 2, 301,
-                        200);
+    const QRect centred(screen.x() + (screen.width() - 301) / 2, screen.y() + (screen.height() - 200) / 2, 301, 200);
     for (int show = 0; show < 2; ++show) {
         SCOPED_TRACE(show);
         window.show();

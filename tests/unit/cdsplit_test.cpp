@@ -58,9 +58,9 @@ TEST(CdSplit, ExtensionOfTheOtherNotationIsPointedOut)
         std::optional<MessageKind> kind;
     };
     const Case cases[] = {
-        {"a.sub", TimeMode::Time, MessageKind::Info},   {"a.SUB", TimeMode::Time, MessageKind::Info},
+        {"a.sub", TimeMode::Time, MessageKind::Info},      {"a.SUB", TimeMode::Time, MessageKind::Info},
         {"a.srt", TimeMode::Frame, MessageKind::Question}, {"a.srt", TimeMode::Time, std::nullopt},
-        {"a.sub", TimeMode::Frame, std::nullopt},        {"", TimeMode::Time, std::nullopt},
+        {"a.sub", TimeMode::Frame, std::nullopt},          {"", TimeMode::Time, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,12 +84,9 @@ TEST(CdSplit, MismatchedExtensionIsRepaired)
         const char* want;
     };
     const Case cases[] = {
-        {"/f/film.sub", TimeMode::Time, "/f/film.srt"},
-        {"/f/FILM.SUB", TimeMode::Time, "/f/FILM.srt"},
-        {"/f/film.srt", TimeMode::Frame, "/f/film.sub"},
-        {"/f/film.srt", TimeMode::Time, "/f/film.srt"},
-        {"/f/film", TimeMode::Time, "/f/film"},
-        {"", TimeMode::Frame, ""},
+        {"/f/film.sub", TimeMode::Time, "/f/film.srt"},  {"/f/FILM.SUB", TimeMode::Time, "/f/FILM.srt"},
+        {"/f/film.srt", TimeMode::Frame, "/f/film.sub"}, {"/f/film.srt", TimeMode::Time, "/f/film.srt"},
+        {"/f/film", TimeMode::Time, "/f/film"},          {"", TimeMode::Frame, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -116,7 +113,7 @@ TEST(CdSplit, StartValueChecksAndShift)
         {TimeMode::Frame, "25", "70000", true, -69'975},
         {TimeMode::Frame, "50000", "", false, std::nullopt},
         {TimeMode::Frame, "50000", "0100", false, std::nullopt},
-        {TimeMode::Frame, "50000", "1x0", false, std::nullopt},  // pasted past the key filter
+        {TimeMode::Frame, "50000", "1x0", false, std::nullopt}, // pasted past the key filter
         {TimeMode::Frame, "50000", "0", true, 50'000},
     };
     for (const Case& c : cases) {
@@ -148,19 +145,16 @@ TEST(CdSplit, TimeHalvesNumberFromOneAndEndEveryEntryWithAnEmptyLine)
                 {T(20, 3), "", "kimarad"},
                 {T(21, 0), T(21, 1, 250), ""},
                 {T(22, 0), T(22, 1), "a||b"}});
-    EXPECT_EQ(CdTimeText(rows.table, 0, 4, std::nullopt),
-              "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\nkettő\r\n\r\n"
-              "2\r\n00:00:03,000 --> 00:00:04,000\r\n\r\n\r\n"
-              "3\r\n00:00:06,000 --> 00:00:07,000\r\nvég\r\n\r\n");
-    EXPECT_EQ(CdTimeText(rows.table, 4, 8, 1'200'000),
-              "1\r\n00:00:00,000 --> 00:00:02,000\r\nMásodik\r\nlemez\r\n\r\n"
-              "2\r\n00:01:00,000 --> 00:01:01,250\r\n\r\n\r\n"
-              "3\r\n00:02:00,000 --> 00:02:01,000\r\na\r\n\r\nb\r\n\r\n");
+    EXPECT_EQ(CdTimeText(rows.table, 0, 4, std::nullopt), "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\nkettő\r\n\r\n"
+                                                          "2\r\n00:00:03,000 --> 00:00:04,000\r\n\r\n\r\n"
+                                                          "3\r\n00:00:06,000 --> 00:00:07,000\r\nvég\r\n\r\n");
+    EXPECT_EQ(CdTimeText(rows.table, 4, 8, 1'200'000), "1\r\n00:00:00,000 --> 00:00:02,000\r\nMásodik\r\nlemez\r\n\r\n"
+                                                       "2\r\n00:01:00,000 --> 00:01:01,250\r\n\r\n\r\n"
+                                                       "3\r\n00:02:00,000 --> 00:02:01,000\r\na\r\n\r\nb\r\n\r\n");
     // Values moved before the start or past the day's end stop there.
     EXPECT_EQ(CdTimeText(rows.table, 4, 5, 1'200'001),
               "1\r\n00:00:00,000 --> 00:00:01,999\r\nMásodik\r\nlemez\r\n\r\n");
-    EXPECT_EQ(CdTimeText(rows.table, 7, 8, -86'000'000),
-              "1\r\n24:00:00,000 --> 24:00:00,000\r\na\r\n\r\nb\r\n\r\n");
+    EXPECT_EQ(CdTimeText(rows.table, 7, 8, -86'000'000), "1\r\n24:00:00,000 --> 24:00:00,000\r\na\r\n\r\nb\r\n\r\n");
 }
 
 TEST(CdSplit, FrameHalvesMoveTheValuesAndStopAtZero)
@@ -172,8 +166,7 @@ TEST(CdSplit, FrameHalvesMoveTheValuesAndStopAtZero)
                 {"50010", "50040", ""},
                 {"49000", "50001", "korábbi"}});
     EXPECT_EQ(CdFrameText(rows.table, 0, 2, 0), "{10}{20}első\r\n");
-    EXPECT_EQ(CdFrameText(rows.table, 2, 5, 49'900),
-              "{100}{105}kezdet|két sor\r\n{110}{140}\r\n{0}{101}korábbi\r\n");
+    EXPECT_EQ(CdFrameText(rows.table, 2, 5, 49'900), "{100}{105}kezdet|két sor\r\n{110}{140}\r\n{0}{101}korábbi\r\n");
     EXPECT_EQ(CdFrameText(rows.table, 2, 3, -20), "{50020}{50025}kezdet|két sor\r\n");
 }
 
@@ -244,13 +237,20 @@ TEST_F(CdFiles, SplitAndJoinGiveBackTheRowsInBothNotations)
     };
     const Case cases[] = {
         {TimeMode::Time,
-         {{T(0, 1), T(0, 2), "Egy|kettő"}, {T(0, 3), T(0, 4, 5), "Három"}, {T(44, 59), T(45, 0), "Vége"},
-          {T(45, 1), T(45, 3), "Második|lemez"}, {T(50, 0), T(50, 1), "Utolsó"}},
-         3, T(45, 1)},
+         {{T(0, 1), T(0, 2), "Egy|kettő"},
+          {T(0, 3), T(0, 4, 5), "Három"},
+          {T(44, 59), T(45, 0), "Vége"},
+          {T(45, 1), T(45, 3), "Második|lemez"},
+          {T(50, 0), T(50, 1), "Utolsó"}},
+         3,
+         T(45, 1)},
         {TimeMode::Frame,
-         {{"1", "20", "Egy|kettő"}, {"30", "40", "{y:i}Dőlt"}, {"70000", "70010", "Második"},
+         {{"1", "20", "Egy|kettő"},
+          {"30", "40", "{y:i}Dőlt"},
+          {"70000", "70010", "Második"},
           {"70011", "70099", "Utolsó"}},
-         2, "70000"},
+         2,
+         "70000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(TimeModeText(c.mode).toStdString());
@@ -286,13 +286,16 @@ TEST_F(CdFiles, JoinMovesTheSecondFileToTheTypedStart)
         std::vector<Row> rows;
     };
     const Case cases[] = {
-        {"a cd1.srt", "a cd2.srt", "00:45:00,000",
+        {"a cd1.srt",
+         "a cd2.srt",
+         "00:45:00,000",
          {{T(44, 58), T(44, 59), "Első"}, {T(45, 0), T(45, 1), "Második"}, {T(54, 59), T(55, 0), "Harmadik"}}},
-        {"a cd1.sub", "a cd2.sub", "70000",
+        {"a cd1.sub",
+         "a cd2.sub",
+         "70000",
          {{"10", "20", "Első"}, {"70000", "70005", "Második"}, {"70075", "70085", "Harmadik"}}},
         // A start at or below the file's own leaves its frames as they are.
-        {"a cd1.sub", "a cd2.sub", "20",
-         {{"10", "20", "Első"}, {"25", "30", "Második"}, {"100", "110", "Harmadik"}}},
+        {"a cd1.sub", "a cd2.sub", "20", {{"10", "20", "Első"}, {"25", "30", "Második"}, {"100", "110", "Harmadik"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -359,8 +362,8 @@ TEST(CdJoin, MarksCountersAndProblemsCoverBothFiles)
     for (const QStringList& entry : sinks.problems)
         if (entry.value(0) == "Hiba oka: sorszámprobléma")
             numbered.push_back(entry.value(1));
-    EXPECT_EQ(numbered, (std::vector<QString>{"Ebben a sorban fordult elő a hiba: 2",
-                                              "Ebben a sorban fordult elő a hiba: 5"}));
+    EXPECT_EQ(numbered,
+              (std::vector<QString>{"Ebben a sorban fordult elő a hiba: 2", "Ebben a sorban fordult elő a hiba: 5"}));
     EXPECT_EQ(rows.table.valueAt(2, kKezdes), "00:10:00,000");
 }
 
@@ -397,10 +400,8 @@ TEST(CdJoin, FileChoiceRules)
         std::optional<TimeMode> mode;
     };
     const Case cases[] = {
-        {"/a cd1.srt", "/a cd2.srt", true, TimeMode::Time},
-        {"/a cd1.sub", "/a cd2.sub", true, TimeMode::Frame},
-        {"/a cd1.SRT", "/a cd2.SRT", true, TimeMode::Time},
-        {"/a cd1.srt", "/a cd2.SRT", false, TimeMode::Time},
+        {"/a cd1.srt", "/a cd2.srt", true, TimeMode::Time}, {"/a cd1.sub", "/a cd2.sub", true, TimeMode::Frame},
+        {"/a cd1.SRT", "/a cd2.SRT", true, TimeMode::Time}, {"/a cd1.srt", "/a cd2.SRT", false, TimeMode::Time},
         {"/a cd1.srt", "/a cd2.sub", false, std::nullopt},
     };
     for (const Case& c : cases) {

@@ -85,8 +85,8 @@ TEST(CleanupPass, EmptyRowsAndTheirListAndTheRememberedRow)
     EXPECT_EQ(DeleteEmptyRows(rows, list), 4);
     EXPECT_EQ(Texts(rows), (QStringList{"Egy", "Kettő"}));
     EXPECT_EQ(rows.table.recNo(), 2);
-    EXPECT_EQ(list.lines().mid(0, 3), (QStringList{"", "Sor száma: 1      Érték: 00:00:00,000-->00:00:00,500",
-                                                   "Üres sor miatt: sor törlése"}));
+    EXPECT_EQ(list.lines().mid(0, 3),
+              (QStringList{"", "Sor száma: 1      Érték: 00:00:00,000-->00:00:00,500", "Üres sor miatt: sor törlése"}));
     EXPECT_EQ(list.line(10), QStringLiteral("Sor száma: 3      Érték: 00:00:05,000-->00:00:05,500"))
         << "the last row, numbered where it stood when deleted";
 }

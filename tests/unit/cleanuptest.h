@@ -42,8 +42,7 @@ public:
     QString end() const override { return endValue; }
 };
 
-inline RuleOutcome ApplyRule(const std::function<void(QString&, CleanupRun&)>& rule, const QString& text,
-                             int recNo = 7)
+inline RuleOutcome ApplyRule(const std::function<void(QString&, CleanupRun&)>& rule, const QString& text, int recNo = 7)
 {
     ChangeList list;
     CleanupRun run(list);

@@ -16,12 +16,10 @@ TEST(Drives, OfferedByFileSystemAndDevice)
         bool offered;
     };
     const Case cases[] = {
-        {"ext4", false, false, true},     {"xfs", true, false, true},
-        {"vfat", false, true, false},     {"ext4", false, true, false},
-        {"iso9660", true, false, false},  {"udf", true, false, false},
-        {"udf", false, false, true},      {"proc", false, false, false},
-        {"sysfs", false, false, false},   {"tmpfs", false, false, false},
-        {"cgroup2", false, false, false}, {"", false, false, false},
+        {"ext4", false, false, true},   {"xfs", true, false, true},       {"vfat", false, true, false},
+        {"ext4", false, true, false},   {"iso9660", true, false, false},  {"udf", true, false, false},
+        {"udf", false, false, true},    {"proc", false, false, false},    {"sysfs", false, false, false},
+        {"tmpfs", false, false, false}, {"cgroup2", false, false, false}, {"", false, false, false},
         {"nfs4", false, false, true},
     };
     for (const Case& c : cases) {

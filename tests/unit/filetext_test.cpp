@@ -42,7 +42,8 @@ TEST(FileText, EncodingMatchesTheConverterAndCountsWhatTheCodePageLacks)
         qsizetype unencodable;
     } cases[] = {
         {"typed into a row", QStringLiteral("a ő 漢 € ✓"), "a \xF5 \x1A \x80 \x1A", 2},
-        {"code page only", QStringLiteral("Árvíztűrő „idézet” – …"), "\xC1rv\xEDzt\xFBr\xF5 \x84id\xE9zet\x94 \x96 \x85", 0},
+        {"code page only", QStringLiteral("Árvíztűrő „idézet” – …"),
+         "\xC1rv\xEDzt\xFBr\xF5 \x84id\xE9zet\x94 \x96 \x85", 0},
         {"a pair is one character", QString::fromUtf8("x\xF0\x9F\x98\x80y"), "x\x1Ay", 1},
         {"a lone half of a pair", QString(QChar(0xD800)) + u'z', "\x1Az", 1},
         {"invisible marks are left out", QString(QChar(0x200B)) + u'k' + QChar(0xFEFF), "k", 0},
@@ -119,11 +120,23 @@ TEST(FileText, LinesEndAtLineFeeds)
         {"nothing", "", {}},
         {"blank line", " \n", {" "}},
         {"code page", "\xF5\xFB\n\x84\x94", {"őű", "„”"}},
-        {"UTF-8 with its mark", "\xEF\xBB\xBF" "1\r\n\xC3\xA1", {"1", "á"}},
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "1\r\n\xC3\xA1",
+         {"1", "á"}},
         {"mark alone", "\xEF\xBB\xBF", {}},
-        {"mark before a code-page body", "\xEF\xBB\xBF" "1\r\nKett\xF5", {"1", "Kettő"}},
-        {"mark before a cut-off UTF-8 sequence", "\xEF\xBB\xBF" "a\n\xC3", {"a", "Ă"}},
-        {"mark before an overlong sequence", "\xEF\xBB\xBF" "\xC0\xAF", {"ŔŻ"}},
+        {"mark before a code-page body",
+         "\xEF\xBB\xBF"
+         "1\r\nKett\xF5",
+         {"1", "Kettő"}},
+        {"mark before a cut-off UTF-8 sequence",
+         "\xEF\xBB\xBF"
+         "a\n\xC3",
+         {"a", "Ă"}},
+        {"mark before an overlong sequence",
+         "\xEF\xBB\xBF"
+         "\xC0\xAF",
+         {"ŔŻ"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +244,7 @@ TEST(FileText, AtomicWriteKeepsPermissionsAndLinks)
     }
     EXPECT_EQ(FileBytes(path), QByteArray("second"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(QFile::permissions(path) & 0xF0FF, mode & 0xF0FF);  // owner, group, others
+    EXPECT_EQ(QFile::permissions(path) & 0xF0FF, mode & 0xF0FF); // owner, group, others
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
 }
 

@@ -11,10 +11,9 @@ TEST(FilmClock, SecondsAsTimeTextAreCutNeverRounded)
         double seconds;
         const char* text;
     } cases[] = {
-        {0.25, "00:00:00,250"}, {0.75, "00:00:00,750"}, {0.007, "00:00:00,007"},
-        {0.07, "00:00:00,070"}, {3600, "01:00:00,000"}, {3725.5, "01:02:05,500"},
-        {61.25, "00:01:01,250"}, {1.005, "00:00:01,004"}, {-3, "00:00:00,000"},
-        {0, "00:00:00,000"},
+        {0.25, "00:00:00,250"}, {0.75, "00:00:00,750"},   {0.007, "00:00:00,007"}, {0.07, "00:00:00,070"},
+        {3600, "01:00:00,000"}, {3725.5, "01:02:05,500"}, {61.25, "00:01:01,250"}, {1.005, "00:00:01,004"},
+        {-3, "00:00:00,000"},   {0, "00:00:00,000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seconds);
@@ -29,8 +28,7 @@ TEST(FilmClock, ClockInBothNotations)
     const FilmFacts facts = FilmFactsOf(734'210, Fps{25, 1});
     EXPECT_EQ(facts.totalLengthText.toStdString(), "00:12:14,210");
     EXPECT_EQ(facts.totalFrames, 18355);
-    EXPECT_EQ(FilmClockText(TimeMode::Time, 61'250, Fps{25, 1}, facts).toStdString(),
-              "00:01:01,250 / 00:12:14,210");
+    EXPECT_EQ(FilmClockText(TimeMode::Time, 61'250, Fps{25, 1}, facts).toStdString(), "00:01:01,250 / 00:12:14,210");
     EXPECT_EQ(FilmClockText(TimeMode::Frame, 12'500, Fps{25, 1}, facts).toStdString(), "312 / 18355");
     EXPECT_EQ(FilmClockText(TimeMode::Frame, 1001, Fps{23976, 1000}, facts).toStdString(), "23 / 18355");
     EXPECT_FALSE(FilmFactsOf(0, Fps{25, 1}).durationKnown);

@@ -72,7 +72,7 @@ TEST_F(Session, AFilmThatDoesNotOpenLeavesNoFilm)
         const char* what;
         int rounds;
         bool missing;
-        const char* reason;  // "%1": the film's path
+        const char* reason; // "%1": the film's path
     } cases[] = {{"never ready", -1, false, "A lejátszó 0,2 másodperc alatt sem nyitotta meg a filmet."},
                  {"fails", -2, false, "A lejátszó hibaüzenete: no codec"},
                  {"no file", 2, true, "A file nem olvasható: %1"}};
@@ -131,7 +131,7 @@ TEST_F(Session, TheTimerStepsTheClockAndTheOverlay)
     player.playTo(1500);
     EXPECT_EQ(session.tick(TimeMode::Time, true, sink), QStringLiteral("00:00:01,500 / 00:00:10,000"));
     EXPECT_EQ(session.tick(TimeMode::Frame, false, sink), QStringLiteral("37 / 250"));
-    EXPECT_EQ(sink.shown, std::vector<int>{1});  // frames 25-50 are 1-2 s
+    EXPECT_EQ(sink.shown, std::vector<int>{1}); // frames 25-50 are 1-2 s
 
     player.playTo(3500);
     session.tick(TimeMode::Frame, true, sink);
@@ -180,7 +180,7 @@ TEST_F(Session, TheOverlayFollowsEveryRowOfTheTable)
         {"the end and the next start were taken on the last row",
          [](RowTable& t) {
              t.moveTo(2);
-             StoreEndAndNextStart(t, QStringLiteral("100"));  // a new last row without an end
+             StoreEndAndNextStart(t, QStringLiteral("100")); // a new last row without an end
          }},
     };
     for (const auto& c : cases) {

@@ -81,7 +81,7 @@ TEST(FilmTimes, TheCacheFollowsRowsAddedAndRemoved)
     EXPECT_EQ(times.lastRowEnd(), 10'000);
 
     table.emptyTable();
-    times.refreshRow(4);  // a number from a table just emptied
+    times.refreshRow(4); // a number from a table just emptied
     times.ensureFresh();
     EXPECT_EQ(times.rowCount(), 0);
     EXPECT_EQ(times.seek(5), 0);
@@ -117,10 +117,9 @@ TEST(FilmTimes, SeekFindsTheSameRowAsAWalkWhateverTheOrder)
         RowTable table;
         table.create(SubtitleRowFields());
         for (const auto& [s, e] : rows)
-            table.appendRow({QString::number(s),
-                             QString::number(e)});
+            table.appendRow({QString::number(s), QString::number(e)});
         FilmTimeTables times;
-        times.attach(&table, Fps{1000, 1});  // frame numbers are milliseconds
+        times.attach(&table, Fps{1000, 1}); // frame numbers are milliseconds
         for (int t = 0; t <= at + 3000; t += 37) {
             SCOPED_TRACE(testing::Message() << "round " << round << " t " << t);
             ASSERT_EQ(times.seek(t), WalkSeek(rows, t));
@@ -167,24 +166,22 @@ protected:
 TEST_F(Overlay, FollowsTheFilmRowByRow)
 {
     EXPECT_EQ(Run({0, 500, 1000, 1500, 2000, 2100, 2900, 3000, 3500, 4001, 4500, 5100, 8000, 9001}),
-              (std::vector<std::string>{
-                  "0:", "500:", "1000: show 1", "1500:", "2000:", "2100: hide", "2900:",
-                  "3000:",         // the gap ends: the row is shown at the next step
-                  "3500: show 2",  // ...from waiting
-                  "4001: show 3",  // the next row has begun
-                  "4500:", "5100: hide", "8000:", "9001: hide"}));
+              (std::vector<std::string>{"0:", "500:", "1000: show 1", "1500:", "2000:", "2100: hide", "2900:",
+                                        "3000:",        // the gap ends: the row is shown at the next step
+                                        "3500: show 2", // ...from waiting
+                                        "4001: show 3", // the next row has begun
+                                        "4500:", "5100: hide", "8000:", "9001: hide"}));
 }
 
 TEST_F(Overlay, JumpsAndStepsBackSearchTheCache)
 {
     EXPECT_EQ(Run({1500, 8500, 3500, 100, 9500, 4500}),
-              (std::vector<std::string>{
-                  "1500: show 1",
-                  "8500: hide show 4",  // jumped past the next row
-                  "3500: hide show 2",  // moved back before the row
-                  "100: hide",          // before the first row: waiting for it
-                  "9500: hide",         // after the last row's end
-                  "4500: show 3"}));
+              (std::vector<std::string>{"1500: show 1",
+                                        "8500: hide show 4", // jumped past the next row
+                                        "3500: hide show 2", // moved back before the row
+                                        "100: hide",         // before the first row: waiting for it
+                                        "9500: hide",        // after the last row's end
+                                        "4500: show 3"}));
     EXPECT_TRUE(overlay.shown());
     EXPECT_EQ(overlay.row(), 3);
 }
@@ -193,9 +190,9 @@ TEST_F(Overlay, ALastRowWithoutAnEndSilencesOnlyItself)
 {
     // As "B+K" on the last row leaves it: a new row that has a start only.
     table.appendRow({QStringLiteral("00:00:09,000"), QString(), QStringLiteral("új")});
-    EXPECT_EQ(Run({1500, 3500, 8500, 9500, 20000}),
-              (std::vector<std::string>{"1500: show 1", "3500: show 2", "8500: hide show 4",
-                                        "9500: hide", "20000: hide"}));
+    EXPECT_EQ(
+        Run({1500, 3500, 8500, 9500, 20000}),
+        (std::vector<std::string>{"1500: show 1", "3500: show 2", "8500: hide show 4", "9500: hide", "20000: hide"}));
     EXPECT_EQ(times.lastRowEnd(), 9000);
 }
 

@@ -213,12 +213,9 @@ TEST(Formats, ReplaceBrTagsOnLongTexts)
         QString text;
         QString replaced;
     } cases[] = {
-        {"", ""},
-        {"[br]", "|"},
-        {"[br][br]", "||"},
-        {"[[br]br]]", "[|br]]"},
-        {"[br", "[br"},
-        {"a[br]b[Br]c[br", "a|b[Br]c[br"},
+        {"", ""},           {"[br]", "|"},
+        {"[br][br]", "||"}, {"[[br]br]]", "[|br]]"},
+        {"[br", "[br"},     {"a[br]b[Br]c[br", "a|b[Br]c[br"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());

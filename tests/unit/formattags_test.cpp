@@ -7,7 +7,10 @@
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 void OneRow(SubtitleRows& rows, const char* text)
 {
@@ -18,7 +21,10 @@ void OneRow(SubtitleRows& rows, const char* text)
     rows.table.mergeChangeLog();
 }
 
-QString Text(const SubtitleRows& rows) { return rows.table.value(kSzoveg); }
+QString Text(const SubtitleRows& rows)
+{
+    return rows.table.value(kSzoveg);
+}
 
 TEST(RowTags, WrapAndRemove)
 {
@@ -81,8 +87,7 @@ TEST(RowTags, StoringKeepsTheMarks)
 TEST(RowClipboardText, SelectionCutPasteAndTags)
 {
     EXPECT_EQ(SelectionToClipboard(u"két\nsor"), "két|sor");
-    EXPECT_EQ(SelectionToClipboard(QStringLiteral("a\r\nb") + QChar::ParagraphSeparator + QChar(0) + u'c'),
-              "a|b|c");
+    EXPECT_EQ(SelectionToClipboard(QStringLiteral("a\r\nb") + QChar::ParagraphSeparator + QChar(0) + u'c'), "a|b|c");
 
     struct Cut {
         const char* text;
@@ -92,12 +97,12 @@ TEST(RowClipboardText, SelectionCutPasteAndTags)
     };
     const Cut cuts[] = {
         {"egy|kettő|három", "kettő|három", 4, "egy"},
-        {"ab ab", "ab", 3, "ab "},                // the selected one goes
+        {"ab ab", "ab", 3, "ab "}, // the selected one goes
         {"ab ab", "ab", 0, " ab"},
-        {"ab ab ab", "ab", 4, "ab  ab"},          // not there: the nearest one
+        {"ab ab ab", "ab", 4, "ab  ab"}, // not there: the nearest one
         {"ab ab ab", "ab", 5, "ab ab "},
-        {"ab ab", "ab", 5, "ab "},                // the box still shows two dropped breaks
-        {"<i>szöveg</i>", "<i>szö", 0, "veg"},    // no dangling closing italic
+        {"ab ab", "ab", 5, "ab "},             // the box still shows two dropped breaks
+        {"<i>szöveg</i>", "<i>szö", 0, "veg"}, // no dangling closing italic
         {"nincs", "más", 0, "nincs"},
         {"vége|", "x", 0, "vége"},
         {"abc</i>", "", 0, "abc"},

@@ -23,7 +23,10 @@ inline void PrintTo(const MarkCounters& c, std::ostream* os)
 
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 struct Row {
     const char* start;
@@ -203,20 +206,16 @@ TEST(GridFilter, SoundMarkersMatchLiterally)
         QStringList want;
     };
     const std::vector<Row> list = {
-        {"", "", "(nevet)"},   {"", "", "[zene]"},  {"", "", "100% _a_"}, {"", "", "a*b?c"},
-        {"", "", "x.y\\z"},    {"", "", "'q' OR"},  {"", "", "abc"},      {"", "", "%_"},
+        {"", "", "(nevet)"}, {"", "", "[zene]"}, {"", "", "100% _a_"}, {"", "", "a*b?c"},
+        {"", "", "x.y\\z"},  {"", "", "'q' OR"}, {"", "", "abc"},      {"", "", "%_"},
     };
     const Case cases[] = {
-        {"", "", {"[zene]"}},                        // the fallback markers
-        {"(", "", {"[zene]"}},                       // one marker empty: the fallback
-        {"(", ")", {"(nevet)"}},
-        {"%", "_", {"100% _a_", "%_"}},              // not wildcards
-        {"*", "?", {"a*b?c"}},
-        {".", "\\", {"x.y\\z"}},                     // not a regular expression
-        {"'", "OR", {"'q' OR"}},                     // not a filter expression
-        {"[", "]", {"[zene]"}},
-        {"a", "c", {"a*b?c", "abc"}},
-        {"A", "C", {}},                              // case counts
+        {"", "", {"[zene]"}},                                                    // the fallback markers
+        {"(", "", {"[zene]"}},                                                   // one marker empty: the fallback
+        {"(", ")", {"(nevet)"}}, {"%", "_", {"100% _a_", "%_"}},                 // not wildcards
+        {"*", "?", {"a*b?c"}},   {".", "\\", {"x.y\\z"}},                        // not a regular expression
+        {"'", "OR", {"'q' OR"}},                                                 // not a filter expression
+        {"[", "]", {"[zene]"}},  {"a", "c", {"a*b?c", "abc"}},   {"A", "C", {}}, // case counts
     };
     SubtitleRows rows;
     Fill(rows, list);
@@ -246,10 +245,8 @@ TEST(GridThreshold, RecountFollowsTheNewThreshold)
         int changes; // marks stored, one change each
     };
     const Case cases[] = {
-        {40, {"", "", "", ""}, {0, 1}, 2},
-        {39, {"", "", "t", ""}, {1, 1}, 1},
-        {37, {"", "t", "t", ""}, {2, 1}, 1},
-        {37, {"", "t", "t", ""}, {2, 1}, 0}, // nothing to change, nothing logged
+        {40, {"", "", "", ""}, {0, 1}, 2},   {39, {"", "", "t", ""}, {1, 1}, 1},
+        {37, {"", "t", "t", ""}, {2, 1}, 1}, {37, {"", "t", "t", ""}, {2, 1}, 0}, // nothing to change, nothing logged
         {10, {"", "t", "t", ""}, {2, 1}, 0},
     };
     for (const Case& c : cases) {
@@ -316,8 +313,18 @@ TEST(GridUndo, EachKindOfChangeIsTakenBackWithItsMarks)
         int current; // 1-based record number after the undo
     };
     const Case cases[] = {
-        {"text made long", [](SubtitleRows& r) { r.table.moveTo(1); SetRowText(r, k38 + "|b|c", true); }, 1},
-        {"long text made short", [](SubtitleRows& r) { r.table.moveTo(2); SetRowText(r, "rövid", true); }, 2},
+        {"text made long",
+         [](SubtitleRows& r) {
+             r.table.moveTo(1);
+             SetRowText(r, k38 + "|b|c", true);
+         },
+         1},
+        {"long text made short",
+         [](SubtitleRows& r) {
+             r.table.moveTo(2);
+             SetRowText(r, "rövid", true);
+         },
+         2},
         {"times set",
          [](SubtitleRows& r) {
              r.table.moveTo(3);
@@ -340,13 +347,22 @@ TEST(GridUndo, EachKindOfChangeIsTakenBackWithItsMarks)
              SetRowText(r, k38 + "|b|c", false);
          },
          3},
-        {"pending edit", [](SubtitleRows& r) { r.table.moveTo(2); r.table.edit(); SetRowText(r, "x", false);
-             r.table.edit(); r.table.setValue(kSzoveg, "a|b|c"); UpdateRowMarks(r); }, 2},
+        {"pending edit",
+         [](SubtitleRows& r) {
+             r.table.moveTo(2);
+             r.table.edit();
+             SetRowText(r, "x", false);
+             r.table.edit();
+             r.table.setValue(kSzoveg, "a|b|c");
+             UpdateRowMarks(r);
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SubtitleRows rows;
-        Fill(rows, {{"00:00:01,000", "00:00:02,000", "a"}, {"00:00:03,000", "00:00:04,000", t38.c_str()},
+        Fill(rows, {{"00:00:01,000", "00:00:02,000", "a"},
+                    {"00:00:03,000", "00:00:04,000", t38.c_str()},
                     {"00:00:05,000", "00:00:06,000", "c"}});
         std::vector<QStringList> before;
         for (int f : {kKezdes, kBefejezes, kSzoveg, kSor3, kBetu38})

@@ -40,7 +40,9 @@ TEST(DecodeJpeg, GoodDataGivesThePicture)
     const Case cases[] = {
         {"colour", Encode(Filled(37, 21, QImage::Format_RGB32, orange)), {37, 21}, orange},
         {"progressive", Encode(Filled(64, 48, QImage::Format_RGB32, orange), 90, true), {64, 48}, orange},
-        {"grey", Encode(Filled(16, 9, QImage::Format_Grayscale8, QColor(128, 128, 128))), {16, 9},
+        {"grey",
+         Encode(Filled(16, 9, QImage::Format_Grayscale8, QColor(128, 128, 128))),
+         {16, 9},
          QColor(128, 128, 128)},
     };
     for (const Case& c : cases) {
@@ -71,9 +73,9 @@ TEST(DecodeJpeg, BadDataGivesANullImage)
     QByteArray hugeHeader = good;
     const qsizetype sof = hugeHeader.indexOf("\xff\xc0", 2);
     ASSERT_GT(sof, 0);
-    hugeHeader[sof + 5] = '\xff';  // height 65 535 ...
+    hugeHeader[sof + 5] = '\xff'; // height 65 535 ...
     hugeHeader[sof + 6] = '\xff';
-    hugeHeader[sof + 7] = '\xff';  // ... and width 65 535
+    hugeHeader[sof + 7] = '\xff'; // ... and width 65 535
     hugeHeader[sof + 8] = '\xff';
 
     struct Case {

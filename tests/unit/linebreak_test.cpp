@@ -8,8 +8,14 @@
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
-QString Chars(char c, int n) { return QString(n, QChar(c)); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+QString Chars(char c, int n)
+{
+    return QString(n, QChar(c));
+}
 
 struct TextCase {
     const char* name;
@@ -35,47 +41,53 @@ TEST(LineJoins, JoinTheLinesThatFit)
     JoinAllLines(all);
     EXPECT_EQ(all, u8("Egy kettő három"));
 
-    ExpectTextRule(JoinFirstTwoLines, {
-        {"joined line shorter than the threshold", 20, u8("abc|defg|hij"), true, u8("abc defg|hij")},
-        {"joined line as long as the threshold", 12, u8("abcdef|abcde|x"), false, u8("abcdef|abcde|x")},
-        {"joined line one shorter", 13, u8("abcdef|abcde|x"), true, u8("abcdef abcde|x")},
-    });
-    ExpectTextRule(JoinLastTwoLines, {
-        {"joined line as long as the threshold", 12, u8("x|abcdef|abcde"), true, u8("x|abcdef abcde")},
-        {"joined line longer", 11, u8("x|abcdef|abcde"), false, u8("x|abcdef|abcde")},
-    });
+    ExpectTextRule(JoinFirstTwoLines,
+                   {
+                       {"joined line shorter than the threshold", 20, u8("abc|defg|hij"), true, u8("abc defg|hij")},
+                       {"joined line as long as the threshold", 12, u8("abcdef|abcde|x"), false, u8("abcdef|abcde|x")},
+                       {"joined line one shorter", 13, u8("abcdef|abcde|x"), true, u8("abcdef abcde|x")},
+                   });
+    ExpectTextRule(JoinLastTwoLines,
+                   {
+                       {"joined line as long as the threshold", 12, u8("x|abcdef|abcde"), true, u8("x|abcdef abcde")},
+                       {"joined line longer", 11, u8("x|abcdef|abcde"), false, u8("x|abcdef|abcde")},
+                   });
 }
 
 TEST(LineSplits, MiddleSpace)
 {
-    ExpectTextRule(SplitAtMiddleSpace, {
-        {"blank in the middle", 10, u8("abcde fghijk"), true, u8("abcde|fghijk")},
-        {"nearest blank, the left one first", 10, u8("abc defg hij"), true, u8("abc|defg hij")},
-        {"a blank on the right", 10, u8("abcdefgh ijk"), true, u8("abcdefgh|ijk")},
-        {"no blank", 10, u8("abcdefghijklmn"), false, u8("abcdefghijklmn")},
-        {"already two lines", 10, u8("abc|defg hijk"), false, u8("abc|defg hijk")},
-        {"too long for two lines", 10, u8("abcdefghi abcdefghi"), false, u8("abcdefghi abcdefghi")},
-        {"not longer than the threshold", 10, u8("abcd efghi"), false, u8("abcd efghi")},
-        {"a blank that would leave a long line", 10, u8("a bcdefghijklm"), false, u8("a bcdefghijklm")},
-        // The search reaches one place past each end of the range that
-        // leaves both lines within the threshold.
-        {"a blank one past the threshold: a first line of the threshold", 10, u8("abcdefghij klmnop"), true,
-         u8("abcdefghij|klmnop")},
-        {"a blank one before the lowest place", 10, u8("ab cdefghij lm"), true, u8("ab|cdefghij lm")},
-        {"blanks one past both ends: the left one first", 10, u8("ab cdefghi lmn"), true, u8("ab|cdefghi lmn")},
-    });
+    ExpectTextRule(
+        SplitAtMiddleSpace,
+        {
+            {"blank in the middle", 10, u8("abcde fghijk"), true, u8("abcde|fghijk")},
+            {"nearest blank, the left one first", 10, u8("abc defg hij"), true, u8("abc|defg hij")},
+            {"a blank on the right", 10, u8("abcdefgh ijk"), true, u8("abcdefgh|ijk")},
+            {"no blank", 10, u8("abcdefghijklmn"), false, u8("abcdefghijklmn")},
+            {"already two lines", 10, u8("abc|defg hijk"), false, u8("abc|defg hijk")},
+            {"too long for two lines", 10, u8("abcdefghi abcdefghi"), false, u8("abcdefghi abcdefghi")},
+            {"not longer than the threshold", 10, u8("abcd efghi"), false, u8("abcd efghi")},
+            {"a blank that would leave a long line", 10, u8("a bcdefghijklm"), false, u8("a bcdefghijklm")},
+            // The search reaches one place past each end of the range that
+            // leaves both lines within the threshold.
+            {"a blank one past the threshold: a first line of the threshold", 10, u8("abcdefghij klmnop"), true,
+             u8("abcdefghij|klmnop")},
+            {"a blank one before the lowest place", 10, u8("ab cdefghij lm"), true, u8("ab|cdefghij lm")},
+            {"blanks one past both ends: the left one first", 10, u8("ab cdefghi lmn"), true, u8("ab|cdefghi lmn")},
+        });
 }
 
 TEST(LineSplits, Punctuation)
 {
-    ExpectTextRule(SplitAtPunctuation, {
-        {"after a comma, the blank dropped", 10, u8("Hello, world"), true, u8("Hello,|world")},
-        {"after a full stop without a blank", 10, u8("Hi there.Now"), true, u8("Hi there.|Now")},
-        {"dots are not cut; the blank after them is", 10, u8("Wait... what"), true, u8("Wait...|what")},
-        {"not before a closing italic tag", 12, u8("<i>Hi you,</i> yes"), true, u8("<i>Hi|you,</i> yes")},
-        {"no mark, no blank", 10, u8("abcdefghijklm"), false, u8("abcdefghijklm")},
-        {"not longer than the threshold", 10, u8("Hi, there"), false, u8("Hi, there")},
-    });
+    ExpectTextRule(
+        SplitAtPunctuation,
+        {
+            {"after a comma, the blank dropped", 10, u8("Hello, world"), true, u8("Hello,|world")},
+            {"after a full stop without a blank", 10, u8("Hi there.Now"), true, u8("Hi there.|Now")},
+            {"dots are not cut; the blank after them is", 10, u8("Wait... what"), true, u8("Wait...|what")},
+            {"not before a closing italic tag", 12, u8("<i>Hi you,</i> yes"), true, u8("<i>Hi|you,</i> yes")},
+            {"no mark, no blank", 10, u8("abcdefghijklm"), false, u8("abcdefghijklm")},
+            {"not longer than the threshold", 10, u8("Hi, there"), false, u8("Hi, there")},
+        });
 }
 
 TEST(LineSplits, IntoTwoParts)
@@ -116,47 +128,70 @@ TEST(BreakRowText, Cases)
     const std::vector<RowCase> cases = {
         {"two short lines stay", 37, u8("Rövid|sor"), {}},
         {"four lines stay, whatever their lengths", 37, u8("a|b|c|") + Chars('x', 50), {}},
-        {"one long line broken after its comma", 37, Chars('a', 24) + u8(", ") + Chars('b', 24),
-         {K::Rewritten, 1, {Chars('a', 24) + u8(",|") + Chars('b', 24)}, {}}, 1},
-        {"three short lines within the threshold become one", 37, u8("Egy|kettő|három"),
-         {K::Rewritten, 3, {u8("Egy kettő három")}, {}}, 1},
-        {"three short lines: the first two joined", 37, u8("Ez az első sor|és a második|harmadik sor itt"),
-         {K::Rewritten, 3, {u8("Ez az első sor és a második|harmadik sor itt")}, {}}, 1},
-        {"three lines of a dialogue are divided after the sentence", 37,
-         u8("-Szia, hogy vagy?|-Jól, köszönöm szépen.|-Akkor jó."),
-         {K::Divided, 3, {u8("-Szia, hogy vagy?|-Jól, köszönöm szépen."), u8("-Akkor jó.")}, {78}}, 1},
-        {"a long middle line: three rows", 37, u8("Rövid|") + Chars('x', 21) + u8(" ") + Chars('y', 23) + u8("|vége"),
-         {K::Divided, 3, {u8("Rövid"), Chars('x', 21) + u8("|") + Chars('y', 23), u8("vége")}, {8, 80}}, 1},
-        {"two lines, the long one broken", 37, u8("Rövid sor|") + Chars('a', 24) + u8(", ") + Chars('b', 24),
-         {K::Divided, 2, {u8("Rövid sor"), Chars('a', 24) + u8(",|") + Chars('b', 24)}, {15}}, 1},
-        {"italics of two lines closed in each row", 37, italicLine + u8("|ccc</i>"),
-         {K::Divided,
-          2,
-          {u8("<i>") + Chars('a', 20) + u8(",|") + Chars('b', 20) + u8("</i>"), u8("<i>ccc</i>")},
-          {92}},
+        {"one long line broken after its comma",
+         37,
+         Chars('a', 24) + u8(", ") + Chars('b', 24),
+         {K::Rewritten, 1, {Chars('a', 24) + u8(",|") + Chars('b', 24)}, {}},
          1},
-        {"one line of 79 letters in two rows of two lines", 37,
+        {"three short lines within the threshold become one",
+         37,
+         u8("Egy|kettő|három"),
+         {K::Rewritten, 3, {u8("Egy kettő három")}, {}},
+         1},
+        {"three short lines: the first two joined",
+         37,
+         u8("Ez az első sor|és a második|harmadik sor itt"),
+         {K::Rewritten, 3, {u8("Ez az első sor és a második|harmadik sor itt")}, {}},
+         1},
+        {"three lines of a dialogue are divided after the sentence",
+         37,
+         u8("-Szia, hogy vagy?|-Jól, köszönöm szépen.|-Akkor jó."),
+         {K::Divided, 3, {u8("-Szia, hogy vagy?|-Jól, köszönöm szépen."), u8("-Akkor jó.")}, {78}},
+         1},
+        {"a long middle line: three rows",
+         37,
+         u8("Rövid|") + Chars('x', 21) + u8(" ") + Chars('y', 23) + u8("|vége"),
+         {K::Divided, 3, {u8("Rövid"), Chars('x', 21) + u8("|") + Chars('y', 23), u8("vége")}, {8, 80}},
+         1},
+        {"two lines, the long one broken",
+         37,
+         u8("Rövid sor|") + Chars('a', 24) + u8(", ") + Chars('b', 24),
+         {K::Divided, 2, {u8("Rövid sor"), Chars('a', 24) + u8(",|") + Chars('b', 24)}, {15}},
+         1},
+        {"italics of two lines closed in each row",
+         37,
+         italicLine + u8("|ccc</i>"),
+         {K::Divided, 2, {u8("<i>") + Chars('a', 20) + u8(",|") + Chars('b', 20) + u8("</i>"), u8("<i>ccc</i>")}, {92}},
+         1},
+        {"one line of 79 letters in two rows of two lines",
+         37,
          u8("aaaaaaaaa bbbbbbbbb ccccccccc ddddddddd eeeeeeeee fffffffff ggggggggg hhhhhhhhh"),
          {K::Divided,
           1,
           {u8("aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd "), u8("eeeeeeeee fffffffff|ggggggggg hhhhhhhhh")},
           {50}},
-         3},  // both parts broken, and the division
+         3}, // both parts broken, and the division
         {"one long line without a place to cut stays", 37, Chars('x', 80), {}},
-        {"italics of three rows closed in each row; the ratios pass the whole", 37,
+        {"italics of three rows closed in each row; the ratios pass the whole",
+         37,
          u8("<i>Rövid|") + Chars('x', 21) + u8(" ") + Chars('y', 23) + u8("|vége</i>"),
          {K::Divided,
           3,
-          {u8("<i>Rövid</i>"), u8("<i>") + Chars('x', 21) + u8("|") + Chars('y', 23) + u8("</i>"),
-           u8("<i>vége</i>")},
+          {u8("<i>Rövid</i>"), u8("<i>") + Chars('x', 21) + u8("|") + Chars('y', 23) + u8("</i>"), u8("<i>vége</i>")},
           {19, 82}},
          1},
-        {"two lines whose long line cannot be broken are still divided, not counted", 37,
-         u8("Rövid|") + Chars('x', 45), {K::Divided, 2, {u8("Rövid"), Chars('x', 45)}, {9}}, 0},
-        {"three lines whose long line cannot be broken are still divided, not counted", 37,
+        {"two lines whose long line cannot be broken are still divided, not counted",
+         37,
+         u8("Rövid|") + Chars('x', 45),
+         {K::Divided, 2, {u8("Rövid"), Chars('x', 45)}, {9}},
+         0},
+        {"three lines whose long line cannot be broken are still divided, not counted",
+         37,
          u8("Rövid|") + Chars('x', 45) + u8("|vége"),
-         {K::Divided, 3, {u8("Rövid"), Chars('x', 45), u8("vége")}, {8, 80}}, 0},
-        {"two long lines both broken count the row once", 37,
+         {K::Divided, 3, {u8("Rövid"), Chars('x', 45), u8("vége")}, {8, 80}},
+         0},
+        {"two long lines both broken count the row once",
+         37,
          Chars('a', 24) + u8(", ") + Chars('b', 24) + u8("|") + Chars('c', 24) + u8(", ") + Chars('d', 24),
          {K::Divided,
           2,
@@ -248,24 +283,43 @@ TEST(AggressiveLineBreak, DividesRowsAndListsEveryChange)
     EXPECT_EQ(run.counts, (LineBreakCounts{4, 0, 1}));
     EXPECT_EQ(run.changedRows, 3);
     EXPECT_EQ(Dump(rows), (std::vector<std::string>{
-        "00:00:10,000-00:00:12,000 aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd ",
-        "00:00:12,000-00:00:14,000 eeeeeeeee fffffffff|ggggggggg hhhhhhhhh",
-        "00:00:15,000-00:00:16,000 Rövid",
-        "00:00:01,000-00:00:02,500 -Szia, hogy vagy?|-Jól, köszönöm szépen.",
-        "00:00:02,500-00:00:03,000 -Akkor jó.",
-        "00:00:20,000-00:00:21,000 aaaaaaaaaaaaaaaaaaaaaaaa,|bbbbbbbbbbbbbbbbbbbbbbbb",
-    }));
+                              "00:00:10,000-00:00:12,000 aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd ",
+                              "00:00:12,000-00:00:14,000 eeeeeeeee fffffffff|ggggggggg hhhhhhhhh",
+                              "00:00:15,000-00:00:16,000 Rövid",
+                              "00:00:01,000-00:00:02,500 -Szia, hogy vagy?|-Jól, köszönöm szépen.",
+                              "00:00:02,500-00:00:03,000 -Akkor jó.",
+                              "00:00:20,000-00:00:21,000 aaaaaaaaaaaaaaaaaaaaaaaa,|bbbbbbbbbbbbbbbbbbbbbbbb",
+                          }));
     const QStringList expected = {
-        QString(), u8("Javítás jellege: 1 soros"), u8("Melyik sorban volt: 1"), u8("Miből:"),
-        u8("00:00:10,000-->00:00:14,000"), kLong79, u8("Mire:"),
-        u8("00:00:10,000-->00:00:12,000"), u8("aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd "),
-        u8("00:00:12,000-->00:00:14,000"), u8("eeeeeeeee fffffffff|ggggggggg hhhhhhhhh"),
-        QString(), u8("Javítás jellege: 3 soros"), u8("Melyik sorban volt: 4"), u8("Miből:"),
-        u8("00:00:01,000-->00:00:03,000"), kDialogue, u8("Mire:"),
-        u8("00:00:01,000-->00:00:02,500"), u8("-Szia, hogy vagy?|-Jól, köszönöm szépen."),
-        u8("00:00:02,500-->00:00:03,000"), u8("-Akkor jó."),
-        QString(), u8("Javítás jellege: 1 soros"), u8("Melyik sorban volt: 6"), u8("Miből:"),
-        Chars('a', 24) + u8(", ") + Chars('b', 24), u8("Mire:"), Chars('a', 24) + u8(",|") + Chars('b', 24),
+        QString(),
+        u8("Javítás jellege: 1 soros"),
+        u8("Melyik sorban volt: 1"),
+        u8("Miből:"),
+        u8("00:00:10,000-->00:00:14,000"),
+        kLong79,
+        u8("Mire:"),
+        u8("00:00:10,000-->00:00:12,000"),
+        u8("aaaaaaaaa bbbbbbbbb|ccccccccc ddddddddd "),
+        u8("00:00:12,000-->00:00:14,000"),
+        u8("eeeeeeeee fffffffff|ggggggggg hhhhhhhhh"),
+        QString(),
+        u8("Javítás jellege: 3 soros"),
+        u8("Melyik sorban volt: 4"),
+        u8("Miből:"),
+        u8("00:00:01,000-->00:00:03,000"),
+        kDialogue,
+        u8("Mire:"),
+        u8("00:00:01,000-->00:00:02,500"),
+        u8("-Szia, hogy vagy?|-Jól, köszönöm szépen."),
+        u8("00:00:02,500-->00:00:03,000"),
+        u8("-Akkor jó."),
+        QString(),
+        u8("Javítás jellege: 1 soros"),
+        u8("Melyik sorban volt: 6"),
+        u8("Miből:"),
+        Chars('a', 24) + u8(", ") + Chars('b', 24),
+        u8("Mire:"),
+        Chars('a', 24) + u8(",|") + Chars('b', 24),
     };
     EXPECT_EQ(run.entries, expected);
     EXPECT_EQ(rows.counters, CountMarks(rows.table));
@@ -273,8 +327,7 @@ TEST(AggressiveLineBreak, DividesRowsAndListsEveryChange)
     EXPECT_EQ(rows.counters.longLineRows, 0);
 
     // Each change can be taken back, the last first.
-    while (rows.table.undoLastChange()) {
-    }
+    while (rows.table.undoLastChange()) {}
     EXPECT_EQ(Dump(rows), original);
 }
 
@@ -290,9 +343,8 @@ TEST(AggressiveLineBreak, DividedRowWithoutABrokenLineIsNotCounted)
     EXPECT_EQ(rows.table.totalRowCount(), 3);
     EXPECT_FALSE(run.entries.isEmpty());
     // Changed rows are never reported as nothing found.
-    EXPECT_EQ(LineBreakSummary(run),
-              u8("Ennyi sort módosítottam: \nEgysoros: 0\nKétsoros: 0\nHáromsoros: 0\n"
-                 "További információ a Lista gomb alatt!"));
+    EXPECT_EQ(LineBreakSummary(run), u8("Ennyi sort módosítottam: \nEgysoros: 0\nKétsoros: 0\nHáromsoros: 0\n"
+                                        "További információ a Lista gomb alatt!"));
 }
 
 TEST(AggressiveLineBreak, RowsThatCannotBeDividedStay)

@@ -30,12 +30,11 @@ TEST(LoggedEdits, EachPrimitiveChangesLogsCountsAndStores)
         {"trim line break", [](QString& s, CleanupRun& r) { DeleteRangeTrimLogged(s, 3, 4, r); }, "Egy...|ketto",
          "Egyketto"},
         {"range past the end", [](QString& s, CleanupRun& r) { DeleteRangeLogged(s, 9, 3, r); }, "abcdef", "ab"},
-        {"replace and blank", [](QString& s, CleanupRun& r) { ReplaceCharAddSpaceLogged(s, u'.', 3, r); },
-         "Mr Smith", "Mr. Smith"},
+        {"replace and blank", [](QString& s, CleanupRun& r) { ReplaceCharAddSpaceLogged(s, u'.', 3, r); }, "Mr Smith",
+         "Mr. Smith"},
         {"replace range", [](QString& s, CleanupRun& r) { ReplaceRangeLogged(s, u"...", 2, 4, r); }, "Egy--ketto",
          "Egy...ketto"},
-        {"insert at the end", [](QString& s, CleanupRun& r) { ReplaceRangeLogged(s, u".", 0, 6, r); }, "Na..",
-         "Na..."},
+        {"insert at the end", [](QString& s, CleanupRun& r) { ReplaceRangeLogged(s, u".", 0, 6, r); }, "Na..", "Na..."},
         {"insert blank", [](QString& s, CleanupRun& r) { InsertSpaceLogged(s, 4, r); }, "Jo...nap", "Jo. ..nap"},
         {"char and blank", [](QString& s, CleanupRun& r) { DeleteCharAndBlankLogged(s, 1, r); }, ", de", "de"},
         {"letter and the break before it", [](QString& s, CleanupRun& r) { DeleteCharAndBlankLogged(s, 6, r); },
@@ -68,8 +67,7 @@ TEST(LoggedEdits, DeletedRowAndBreakHaveTheirOwnLines)
 
     outcome = ApplyRule([](QString& s, CleanupRun& r) { BreakAtPosition(4, s, r); }, "Egy ketto");
     EXPECT_EQ(outcome.text, "Egy|ketto");
-    EXPECT_EQ(outcome.lines,
-              (QStringList{"", "Melyik sorban volt: 7", "Miből: Egy ketto", "Mire  : Egy|ketto"}));
+    EXPECT_EQ(outcome.lines, (QStringList{"", "Melyik sorban volt: 7", "Miből: Egy ketto", "Mire  : Egy|ketto"}));
 }
 
 TEST(LoggedEdits, BlankAfterMark)

@@ -41,7 +41,10 @@ Result Check(const QStringList& seconds, OverlapOptions options)
     return run;
 }
 
-OverlapOptions CheckOnly() { return {}; }
+OverlapOptions CheckOnly()
+{
+    return {};
+}
 OverlapOptions RepairMode()
 {
     OverlapOptions options;
@@ -56,11 +59,9 @@ TEST(Overlap, TouchingRows)
     EXPECT_EQ(check.outcome.overlaps, 1);
     EXPECT_EQ(check.times, Rows(rows));
     EXPECT_EQ(check.lines, (QStringList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:02,000",
-                                        "Sor száma: 2      Érték: 00:00:02,000-->00:00:03,000",
-                                        "Átfedés"}));
-    EXPECT_EQ(SummarizeOverlaps(check.outcome).text,
-              "Ennyi átfedést/hibát találtam összesen: 1/0\r\n"
-              "További információt a \"Lista\" gomb alatt találsz!");
+                                        "Sor száma: 2      Érték: 00:00:02,000-->00:00:03,000", "Átfedés"}));
+    EXPECT_EQ(SummarizeOverlaps(check.outcome).text, "Ennyi átfedést/hibát találtam összesen: 1/0\r\n"
+                                                     "További információt a \"Lista\" gomb alatt találsz!");
     EXPECT_TRUE(SummarizeOverlaps(check.outcome).listEnabled);
 
     OverlapOptions onlyErrors = CheckOnly();
@@ -85,17 +86,32 @@ TEST(Overlap, EachCaseOfTheComparison)
         QStringList rows;
         OverlapOptions options;
         int overlaps, lowerStarts;
-        QStringList times;      // after the run; empty: unchanged
-        QString lastLine;       // of the list; empty: no list
+        QStringList times; // after the run; empty: unchanged
+        QString lastLine;  // of the list; empty: no list
     } cases[] = {
-        {"lower start, check", {"1-3", "2-4"}, CheckOnly(), 0, 1, {},
+        {"lower start, check",
+         {"1-3", "2-4"},
+         CheckOnly(),
+         0,
+         1,
+         {},
          "A 2. sor kezdő értéke kisebb, mint az 1. sor befejező értéke!"},
         {"lower start, repair", {"1-3", "2-4"}, RepairMode(), 1, 0, Rows({"1-3", "3.001-4"}), "Javítás"},
         {"lower start ending before its start", {"1-3", "2-1.5"}, CheckOnly(), 0, 0, {}, ""},
         {"lower start ending at its start", {"1-3", "2-2"}, RepairMode(), 0, 0, {}, ""},
-        {"start after end, check", {"1-2", "5-4"}, CheckOnly(), 1, 0, {},
+        {"start after end, check",
+         {"1-2", "5-4"},
+         CheckOnly(),
+         1,
+         0,
+         {},
          "A 2. sor kezdő értéke nagyobb, mint a befejező értéke!"},
-        {"start after end, repair", {"1-2", "5-4"}, RepairMode(), 1, 0, {},
+        {"start after end, repair",
+         {"1-2", "5-4"},
+         RepairMode(),
+         1,
+         0,
+         {},
          "A 2. sor kezdő értéke nagyobb, mint a befejező értéke!"},
         {"apart", {"1-2", "3-4", "4.5-6"}, RepairMode(), 0, 0, {}, ""},
         {"one row", {"1-1.2"}, RepairMode(), 0, 0, {}, ""},
@@ -117,8 +133,7 @@ TEST(Overlap, ARepairPastTheEndIsListed)
     const Result run = Check({"1-3", "2-2.5"}, RepairMode());
     EXPECT_EQ(run.times, Rows({"1-3", "3.001-2.5"}));
     EXPECT_EQ(run.lines, (QStringList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:03,000",
-                                      "Sor száma: 2      Érték: 00:00:03,001-->00:00:02,500",
-                                      "Javítás",
+                                      "Sor száma: 2      Érték: 00:00:03,001-->00:00:02,500", "Javítás",
                                       "A 2. sor kezdő értéke nagyobb, mint a befejező értéke!"}));
 }
 
@@ -204,11 +219,10 @@ TEST(Overlap, CheckOnlyRepairsNothingButLengthens)
 
 TEST(Overlap, Statistics)
 {
-    const Result run = Check({"0-0", "1-0.5", "2-2.1", "3-3.249", "4-4.25", "5-5.499", "6-6.5", "7-7.248"},
-                          CheckOnly());
+    const Result run =
+        Check({"0-0", "1-0.5", "2-2.1", "3-3.249", "4-4.25", "5-5.499", "6-6.5", "7-7.248"}, CheckOnly());
     EXPECT_EQ(run.outcome.statistics, (OverlapStatistics{2, 2, 2}));
-    EXPECT_EQ(StatisticsText(run.outcome.statistics),
-              "0 mp alatt: 2\r\n0 - 0.249 mp: 2\r\n0.250 - 0.499 mp: 2");
+    EXPECT_EQ(StatisticsText(run.outcome.statistics), "0 mp alatt: 2\r\n0 - 0.249 mp: 2\r\n0.250 - 0.499 mp: 2");
     OverlapOptions none = CheckOnly();
     none.statistics = false;
     EXPECT_EQ(Check({"0-0", "1-1.1"}, none).outcome.statistics, OverlapStatistics{});
@@ -262,8 +276,7 @@ TEST(Overlap, RowsWithoutTimesArePassedOver)
     // A short row lengthened to 0.5 s moves the next row with times.
     FillTimes(table, {"00:00:01,000-00:00:01,200", "-", "00:00:01,300-00:00:03,000"});
     CheckOverlaps(table, TimeMode::Time, repair);
-    EXPECT_EQ(Times(table.table),
-              (QStringList{"00:00:01,000-00:00:01,500", "-", "00:00:01,501-00:00:03,000"}));
+    EXPECT_EQ(Times(table.table), (QStringList{"00:00:01,000-00:00:01,500", "-", "00:00:01,501-00:00:03,000"}));
 }
 
 } // namespace

@@ -17,7 +17,10 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // --- text lines -----------------------------------------------------------
 
@@ -75,14 +78,8 @@ TEST(MemoTextToBar, DropsCarriageReturnsAndJoinsLines)
         const char* memo;
         const char* text;
     } cases[] = {
-        {"", ""},
-        {"a\r\nb\r\nc", "a|b|c"},
-        {"a\nb", "a|b"},
-        {"a\n", "a|"},
-        {"\r", ""},
-        {"a\r\rb", "ab"},
-        {"\n\nx", "||x"},
-        {"no break", "no break"},
+        {"", ""},   {"a\r\nb\r\nc", "a|b|c"}, {"a\nb", "a|b"},  {"a\n", "a|"},
+        {"\r", ""}, {"a\r\rb", "ab"},         {"\n\nx", "||x"}, {"no break", "no break"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.memo);
@@ -135,10 +132,10 @@ TEST(ComputeDifference, ByNotation)
         {"Idő", "1", "2", "1", "2", unchanged},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.notation) + " " + c.storedStart + " " + c.storedEnd + " / " +
-                     c.editStart + " " + c.editEnd);
-        const Difference got = ComputeDifference(u8(c.notation), u8(c.storedStart),
-                                                 u8(c.storedEnd), u8(c.editStart), u8(c.editEnd));
+        SCOPED_TRACE(std::string(c.notation) + " " + c.storedStart + " " + c.storedEnd + " / " + c.editStart + " "
+                     + c.editEnd);
+        const Difference got =
+            ComputeDifference(u8(c.notation), u8(c.storedStart), u8(c.storedEnd), u8(c.editStart), u8(c.editEnd));
         EXPECT_EQ(int(got.show), int(c.expect.show));
         EXPECT_EQ(got.text, c.expect.text);
         EXPECT_EQ(got.negative, c.expect.negative);
@@ -195,8 +192,8 @@ TEST(ValueEditKeyDown, ArrowsWithShiftAndGuardedDelete)
         {E::Befejezes, Qt::Key_Home, 0, true, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(int(c.edit)) + " key " + std::to_string(c.key) + " caret " +
-                     std::to_string(c.caret) + (c.time ? " Time" : " Frame"));
+        SCOPED_TRACE(std::to_string(int(c.edit)) + " key " + std::to_string(c.key) + " caret " + std::to_string(c.caret)
+                     + (c.time ? " Time" : " Frame"));
         const KeyDownRule got = ValueEditKeyDown(c.edit, c.key, false, c.caret, c.time);
         EXPECT_EQ(got.swallow, c.swallow);
         EXPECT_EQ(got.enableBertek, c.bertek);
@@ -243,8 +240,8 @@ TEST(ValueEditKeyPress, FilterRestoreAndValueButton)
         {E::Emodositas, esc, 0, true, esc, false, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(int(c.edit)) + " key " + std::to_string(c.key.unicode()) +
-                     " caret " + std::to_string(c.caret) + (c.time ? " Time" : " Frame"));
+        SCOPED_TRACE(std::to_string(int(c.edit)) + " key " + std::to_string(c.key.unicode()) + " caret "
+                     + std::to_string(c.caret) + (c.time ? " Time" : " Frame"));
         const KeyPressRule got = ValueEditKeyPress(c.edit, c.key, c.caret, c.time);
         EXPECT_EQ(got.key, c.expectKey);
         EXPECT_EQ(got.restoreStored, c.restore);
@@ -260,10 +257,7 @@ TEST(CompleteTimeText, ElevenCharactersGetAThirdMillisecondDigit)
         const char* typed;
         const char* completed;
     } cases[] = {
-        {"00:00:01,23", "00:00:01,230"},
-        {"00:00:01,234", "00:00:01,234"},
-        {"00:00:01,2", "00:00:01,2"},
-        {"", ""},
+        {"00:00:01,23", "00:00:01,230"}, {"00:00:01,234", "00:00:01,234"}, {"00:00:01,2", "00:00:01,2"}, {"", ""},
         {"abcdefghijk", "abcdefghijk0"},
     };
     for (const auto& c : cases)
@@ -276,7 +270,7 @@ TEST(KezdesEnterPressed, CompletesAndCopiesALaterStart)
         const char* kezdes;
         const char* befejezes;
         const char* expectKezdes;
-        const char* copied; // nullptr: the end stays
+        const char* copied;  // nullptr: the end stays
         const char* refusal; // first line of the message, nullptr: none
     };
     const Case cases[] = {
@@ -324,7 +318,7 @@ TEST(PanelLogic, CodePageSplitKeepsWhatTheFileCanHold)
         {"a ő 漢 € ✓", "a ő  € ", "漢✓"},
         {"Árvíztűrő „tükör” – …", "Árvíztűrő „tükör” – …", ""},
         {"漢漢x漢", "x", "漢"},
-        {"a😀b", "ab", "😀"},  // a surrogate pair goes whole
+        {"a😀b", "ab", "😀"}, // a surrogate pair goes whole
         {"tab\tand\nline", "tab\tand\nline", ""},
         {"", "", ""},
     };
@@ -360,10 +354,8 @@ TEST(PanelLogic, PastedValuesKeepOnlyWhatTheKeyFilterTakes)
         const char* kept;
     };
     const Case cases[] = {
-        {"ab:cd", true, ":"},
-        {" 01:02:03,456\n", true, "01:02:03,456"},
-        {"12:34", false, "1234"},
-        {"-5.0", false, "50"},
+        {"ab:cd", true, ":"},     {" 01:02:03,456\n", true, "01:02:03,456"},
+        {"12:34", false, "1234"}, {"-5.0", false, "50"},
         {"\b1", true, "1"},
     };
     for (const Case& c : cases) {

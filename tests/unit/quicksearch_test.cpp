@@ -10,7 +10,10 @@
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 void Fill(SubtitleRows& rows, const std::vector<const char*>& texts)
 {
@@ -33,10 +36,10 @@ TEST(QuickSearch, FindsTheNextRowAfterTheCurrent)
     struct Case {
         const char* name;
         std::vector<const char*> texts;
-        int from;  // record number
+        int from; // record number
         const char* query;
         bool ignoreBreaks;
-        int want;  // stored row, -1 none
+        int want; // stored row, -1 none
     };
     const Case cases[] = {
         {"plain", {"egy", "kettő", "három"}, 1, "három", false, 2},
@@ -122,7 +125,7 @@ TEST(QuickSearch, SelectionStart)
     const Case cases[] = {
         {"Egy kis szó", "KIS", 4},
         {"első|második sor", "második", 5},
-        {"ŐSZ", "ősz", -1},  // found only through the folding: no selection
+        {"ŐSZ", "ősz", -1}, // found only through the folding: no selection
         {"abc", "", -1},
     };
     for (const Case& c : cases) {

@@ -21,8 +21,12 @@ QStringList NumberProblem(int row, const QString& timing)
 
 QStringList BlankProblem(int row, const QString& fixed)
 {
-    return {QStringLiteral("Hiba oka: sor elején space van->törölve a space"), kRowLine + QString::number(row),
-            QStringLiteral("A hibás sor:"), QStringLiteral(" ") + fixed, QStringLiteral("Új sor:"), fixed};
+    return {QStringLiteral("Hiba oka: sor elején space van->törölve a space"),
+            kRowLine + QString::number(row),
+            QStringLiteral("A hibás sor:"),
+            QStringLiteral(" ") + fixed,
+            QStringLiteral("Új sor:"),
+            fixed};
 }
 
 QStringList TimeProblem(int row, const QString& read, const QString& fixed)
@@ -46,41 +50,50 @@ const QString k4 = QStringLiteral("00:00:04,000");
 std::vector<FixtureCase> FixtureCases()
 {
     return {
-        {"time_plain.srt", FormatCode::Time,
+        {"time_plain.srt",
+         FormatCode::Time,
          {{k1, "00:00:02,500", "Árvíztűrő tükörfúrógép|őrült ütő"},
           {k3, k4, "<i>Második</i>"},
           {"00:00:05,000", "00:00:06,000", "Harmadik"}},
          {}},
-        {"time_missing_number.srt", FormatCode::Time,
+        {"time_missing_number.srt",
+         FormatCode::Time,
          {{k1, k2, "Egy"}, {k3, k4, "Kettő"}},
          {NumberProblem(2, "00:00:03,000 --> 00:00:04,000")}},
         // The second timing line closes the first entry: nothing is reported.
         {"time_no_blank_no_number.srt", FormatCode::Time, {{k1, k2, "Egy"}, {k3, k4, "Kettő"}}, {}},
         // The number's blank line loses no text, and the start is not compared
         // with the previous end.
-        {"time_number_then_blank.srt", FormatCode::Time,
+        {"time_number_then_blank.srt",
+         FormatCode::Time,
          {{"00:00:05,000", "00:00:06,000", "Egy"}, {k3, k4, "Kettő"}},
          {NumberProblem(2, "00:00:03,000 --> 00:00:04,000")}},
-        {"time_inner_blank.srt", FormatCode::Time,
+        {"time_inner_blank.srt",
+         FormatCode::Time,
          {{k1, k2, "a||b"}, {k3, k4, "|c"}},
          {{QStringLiteral("Hiba oka: sorelválasztó probléma"), kRowLine + "2", QStringLiteral("A sor: |c")}}},
-        {"time_leading_blank.srt", FormatCode::Time,
+        {"time_leading_blank.srt",
+         FormatCode::Time,
          {{k1, k2, "Egy"}, {k3, k4, " Kettő"}},
          {BlankProblem(1, "Egy"), BlankProblem(2, " Kettő")}},
-        {"time_bad_order.srt", FormatCode::Time,
-         {{"00:00:05,000", k4, "Egy"}, {"00:00:04,500", "00:00:06,000", "Kettő"},
+        {"time_bad_order.srt",
+         FormatCode::Time,
+         {{"00:00:05,000", k4, "Egy"},
+          {"00:00:04,500", "00:00:06,000", "Kettő"},
           {"00:00:05,000", "00:00:07,000", "Három"}},
          {{QStringLiteral("Hiba oka: a kezdő idő nagyobb mint a befejező idő"), kRowLine + "1",
            QStringLiteral("A hibás sor: 00:00:05,000 --> 00:00:04,000")},
           {QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
            QStringLiteral("A/Az 2. sor Befejező ideje: 00:00:06,000"),
            QStringLiteral("A/Az 3. sor Kezdő ideje:     00:00:05,000")}}},
-        {"time_75_minutes.srt", FormatCode::Time,
+        {"time_75_minutes.srt",
+         FormatCode::Time,
          {{"01:15:00,000", "01:15:02,000", "Egy"}},
          {TimeProblem(1, "00:75:00,000", "01:15:00,000"), TimeProblem(1, "00:75:02,000", "01:15:02,000")}},
         // A bad timing line becomes the row's first text line; its times are
         // the last end read (zero at the start).
-        {"time_bad_timing_first.srt", FormatCode::Time,
+        {"time_bad_timing_first.srt",
+         FormatCode::Time,
          {{"00:00:00,000", "00:00:00,000", "0:00:01,000 --> 0:00:02,000|Egy"}, {k3, k4, "Kettő"}},
          {{QStringLiteral("Hiba oka: számformátumhiba"), kRowLine + "1",
            QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: "
@@ -92,10 +105,12 @@ std::vector<FixtureCase> FixtureCases()
         {"time_colon_ms.srt", FormatCode::Time, {{k1, "00:00:02,500", "Egy"}}, {}},
         {"time_bom.srt", FormatCode::Time, {{k1, k2, "Egy"}, {k3, k4, "Kettő"}}, {}},
         {"time_blank_spaces.srt", FormatCode::Time, {{k1, k2, "Egy két,|három "}, {k3, k4, "Kettő"}}, {}},
-        {"frame_basic.sub", FormatCode::Frame,
+        {"frame_basic.sub",
+         FormatCode::Frame,
          {{"10", "20", "Első|sor"}, {"30", "40", "Második"}, {"50", "60", ""}, {"70", "", ""}, {"", "", ""}},
          {}},
-        {"subviewer_basic.sub", FormatCode::SubViewer,
+        {"subviewer_basic.sub",
+         FormatCode::SubViewer,
          {{"00:00:01,500", "00:00:03,000", "Egy|Kettő"}, {"00:01:02,340", "00:01:04,000", "Három"}},
          {}},
         {"not_subtitle.txt", FormatCode::None, {}, {}},
@@ -277,7 +292,8 @@ TEST(Reader, StrayNumbersKeepEveryText)
         {"a number without an entry, then the next entry",
          "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\n3\n00:00:03,000 --> 00:00:04,000\nKettő\n",
          {{k1, k2, "Egy"}, {k3, k4, "Kettő"}}},
-        {"text before any timing line", "1\n\nárva\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n",
+        {"text before any timing line",
+         "1\n\nárva\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n",
          {{"", "", "||árva"}, {k3, k4, "Kettő"}}},
     };
     for (const Case& c : cases) {
@@ -320,7 +336,8 @@ TEST(Reader, StrayTextGetsItsOwnRowAndIsListed)
          "1\n00:00:01,000 --> 00:00:02,000\nEgy\n\n2\n\nstray\n\n00:00:03,000 --> 00:00:04,000\nHarom\n",
          {{k1, k2, "Egy"}, {"", "", "||stray"}, {k3, k4, "Harom"}},
          {StrayTextProblem(2, "||stray"), NumberProblem(3, "00:00:03,000 --> 00:00:04,000")}},
-        {"text before any timing line", "1\n\nárva\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n",
+        {"text before any timing line",
+         "1\n\nárva\n\n2\n00:00:03,000 --> 00:00:04,000\nKettő\n",
          {{"", "", "||árva"}, {k3, k4, "Kettő"}},
          {StrayTextProblem(1, "||árva")}},
         // A row without times is passed over: the row after it is compared
@@ -370,16 +387,22 @@ TEST(Reader, CharactersOutsideTheCodePageAreListed)
         std::vector<QStringList> problems;
     } cases[] = {
         {"time-based",
-         "\xEF\xBB\xBF" "1\n00:00:01,000 --> 00:00:02,000\na \xC5\x91 \xE6\xBC\xA2 \xE2\x82\xAC \xE2\x9C\x93\n\n"
+         "\xEF\xBB\xBF"
+         "1\n00:00:01,000 --> 00:00:02,000\na \xC5\x91 \xE6\xBC\xA2 \xE2\x82\xAC \xE2\x9C\x93\n\n"
          "2\n00:00:03,000 --> 00:00:04,000\nKett\xC5\x91\n\n"
          "3\n00:00:05,000 --> 00:00:06,000\n\xF0\x9F\x98\x80\n",
-         {{k1, k2, QStringLiteral("a ő 漢 € ✓")}, {k3, k4, QStringLiteral("Kettő")},
+         {{k1, k2, QStringLiteral("a ő 漢 € ✓")},
+          {k3, k4, QStringLiteral("Kettő")},
           {"00:00:05,000", "00:00:06,000", QString::fromUtf8("\xF0\x9F\x98\x80")}},
          {problem(1, QStringLiteral("漢 ✓")), problem(3, QString::fromUtf8("\xF0\x9F\x98\x80"))}},
-        {"frame-based values", "\xEF\xBB\xBF{1}{2\xE2\x9C\x93}a\n",
-         {{"1", QStringLiteral("2✓"), "a"}}, {problem(1, QStringLiteral("✓"))}},
-        {"a code-page file has none", "1\n00:00:01,000 --> 00:00:02,000\nKett\xF5\n",
-         {{k1, k2, QStringLiteral("Kettő")}}, {}},
+        {"frame-based values",
+         "\xEF\xBB\xBF{1}{2\xE2\x9C\x93}a\n",
+         {{"1", QStringLiteral("2✓"), "a"}},
+         {problem(1, QStringLiteral("✓"))}},
+        {"a code-page file has none",
+         "1\n00:00:01,000 --> 00:00:02,000\nKett\xF5\n",
+         {{k1, k2, QStringLiteral("Kettő")}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -399,11 +422,12 @@ TEST(Reader, CharactersOutsideTheCodePageInASecondSubtitleAreListed)
     ReadOptions options;
     options.target = SubtitleTarget::Second;
     RecordingSinks sinks;
-    ReadSubtitleData("\xEF\xBB\xBF" "1\nx\nj\xC3\xB3\n\n2\nx\n\xE6\xBC\xA2\n", rows, options, sinks.all());
+    ReadSubtitleData("\xEF\xBB\xBF"
+                     "1\nx\nj\xC3\xB3\n\n2\nx\n\xE6\xBC\xA2\n",
+                     rows, options, sinks.all());
     EXPECT_EQ(rows.table.valueAt(1, kSzoveg2), QStringLiteral("漢"));
     EXPECT_EQ(sinks.problems,
-              (std::vector<QStringList>{{QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
-                                         kRowLine + "2",
+              (std::vector<QStringList>{{QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"), kRowLine + "2",
                                          QStringLiteral("A kódlapban nem szereplő karakterek: 漢")}}));
 }
 
@@ -412,8 +436,7 @@ TEST(Reader, RepairedTimesAreAlwaysTimeTexts)
     SubtitleRows rows;
     RecordingSinks sinks;
     ReadText("1\n99:99:99,999 --> 00:00:61,000\nEgy\n2\nx\n", rows, {}, &sinks);
-    EXPECT_EQ(Rows(rows.table),
-              (std::vector<Row>{{"99:59:59,999", "00:01:01,000", "Egy|2|x"}}));
+    EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{"99:59:59,999", "00:01:01,000", "Egy|2|x"}}));
     ASSERT_EQ(sinks.problems.size(), 3u);
     EXPECT_EQ(sinks.problems[0][3], QStringLiteral("Javított idő:      99:59:59,999"));
 }
@@ -435,7 +458,10 @@ TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
     const SecondCase cases[] = {
         {"time, more entries than rows", three, {"A", "B|b"}, 2, true},
         {"time, as many entries as rows", three + "\n \n", {"A", "B|b", "C"}, 3},
-        {"time, an entry without a blank line before it", "1\nx\nA\n00:00:03,000 --> 00:00:04,000\nB\n", {"A"}, 1,
+        {"time, an entry without a blank line before it",
+         "1\nx\nA\n00:00:03,000 --> 00:00:04,000\nB\n",
+         {"A"},
+         1,
          true},
         {"time, fewer entries than rows", "1\nx\nA\n\n2\nx\n B\n", {"A", "B", "", ""}, 2},
         {"time, a textless entry keeps its row", "1\nx\n\n2\nx\nB\n", {"", "B", "", ""}, 2},
@@ -443,7 +469,10 @@ TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
         {"frame, more entries than rows", "{1}{2}A\n{3}{4}B\n\n{5}{6}C\n", {"A", "B"}, 2, true},
         {"subviewer", "00:00:01.00,00:00:02.00\nA[br]a\n\n00:00:03.00,00:00:04.00\nB\n", {"A|a", "B", ""}, 2},
         {"subviewer, more entries than rows",
-         "00:00:01.00,00:00:02.00\nA\n\n00:00:03.00,00:00:04.00\nB\n", {"A"}, 1, true},
+         "00:00:01.00,00:00:02.00\nA\n\n00:00:03.00,00:00:04.00\nB\n",
+         {"A"},
+         1,
+         true},
         {"nothing readable", "szöveg\n", {"", ""}, 0},
         {"no rows to fill", "{1}{2}A\n", {}, 0, true},
     };
@@ -553,9 +582,9 @@ TEST(Reader, JoinMovesTheSecondFileToTheTypedStart)
     options.join2cd = true;
     options.cd2Start = QStringLiteral("00:10:00,000");
     ReadText("1\n00:00:02,000 --> 00:00:03,500\nA\n\n2\n00:00:05,250 --> 00:00:06,000\nB\n", rows, options);
-    EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{k1, k2, "Első CD"},
-                                                  {"00:10:00,000", "00:10:01,500", "A"},
-                                                  {"00:10:03,250", "00:10:04,000", "B"}}));
+    EXPECT_EQ(Rows(rows.table),
+              (std::vector<Row>{
+                  {k1, k2, "Első CD"}, {"00:10:00,000", "00:10:01,500", "A"}, {"00:10:03,250", "00:10:04,000", "B"}}));
 }
 
 TEST(Reader, JoinComparesTheFirstRowWithTheFirstCdsLastRow)
@@ -567,8 +596,7 @@ TEST(Reader, JoinComparesTheFirstRowWithTheFirstCdsLastRow)
     options.join2cd = true;
     options.cd2Start = QStringLiteral("00:00:01,500");
     RecordingSinks sinks;
-    ReadText("1\n00:00:00,000 --> 00:00:01,000\nA\n\n2\n00:00:05,000 --> 00:00:06,000\nB\n", rows, options,
-             &sinks);
+    ReadText("1\n00:00:00,000 --> 00:00:01,000\nA\n\n2\n00:00:05,000 --> 00:00:06,000\nB\n", rows, options, &sinks);
     ASSERT_EQ(sinks.problems.size(), 1u);
     EXPECT_EQ(sinks.problems[0],
               (QStringList{QStringLiteral("Hiba oka: a kezdő idő kevesebb mint az előző sor befejező ideje"),
@@ -596,7 +624,6 @@ TEST(Reader, JoinRaisesFramesButNeverLowersThem)
     }
 }
 
-
 // A NUL byte is a character of its line like any other: the rest of the line
 // is read, and a save writes it back.
 TEST(Reader, ANulByteKeepsTheRestOfItsLine)
@@ -607,9 +634,14 @@ TEST(Reader, ANulByteKeepsTheRestOfItsLine)
         QByteArray file;
         QString text;
     } cases[] = {
-        {"time-based", "1\r\n00:00:01,000 --> 00:00:02,000\r\nE" + nul + "gy\r\nk" + nul + "et", QStringLiteral("E") + QChar(0) + "gy|k" + QChar(0) + "et"},
+        {"time-based", "1\r\n00:00:01,000 --> 00:00:02,000\r\nE" + nul + "gy\r\nk" + nul + "et",
+         QStringLiteral("E") + QChar(0) + "gy|k" + QChar(0) + "et"},
         {"frame-based", "{1}{2}E" + nul + "gy|" + nul, QStringLiteral("E") + QChar(0) + "gy|" + QChar(0)},
-        {"UTF-8", "\xEF\xBB\xBF" "1\r\n00:00:01,000 --> 00:00:02,000\r\n" + nul + "\xC5\x91", QString(QChar(0)) + u'ő'},
+        {"UTF-8",
+         "\xEF\xBB\xBF"
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\n"
+             + nul + "\xC5\x91",
+         QString(QChar(0)) + u'ő'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

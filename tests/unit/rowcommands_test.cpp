@@ -8,7 +8,10 @@
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 struct Row {
     const char* start;
@@ -42,8 +45,7 @@ std::vector<std::string> Dump(const SubtitleRows& rows)
     std::vector<std::string> out;
     const RowTable& t = rows.table;
     for (int row = 0; row < t.totalRowCount(); ++row) {
-        QString line = t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' '
-            + t.valueAt(row, kSzoveg);
+        QString line = t.valueAt(row, kKezdes) + u'-' + t.valueAt(row, kBefejezes) + u' ' + t.valueAt(row, kSzoveg);
         if (!t.valueAt(row, kSzoveg2).isEmpty())
             line += QStringLiteral(" [") + t.valueAt(row, kSzoveg2) + u']';
         out.push_back(line.toStdString());
@@ -91,12 +93,12 @@ TEST(NewRowTimes, After)
     const Case cases[] = {
         {"Time", "00:00:05,000", true, {"00:00:05,000", "00:00:06,000"}},
         {"Time", "", true, {"", "00:00:01,000"}},
-        {"Time", "23:59:59,500", true, {"23:59:59,500", "24:00:00,000"}},  // clamped to the day
+        {"Time", "23:59:59,500", true, {"23:59:59,500", "24:00:00,000"}}, // clamped to the day
         {"Time", "25:00:00,000", true, {"25:00:00,000", "24:00:00,000"}},
-        {"Time", "00:0x:05,000", true, {"", ""}},                          // unreadable: nothing
+        {"Time", "00:0x:05,000", true, {"", ""}}, // unreadable: nothing
         {"Time", "00:00:05,000", false, {"00:00:05,000", "00:00:05,000"}},
         {"Frame", "250", true, {"250", "260"}},
-        {"Frame", "999995", true, {"999995", "999999"}},  // never past the last frame
+        {"Frame", "999995", true, {"999995", "999999"}}, // never past the last frame
         {"Frame", "", true, {"", ""}},
         {"Frame", "12a", true, {"", ""}},
         {"Frame", "250", false, {"250", "250"}},
@@ -168,7 +170,7 @@ TEST(InsertRow, BeforeAndAfterTheCurrentRow)
             InsertRowBefore(rows, u"Frame", c.emptyRow);
         EXPECT_EQ(Dump(rows), c.want);
         EXPECT_EQ(rows.table.recNo(), c.wantRecNo);
-        EXPECT_EQ(rows.table.changeCount(), 1);  // one undo takes the row back
+        EXPECT_EQ(rows.table.changeCount(), 1); // one undo takes the row back
         rows.table.undoLastChange();
         EXPECT_EQ(Dump(rows), (std::vector<std::string>{"10-20 a", "35-40 b", "50-60 c"}));
     }
@@ -191,10 +193,8 @@ TEST(DeleteRow, MarksCountersAndSecondTexts)
 {
     const QString longLine(40, u'x');
     const std::string longText = longLine.toStdString();
-    const std::vector<Row> given = {{"1", "2", "a", "A"},
-                                    {"3", "4", longText.c_str(), "B"},
-                                    {"5", "6", "c|d|e", "C"},
-                                    {"7", "8", "f", ""}};
+    const std::vector<Row> given = {
+        {"1", "2", "a", "A"}, {"3", "4", longText.c_str(), "B"}, {"5", "6", "c|d|e", "C"}, {"7", "8", "f", ""}};
     struct Case {
         int current;
         int wantSecondRows;
@@ -240,10 +240,20 @@ TEST(SplitPrevRowTime, MovesTheBoundary)
         {1, 2, 2, pair, true, {"00:00:10,000-00:00:11,500 a", "00:00:11,500-00:00:15,000 b"}, 2},
         {2, 3, 2, pair, true, {"00:00:10,000-00:00:12,000 a", "00:00:12,000-00:00:15,000 b"}, 2},
         // Thirds of 1 s are cut to the millisecond, never rounded.
-        {1, 3, 2, {{"00:00:10,000", "00:00:11,000"}, {"00:00:11,000", "00:00:12,000"}}, true,
-         {"00:00:10,000-00:00:10,333 ", "00:00:10,333-00:00:12,000 "}, 2},
-        {2, 3, 2, {{"00:00:10,000", "00:00:09,000"}, {"1", "2"}}, true,
-         {"00:00:10,000-00:00:09,333 ", "00:00:09,333-2 "}, 2},
+        {1,
+         3,
+         2,
+         {{"00:00:10,000", "00:00:11,000"}, {"00:00:11,000", "00:00:12,000"}},
+         true,
+         {"00:00:10,000-00:00:10,333 ", "00:00:10,333-00:00:12,000 "},
+         2},
+        {2,
+         3,
+         2,
+         {{"00:00:10,000", "00:00:09,000"}, {"1", "2"}},
+         true,
+         {"00:00:10,000-00:00:09,333 ", "00:00:09,333-2 "},
+         2},
         // On the first row the first row's span is divided with the second
         // row, which becomes current.
         {1, 2, 1, pair, true, {"00:00:10,000-00:00:11,500 a", "00:00:11,500-00:00:15,000 b"}, 2},
@@ -251,13 +261,28 @@ TEST(SplitPrevRowTime, MovesTheBoundary)
         // A single row has no row to share its span with.
         {1, 2, 1, {{"00:00:10,000", "00:00:13,000", "a"}}, false, {"00:00:10,000-00:00:13,000 a"}, 1},
         // An empty or unreadable value of the previous row: nothing changes.
-        {1, 2, 2, {{"", "00:00:13,000"}, {"00:00:13,000", "00:00:15,000"}}, false,
-         {"-00:00:13,000 ", "00:00:13,000-00:00:15,000 "}, 2},
-        {1, 2, 2, {{"00:00:10,000", "0:00:13,000"}, {"00:00:13,000", "00:00:15,000"}}, false,
-         {"00:00:10,000-0:00:13,000 ", "00:00:13,000-00:00:15,000 "}, 2},
+        {1,
+         2,
+         2,
+         {{"", "00:00:13,000"}, {"00:00:13,000", "00:00:15,000"}},
+         false,
+         {"-00:00:13,000 ", "00:00:13,000-00:00:15,000 "},
+         2},
+        {1,
+         2,
+         2,
+         {{"00:00:10,000", "0:00:13,000"}, {"00:00:13,000", "00:00:15,000"}},
+         false,
+         {"00:00:10,000-0:00:13,000 ", "00:00:13,000-00:00:15,000 "},
+         2},
         // Past the end of the day: clamped.
-        {1, 2, 2, {{"30:00:00,000", "32:00:00,000"}, {"", ""}}, true,
-         {"30:00:00,000-24:00:00,000 ", "24:00:00,000- "}, 2},
+        {1,
+         2,
+         2,
+         {{"30:00:00,000", "32:00:00,000"}, {"", ""}},
+         true,
+         {"30:00:00,000-24:00:00,000 ", "24:00:00,000- "},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.want.front() + " from row " + std::to_string(c.current));
@@ -303,19 +328,49 @@ TEST(MergeIntoPrevious, JoinsTextsAndKeepsCounts)
         int wantSecondRows;
     };
     const Case cases[] = {
-        {"plain middle", MergeStyle::Plain, {{"1", "2", "a", "A"}, {"3", "4", "b", "B"}, {"5", "6", "c", "C"}}, 2, 3,
-         {"1-4 a|b [A]", "5-6 c [C]"}, 2},
-        {"plain last", MergeStyle::Plain, {{"1", "2", "a"}, {"3", "4", "b"}, {"5", "6", "c"}}, 3, 0,
-         {"1-2 a", "3-6 b|c"}, 0},
-        {"dialogue with italics", MergeStyle::Dialogue, {{"1", "2", "<i>a</i>"}, {"3", "4", "b"}}, 2, 0,
-         {"1-4 <i>- a</i>|- b"}, 0},
-        {"dialogue second italic", MergeStyle::Dialogue, {{"1", "2", "a"}, {"3", "4", "<i>b"}}, 2, 0,
-         {"1-4 - a|<i>- b"}, 0},
-        {"second text beyond the count", MergeStyle::Plain, {{"1", "2", "a", "A"}, {"3", "4", "b"}}, 2, 1,
-         {"1-4 a|b [A]"}, 1},
+        {"plain middle",
+         MergeStyle::Plain,
+         {{"1", "2", "a", "A"}, {"3", "4", "b", "B"}, {"5", "6", "c", "C"}},
+         2,
+         3,
+         {"1-4 a|b [A]", "5-6 c [C]"},
+         2},
+        {"plain last",
+         MergeStyle::Plain,
+         {{"1", "2", "a"}, {"3", "4", "b"}, {"5", "6", "c"}},
+         3,
+         0,
+         {"1-2 a", "3-6 b|c"},
+         0},
+        {"dialogue with italics",
+         MergeStyle::Dialogue,
+         {{"1", "2", "<i>a</i>"}, {"3", "4", "b"}},
+         2,
+         0,
+         {"1-4 <i>- a</i>|- b"},
+         0},
+        {"dialogue second italic",
+         MergeStyle::Dialogue,
+         {{"1", "2", "a"}, {"3", "4", "<i>b"}},
+         2,
+         0,
+         {"1-4 - a|<i>- b"},
+         0},
+        {"second text beyond the count",
+         MergeStyle::Plain,
+         {{"1", "2", "a", "A"}, {"3", "4", "b"}},
+         2,
+         1,
+         {"1-4 a|b [A]"},
+         1},
         // Two halves that make a long row, and three lines: the marks follow.
-        {"marks", MergeStyle::Plain, {{"1", "2", half.c_str()}, {"3", "4", halfAndTwoLines.c_str()}}, 2, 0,
-         {"1-4 " + half + "|" + half + "|z|w"}, 0},
+        {"marks",
+         MergeStyle::Plain,
+         {{"1", "2", half.c_str()}, {"3", "4", halfAndTwoLines.c_str()}},
+         2,
+         0,
+         {"1-4 " + half + "|" + half + "|z|w"},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +382,7 @@ TEST(MergeIntoPrevious, JoinsTextsAndKeepsCounts)
         EXPECT_EQ(rows.table.recNo(), c.current - 1);
         EXPECT_EQ(rows.secondTextRows, c.wantSecondRows);
         ExpectCountersMatchMarks(rows);
-        EXPECT_EQ(rows.table.changeCount(), 2);  // the delete and the post
+        EXPECT_EQ(rows.table.changeCount(), 2); // the delete and the post
     }
 }
 
@@ -340,7 +395,7 @@ TEST(MergeIntoPrevious, MarkedRowsLeaveTheirCounts)
     ASSERT_EQ(rows.counters, (MarkCounters{1, 1}));
     rows.table.moveTo(2);
     MergeIntoPrevious(rows, MergeStyle::Plain);
-    EXPECT_EQ(rows.counters, (MarkCounters{1, 1}));  // the merged row holds both marks now
+    EXPECT_EQ(rows.counters, (MarkCounters{1, 1})); // the merged row holds both marks now
     ExpectCountersMatchMarks(rows);
 }
 
@@ -362,8 +417,8 @@ TEST(JumpTarget, NumbersOnly)
         int want;
     };
     const Case cases[] = {
-        {"5", 120, 5}, {"9999", 120, 120}, {"120", 120, 120}, {"1", 120, 1}, {"0", 120, 0},
-        {"", 120, 0},  {"1a", 120, 0},     {"5", 0, 0},      {"99999999", 3, 3},
+        {"5", 120, 5}, {"9999", 120, 120}, {"120", 120, 120}, {"1", 120, 1},      {"0", 120, 0},
+        {"", 120, 0},  {"1a", 120, 0},     {"5", 0, 0},       {"99999999", 3, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -242,7 +242,12 @@ TEST(RowTableCursor, PendingEditIsPostedBeforeOtherOperations)
         {"moveTo", [](RowTable& t) { t.moveTo(3); }, {"a", "B", "c"}, 1},
         {"append", [](RowTable& t) { t.append(); }, {"a", "B", "c"}, 1},
         {"insert", [](RowTable& t) { t.insert(); }, {"a", "B", "c"}, 1},
-        {"appendRow", [](RowTable& t) { t.appendRow({"", "", "d"}); }, {"a", "B", "c", "d"}, 2},
+        {"appendRow",
+         [](RowTable& t) {
+             t.appendRow({"", "", "d"});
+         },
+         {"a", "B", "c", "d"},
+         2},
         {"setFilter", [](RowTable& t) { t.setFilter(textStartsWith("")); }, {"a", "B", "c"}, 1},
         // The edited row itself goes, after its edit was logged.
         {"deleteRow", [](RowTable& t) { t.deleteRow(); }, {"a", "c"}, 2},
@@ -458,14 +463,26 @@ TEST(RowTableFilter, AHeldRowFollowsInsertsDeletesAndUndo)
              t.setValue(Szoveg, "a0");
              t.post();
          },
-         {"a0", "b1", "a2"}, {"a0", "a2"}, "a0"},
-        {"a row appended", [](RowTable& t) { t.appendRow({"", "", "a9"}); }, {"b1", "a2", "a9"}, {"a2", "a9"}, "a9"},
+         {"a0", "b1", "a2"},
+         {"a0", "a2"},
+         "a0"},
+        {"a row appended",
+         [](RowTable& t) {
+             t.appendRow({"", "", "a9"});
+         },
+         {"b1", "a2", "a9"},
+         {"a2", "a9"},
+         "a9"},
         {"itself deleted", [](RowTable& t) { t.deleteRow(); }, {"a2"}, {"a2"}, "a2"},
         {"its edit undone", [](RowTable& t) { t.undoLastChange(); }, {"a1", "a2"}, {"a1", "a2"}, "a1"},
         {"the filter set again", [](RowTable& t) { t.setFilter(textStartsWith("a")); }, {"b1", "a2"}, {"a2"}, "a2"},
         {"rows inserted in one pass",
-         [](RowTable& t) { t.insertRows({{-1, {"", "", "a0"}}, {1, {"", "", "a3"}}}); },
-         {"a0", "b1", "a2", "a3"}, {"a0", "b1", "a2", "a3"}, "b1"},
+         [](RowTable& t) {
+             t.insertRows({{-1, {"", "", "a0"}}, {1, {"", "", "a3"}}});
+         },
+         {"a0", "b1", "a2", "a3"},
+         {"a0", "b1", "a2", "a3"},
+         "b1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -563,7 +580,11 @@ TEST(RowTableSignals, RowSignalsNameRowsAmongAll)
         std::function<void(RowTable&)> op;
         QStringList events;
     } cases[] = {
-        {"appendRow", [](RowTable& t) { t.appendRow({"", "", "d"}); }, {"inserted 3", "current"}},
+        {"appendRow",
+         [](RowTable& t) {
+             t.appendRow({"", "", "d"});
+         },
+         {"inserted 3", "current"}},
         {"insert and post",
          [](RowTable& t) {
              t.insert();
@@ -639,8 +660,7 @@ TEST(RowTableSignals, ValueChangedNamesBufferFieldsWhileControlsAreEnabled)
     QObject::connect(&t, &RowTable::valueChanged, &context, [&](int field) {
         events << QString("%1=%2 %3").arg(field).arg(t.value(field)).arg(int(t.state()));
     });
-    QObject::connect(&t, &RowTable::rowChanged, &context,
-                     [&](int row) { events << QString("changed %1").arg(row); });
+    QObject::connect(&t, &RowTable::rowChanged, &context, [&](int row) { events << QString("changed %1").arg(row); });
 
     t.setValue(Szoveg, "edited"); // browse: the row goes into edit state first
     t.setValue(Vege, "9");
@@ -655,8 +675,8 @@ TEST(RowTableSignals, ValueChangedNamesBufferFieldsWhileControlsAreEnabled)
     t.cancel();
     const int edit = int(State::Edit);
     const int insert = int(State::Insert);
-    EXPECT_EQ(events, QStringList({QString("2=edited %1").arg(edit), QString("1=9 %1").arg(edit),
-                                   "changed 0", QString("0=7 %1").arg(insert)}));
+    EXPECT_EQ(events, QStringList({QString("2=edited %1").arg(edit), QString("1=9 %1").arg(edit), "changed 0",
+                                   QString("0=7 %1").arg(insert)}));
 }
 
 TEST(RowTableSignals, EditStartedOnlyWhenAStoredRowGoesIntoEdit)
@@ -665,16 +685,15 @@ TEST(RowTableSignals, EditStartedOnlyWhenAStoredRowGoesIntoEdit)
     openTable(t);
     QStringList events;
     QObject context;
-    QObject::connect(&t, &RowTable::editStarted, &context, [&] {
-        events << QString("edit %1 %2").arg(t.currentRow()).arg(t.value(Szoveg));
-    });
+    QObject::connect(&t, &RowTable::editStarted, &context,
+                     [&] { events << QString("edit %1 %2").arg(t.currentRow()).arg(t.value(Szoveg)); });
 
-    t.edit();           // no row: nothing
-    t.append();         // a new row is inserted, not edited
+    t.edit();   // no row: nothing
+    t.append(); // a new row is inserted, not edited
     t.setValue(Szoveg, "a");
     t.post();
-    t.setValue(Szoveg, "b");  // browse: edit state first, value after
-    t.setValue(Szoveg, "c");  // already editing
+    t.setValue(Szoveg, "b"); // browse: edit state first, value after
+    t.setValue(Szoveg, "c"); // already editing
     t.post();
     t.edit();
     t.cancel();
@@ -696,7 +715,11 @@ TEST(RowTableLog, OneEntryPerPostAndDelete)
         std::function<void(RowTable&)> op;
         int changesAfter;
     } steps[] = {
-        {"appendRow", [](RowTable& t) { t.appendRow({"", "", "c"}); }, 1},
+        {"appendRow",
+         [](RowTable& t) {
+             t.appendRow({"", "", "c"});
+         },
+         1},
         {"append and post",
          [](RowTable& t) {
              t.append();
@@ -712,12 +735,14 @@ TEST(RowTableLog, OneEntryPerPostAndDelete)
              t.post();
          },
          3},
-        {"moves", [](RowTable& t) {
+        {"moves",
+         [](RowTable& t) {
              t.next();
              t.last();
              t.prior();
              t.moveTo(1);
-         }, 3},
+         },
+         3},
         {"cancelled edit",
          [](RowTable& t) {
              t.setValue(Szoveg, "no");
@@ -771,7 +796,11 @@ TEST(RowTableLog, UndoTakesBackEachKindOfChange)
              t.post();
          },
          3},
-        {"appendRow", [](RowTable& t) { t.appendRow({"x", "x", "x"}); }, 3},
+        {"appendRow",
+         [](RowTable& t) {
+             t.appendRow({"x", "x", "x"});
+         },
+         3},
         {"delete in the middle",
          [](RowTable& t) {
              t.moveTo(2);
@@ -816,7 +845,9 @@ TEST(RowTableLog, RepeatedUndoWalksBackThroughEveryChange)
             t.first();
             t.deleteRow();
         },
-        [&] { t.appendRow({"", "", "d"}); },
+        [&] {
+            t.appendRow({"", "", "d"});
+        },
         [&] {
             t.moveTo(2);
             t.insert();
@@ -917,10 +948,27 @@ TEST(RowTableLog, LastChangeNamesKindAndRow)
         int row;
     };
     const Step steps[] = {
-        {[&] { t.moveTo(2); t.setValue(Szoveg, "B"); t.post(); }, Kind::Modified, 1},
-        {[&] { t.first(); t.deleteRow(); }, Kind::Deleted, 0},
-        {[&] { t.last(); t.insert(); t.post(); }, Kind::Inserted, 1},
-        {[&] { t.appendRow({"", "", "d"}); }, Kind::Inserted, 3},
+        {[&] {
+             t.moveTo(2);
+             t.setValue(Szoveg, "B");
+             t.post();
+         },
+         Kind::Modified, 1},
+        {[&] {
+             t.first();
+             t.deleteRow();
+         },
+         Kind::Deleted, 0},
+        {[&] {
+             t.last();
+             t.insert();
+             t.post();
+         },
+         Kind::Inserted, 1},
+        {[&] {
+             t.appendRow({"", "", "d"});
+         },
+         Kind::Inserted, 3},
     };
     for (const Step& step : steps) {
         step.change();
@@ -1068,9 +1116,9 @@ TEST(RowTableValues, RowsRemovedAndAddedAnywhereKeepTheirValues)
     RowTable t;
     openTable(t, {"a", "b", "c", "d"});
     t.moveTo(2);
-    t.deleteRow();  // b
+    t.deleteRow(); // b
     t.moveTo(2);
-    t.deleteRow();  // c
+    t.deleteRow(); // c
     t.appendRow({"x"});
     EXPECT_EQ(allValues(t), (std::vector<QStringList>{{"0", "1", "a"}, {"3", "4", "d"}, {"x", "", ""}}));
     t.moveTo(2);
@@ -1083,8 +1131,8 @@ TEST(RowTableValues, RowsRemovedAndAddedAnywhereKeepTheirValues)
     EXPECT_EQ(texts(t), QStringList({"a", "new", "d", "", "w"}));
     while (t.changeCount() > 0)
         t.undoLastChange();
-    EXPECT_EQ(allValues(t), (std::vector<QStringList>{
-                                {"0", "1", "a"}, {"1", "2", "b"}, {"2", "3", "c"}, {"3", "4", "d"}}));
+    EXPECT_EQ(allValues(t),
+              (std::vector<QStringList>{{"0", "1", "a"}, {"1", "2", "b"}, {"2", "3", "c"}, {"3", "4", "d"}}));
 }
 
 // A load adds and sets values without change-log entries; the values of
@@ -1136,8 +1184,7 @@ TEST(RowTableLoad, LoadedValuesAreStoredWithoutLog)
     u.setValue(Szoveg, QStringLiteral("z"));
     u.post();
     EXPECT_EQ(texts(u), (QStringList{"új", "", "", "y", "z"}));
-    while (u.undoLastChange()) {
-    }
+    while (u.undoLastChange()) {}
     EXPECT_EQ(texts(u), (QStringList{}));
     EXPECT_EQ(u.totalRowCount(), 0);
 }
@@ -1332,17 +1379,14 @@ TEST(RowTableValues, InsertRowsInOnePass)
     t.moveTo(2);
     int resets = 0;
     QObject::connect(&t, &RowTable::tableReset, [&resets] { ++resets; });
-    t.insertRows({{-1, {"0", "0", "top"}},
-                  {0, {"1", "1", "a1"}},
-                  {0, {"2", "2", "a2"}},
-                  {2, {"9", "9", "end", "ignored"}}});
+    t.insertRows(
+        {{-1, {"0", "0", "top"}}, {0, {"1", "1", "a1"}}, {0, {"2", "2", "a2"}}, {2, {"9", "9", "end", "ignored"}}});
     EXPECT_EQ(texts(t), (QStringList{"top", "a", "a1", "a2", "b", "c", "end"}));
     EXPECT_EQ(t.value(Szoveg), "b") << "the current row stays current";
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(t.changeCount(), 4);
     // Taken back one by one, the last first, as row-by-row inserts would be.
-    while (t.undoLastChange()) {
-    }
+    while (t.undoLastChange()) {}
     EXPECT_EQ(texts(t), (QStringList{"a", "b", "c"}));
 
     // Into an empty table, and under a filter.

@@ -43,7 +43,10 @@ void openTable(RowTable& t, const QStringList& texts)
     t.first();
 }
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 /// The editor grid's columns.
 std::vector<Column> editorColumns()
@@ -53,8 +56,12 @@ std::vector<Column> editorColumns()
         return t.filtered() ? QString() : QString::number(t.recNoOfRow(row));
     };
     return {
-        {.name = "Sorszam", .title = u8("Sorszám"), .alignment = centred,
-         .titleAlignment = centred, .width = 44, .calculate = recordNumber},
+        {.name = "Sorszam",
+         .title = u8("Sorszám"),
+         .alignment = centred,
+         .titleAlignment = centred,
+         .width = 44,
+         .calculate = recordNumber},
         {.name = "Kezdes", .title = u8("Kezdés"), .titleAlignment = centred},
         {.name = "Befejezes", .title = u8("Befejezés"), .titleAlignment = centred},
         {.name = "Szoveg", .title = u8("Szöveg"), .width = 510},
@@ -96,23 +103,19 @@ public:
     explicit ModelLog(RowTableModel& m)
     {
         QObject::connect(&m, &QAbstractItemModel::modelReset, &context_, [this] { add("reset"); });
-        QObject::connect(&m, &QAbstractItemModel::rowsInserted, &context_,
-                         [this](const QModelIndex&, int first, int last) {
-                             add(QString("insert %1-%2").arg(first).arg(last));
-                         });
-        QObject::connect(&m, &QAbstractItemModel::rowsRemoved, &context_,
-                         [this](const QModelIndex&, int first, int last) {
-                             add(QString("remove %1-%2").arg(first).arg(last));
-                         });
+        QObject::connect(
+            &m, &QAbstractItemModel::rowsInserted, &context_,
+            [this](const QModelIndex&, int first, int last) { add(QString("insert %1-%2").arg(first).arg(last)); });
+        QObject::connect(
+            &m, &QAbstractItemModel::rowsRemoved, &context_,
+            [this](const QModelIndex&, int first, int last) { add(QString("remove %1-%2").arg(first).arg(last)); });
         QObject::connect(&m, &QAbstractItemModel::dataChanged, &context_,
                          [this](const QModelIndex& from, const QModelIndex& to) {
-                             const QString event =
-                                 QString("data %1-%2").arg(from.row()).arg(to.row());
+                             const QString event = QString("data %1-%2").arg(from.row()).arg(to.row());
                              if (events.isEmpty() || events.last() != event)
                                  add(event);
                          });
-        QObject::connect(&m, &QAbstractItemModel::layoutChanged, &context_,
-                         [this] { add("layout"); });
+        QObject::connect(&m, &QAbstractItemModel::layoutChanged, &context_, [this] { add("layout"); });
     }
     QStringList events;
 
@@ -121,7 +124,10 @@ private:
     QObject context_;
 };
 
-bool notB(const RowTable& t, int row) { return t.valueAt(row, Szoveg) != "b"; }
+bool notB(const RowTable& t, int row)
+{
+    return t.valueAt(row, Szoveg) != "b";
+}
 
 TEST(RowTableModel, FollowsEveryTableChange)
 {
@@ -134,109 +140,142 @@ TEST(RowTableModel, FollowsEveryTableChange)
         QStringList events;
     };
     const Case cases[] = {
-        {"append and post", false,
+        {"append and post",
+         false,
          [](RowTable& t) {
              t.append();
              t.setValue(Szoveg, "d");
              t.post();
          },
-         {"1 a", "2 b", "3 c", "4 d"}, {"insert 3-3"}},
-        {"insert before the current row", false,
+         {"1 a", "2 b", "3 c", "4 d"},
+         {"insert 3-3"}},
+        {"insert before the current row",
+         false,
          [](RowTable& t) {
              t.moveTo(2);
              t.insert();
              t.setValue(Szoveg, "x");
              t.post();
          },
-         {"1 a", "2 x", "3 b", "4 c"}, {"insert 1-1", "data 2-3"}},
-        {"insert into an empty table", false,
+         {"1 a", "2 x", "3 b", "4 c"},
+         {"insert 1-1", "data 2-3"}},
+        {"insert into an empty table",
+         false,
          [](RowTable& t) {
              t.emptyTable();
              t.appendRow({"", "", "x"});
          },
-         {"1 x"}, {"reset", "insert 0-0"}},
-        {"edit and post", false,
+         {"1 x"},
+         {"reset", "insert 0-0"}},
+        {"edit and post",
+         false,
          [](RowTable& t) {
              t.moveTo(2);
              t.edit();
              t.setValue(Szoveg, "B");
              t.post();
          },
-         {"1 a", "2 B", "3 c"}, {"data 1-1"}},
-        {"edit and cancel", false,
+         {"1 a", "2 B", "3 c"},
+         {"data 1-1"}},
+        {"edit and cancel",
+         false,
          [](RowTable& t) {
              t.moveTo(2);
              t.setValue(Szoveg, "B");
              t.cancel();
          },
-         {"1 a", "2 b", "3 c"}, {"data 1-1"}},
-        {"cancelled insert", false,
+         {"1 a", "2 b", "3 c"},
+         {"data 1-1"}},
+        {"cancelled insert",
+         false,
          [](RowTable& t) {
              t.insert();
              t.setValue(Szoveg, "x");
              t.cancel();
          },
-         {"1 a", "2 b", "3 c"}, {}},
-        {"delete a middle row", false,
+         {"1 a", "2 b", "3 c"},
+         {}},
+        {"delete a middle row",
+         false,
          [](RowTable& t) {
              t.moveTo(2);
              t.deleteRow();
          },
-         {"1 a", "2 c"}, {"remove 1-1", "data 1-1"}},
-        {"delete the last row", false,
+         {"1 a", "2 c"},
+         {"remove 1-1", "data 1-1"}},
+        {"delete the last row",
+         false,
          [](RowTable& t) {
              t.last();
              t.deleteRow();
          },
-         {"1 a", "2 b"}, {"remove 2-2"}},
-        {"delete a pending insert", false,
+         {"1 a", "2 b"},
+         {"remove 2-2"}},
+        {"delete a pending insert",
+         false,
          [](RowTable& t) {
              t.append();
              t.setValue(Szoveg, "x");
              t.deleteRow();
          },
-         {"1 a", "2 b", "3 c"}, {"insert 3-3", "remove 3-3"}},
-        {"undo a delete", false,
+         {"1 a", "2 b", "3 c"},
+         {"insert 3-3", "remove 3-3"}},
+        {"undo a delete",
+         false,
          [](RowTable& t) {
              t.moveTo(2);
              t.deleteRow();
              t.undoLastChange();
          },
-         {"1 a", "2 b", "3 c"}, {"remove 1-1", "data 1-1", "insert 1-1", "data 2-2"}},
-        {"undo an edit", false,
+         {"1 a", "2 b", "3 c"},
+         {"remove 1-1", "data 1-1", "insert 1-1", "data 2-2"}},
+        {"undo an edit",
+         false,
          [](RowTable& t) {
              t.setValue(Szoveg, "A");
              t.post();
              t.undoLastChange();
          },
-         {"1 a", "2 b", "3 c"}, {"data 0-0"}},
-        {"undo an append", false,
+         {"1 a", "2 b", "3 c"},
+         {"data 0-0"}},
+        {"undo an append",
+         false,
          [](RowTable& t) {
              t.appendRow({"", "", "d"});
              t.undoLastChange();
          },
-         {"1 a", "2 b", "3 c"}, {"insert 3-3", "remove 3-3"}},
+         {"1 a", "2 b", "3 c"},
+         {"insert 3-3", "remove 3-3"}},
         {"set a filter", false, [](RowTable& t) { t.setFilter(notB); }, {" a", " c"}, {"reset"}},
-        {"clear the filter", true, [](RowTable& t) { t.clearFilter(); },
-         {"1 a", "2 b", "3 c"}, {"reset"}},
-        {"edit a shown row under a filter", true,
+        {"clear the filter", true, [](RowTable& t) { t.clearFilter(); }, {"1 a", "2 b", "3 c"}, {"reset"}},
+        {"edit a shown row under a filter",
+         true,
          [](RowTable& t) {
              t.last();
              t.setValue(Szoveg, "cc");
              t.post();
          },
-         {" a", " cc"}, {"data 1-1"}},
-        {"edit hides a row", true,
+         {" a", " cc"},
+         {"data 1-1"}},
+        {"edit hides a row",
+         true,
          [](RowTable& t) {
              t.last();
              t.setValue(Szoveg, "b");
              t.post();
          },
-         {" a"}, {"data 1-1", "reset"}},
-        {"append under a filter", true, [](RowTable& t) { t.appendRow({"", "", "d"}); },
-         {" a", " c", " d"}, {"reset"}},
+         {" a"},
+         {"data 1-1", "reset"}},
+        {"append under a filter",
+         true,
+         [](RowTable& t) {
+             t.appendRow({"", "", "d"});
+         },
+         {" a", " c", " d"},
+         {"reset"}},
         {"empty the table", false, [](RowTable& t) { t.emptyTable(); }, {}, {"reset"}},
-        {"changes while controls are disabled", false,
+        {"changes while controls are disabled",
+         false,
          [](RowTable& t) {
              t.disableControls();
              t.disableControls();
@@ -248,30 +287,40 @@ TEST(RowTableModel, FollowsEveryTableChange)
              t.post();
              t.enableControls();
          },
-         {"1 B", "2 c", "3 d"}, {"reset"}},
-        {"shift one field down and back", false,
+         {"1 B", "2 c", "3 d"},
+         {"reset"}},
+        {"shift one field down and back",
+         false,
          [](RowTable& t) {
              t.shiftField(Szoveg, 0, 2, RowTable::Shift::Down);
              t.undoLastChange();
              t.shiftField(Szoveg, 1, 2, RowTable::Shift::Up);
          },
-         {"1 a", "2 c", "3 "}, {"data 0-2", "data 1-2"}},
-        {"shift under a filter", true, [](RowTable& t) { t.shiftField(Szoveg, 0, 2, RowTable::Shift::Down); },
-         {" ", " a"}, {"reset"}},
-        {"only moves while controls are disabled", false,
+         {"1 a", "2 c", "3 "},
+         {"data 0-2", "data 1-2"}},
+        {"shift under a filter",
+         true,
+         [](RowTable& t) { t.shiftField(Szoveg, 0, 2, RowTable::Shift::Down); },
+         {" ", " a"},
+         {"reset"}},
+        {"only moves while controls are disabled",
+         false,
          [](RowTable& t) {
              t.disableControls();
              t.last();
              t.enableControls();
          },
-         {"1 a", "2 b", "3 c"}, {}},
-        {"close and create", false,
+         {"1 a", "2 b", "3 c"},
+         {}},
+        {"close and create",
+         false,
          [](RowTable& t) {
              t.close();
              t.create(fields());
              t.appendRow({"", "", "x"});
          },
-         {"1 x"}, {"reset", "reset", "insert 0-0"}},
+         {"1 x"},
+         {"reset", "reset", "insert 0-0"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -328,8 +377,7 @@ TEST(RowTableModel, TitlesAlignmentsAndColumns)
         SCOPED_TRACE(c);
         const auto& want = columns[c];
         EXPECT_EQ(m.headerData(c, Qt::Horizontal).toString(), u8(want.title));
-        EXPECT_EQ(m.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
-                  want.titleAlignment.toInt());
+        EXPECT_EQ(m.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), want.titleAlignment.toInt());
         EXPECT_EQ(m.data(m.index(0, c), Qt::TextAlignmentRole).toInt(), want.alignment.toInt());
         EXPECT_EQ(m.isColumnVisible(c), want.visible);
         EXPECT_EQ(cell(m, 0, c), u8(want.text));
@@ -341,8 +389,9 @@ TEST(RowTableModel, TitlesAlignmentsAndColumns)
     EXPECT_EQ(m.columnOf(u"Sorszam"), 0);
 
     QList<std::pair<int, bool>> announced;
-    QObject::connect(&m, &RowTableModel::columnVisibilityChanged,
-                     [&](int column, bool visible) { announced.append({column, visible}); });
+    QObject::connect(&m, &RowTableModel::columnVisibilityChanged, [&](int column, bool visible) {
+        announced.append({column, visible});
+    });
     m.setColumnVisible(4, true);
     m.setColumnVisible(4, true); // no change, no signal
     m.setColumnVisible(9, false);
@@ -359,10 +408,11 @@ TEST(RowTableModel, CalculatedAndUnknownColumns)
     int outside = 1;
     std::vector<Column> columns = {
         {.name = "Span",
-         .calculate = [&outside](const RowTable& table, int row) {
-             return table.valueAt(row, Kezdes) + "-" + table.valueAt(row, Befejezes) + "/" +
-                    QString::number(outside);
-         }},
+         .calculate =
+             [&outside](const RowTable& table, int row) {
+                 return table.valueAt(row, Kezdes) + "-" + table.valueAt(row, Befejezes) + "/"
+                        + QString::number(outside);
+             }},
         {.name = "NoSuchField"},
     };
     RowTableModel m(&t, std::move(columns));
@@ -419,7 +469,7 @@ TEST(RowTableModel, RowRolesComeFromTheTableRow)
         EXPECT_EQ(m.data(m.index(1, column), Qt::BackgroundRole).toString(), "marked");
     EXPECT_FALSE(m.data(m.index(0, 1), Qt::BackgroundRole).isValid());
     EXPECT_EQ(m.data(m.index(1, 3)).toString(), "b"); // display text unchanged
-    EXPECT_EQ(asked, m.columnCount() + 1);           // asked per cell, never for the table
+    EXPECT_EQ(asked, m.columnCount() + 1);            // asked per cell, never for the table
 
     log.events.clear();
     marked = "c";

@@ -43,9 +43,20 @@ public:
         readiness_ = path.isEmpty() ? Readiness::Empty : Readiness::Loading;
     }
     Readiness readiness() const override { return readiness_; }
-    QString errorText() const override { return readiness_ == Readiness::Failed ? QStringLiteral("no codec") : QString(); }
-    void play() override { calls << QStringLiteral("play"); playing_ = true; }
-    void pause() override { calls << QStringLiteral("pause"); playing_ = false; }
+    QString errorText() const override
+    {
+        return readiness_ == Readiness::Failed ? QStringLiteral("no codec") : QString();
+    }
+    void play() override
+    {
+        calls << QStringLiteral("play");
+        playing_ = true;
+    }
+    void pause() override
+    {
+        calls << QStringLiteral("pause");
+        playing_ = false;
+    }
     void stop() override
     {
         calls << QStringLiteral("stop");

@@ -83,18 +83,31 @@ TEST(SecondColumn, DeleteCell)
         int wantCount;
     };
     const Case cases[] = {
-        {"middle: the texts below move up", {"a", "b", "c", "d", "e"}, 5, 2, CellOutcome::Done,
-         {"a", "c", "d", "e", ""}, 4},
-        {"the last counted row only empties", {"a", "b", "c", "d", "e"}, 3, 3, CellOutcome::Done,
-         {"a", "b", "", "d", "e"}, 2},
+        {"middle: the texts below move up",
+         {"a", "b", "c", "d", "e"},
+         5,
+         2,
+         CellOutcome::Done,
+         {"a", "c", "d", "e", ""},
+         4},
+        {"the last counted row only empties",
+         {"a", "b", "c", "d", "e"},
+         3,
+         3,
+         CellOutcome::Done,
+         {"a", "b", "", "d", "e"},
+         2},
         {"first row", {"a", "b", "c"}, 2, 1, CellOutcome::Done, {"b", "", "c"}, 1},
-        {"past the count: refused, no endless walk", {"a", "b", "c"}, 1, 3, CellOutcome::OutsideColumn,
-         {"a", "b", "c"}, 1},
+        {"past the count: refused, no endless walk",
+         {"a", "b", "c"},
+         1,
+         3,
+         CellOutcome::OutsideColumn,
+         {"a", "b", "c"},
+         1},
         {"with no second subtitle", {"", ""}, 0, 1, CellOutcome::OutsideColumn, {"", ""}, 0},
-        {"a count beyond the rows is lowered first", {"a", "b", "c"}, 7, 2, CellOutcome::Done,
-         {"a", "c", ""}, 2},
-        {"the last row when the lowered count equals it", {"a", "b", "c"}, 4, 3, CellOutcome::Done,
-         {"a", "b", ""}, 2},
+        {"a count beyond the rows is lowered first", {"a", "b", "c"}, 7, 2, CellOutcome::Done, {"a", "c", ""}, 2},
+        {"the last row when the lowered count equals it", {"a", "b", "c"}, 4, 3, CellOutcome::Done, {"a", "b", ""}, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,13 +134,22 @@ TEST(SecondColumn, InsertCell)
         int wantCount;
     };
     const Case cases[] = {
-        {"middle: the texts move down", {"a", "b", "c", "d", ""}, 4, 2, CellOutcome::Done,
-         {"a", "", "b", "c", "d"}, 5},
-        {"the count never passes the rows", {"a", "b", "c", "d", ""}, 5, 2, CellOutcome::Done,
-         {"a", "", "b", "c", "d"}, 5},
+        {"middle: the texts move down", {"a", "b", "c", "d", ""}, 4, 2, CellOutcome::Done, {"a", "", "b", "c", "d"}, 5},
+        {"the count never passes the rows",
+         {"a", "b", "c", "d", ""},
+         5,
+         2,
+         CellOutcome::Done,
+         {"a", "", "b", "c", "d"},
+         5},
         {"first row", {"a", "", ""}, 1, 1, CellOutcome::Done, {"", "a", ""}, 2},
-        {"a full column keeps its last text: refused", {"a", "b", "c", "d", "e"}, 5, 2,
-         CellOutcome::LastTextWouldBeLost, {"a", "b", "c", "d", "e"}, 5},
+        {"a full column keeps its last text: refused",
+         {"a", "b", "c", "d", "e"},
+         5,
+         2,
+         CellOutcome::LastTextWouldBeLost,
+         {"a", "b", "c", "d", "e"},
+         5},
         {"the last row's own text: refused", {"a", "b"}, 2, 2, CellOutcome::LastTextWouldBeLost, {"a", "b"}, 2},
         {"an empty last row", {"a", ""}, 1, 2, CellOutcome::Done, {"a", ""}, 2},
     };
@@ -183,9 +205,9 @@ TEST(SecondColumn, CutTextAndWhatStays)
         {"egy|kettő", "kettő", "egy"},
         {"egy|kettő|egy", "egy", "|kettő|egy"}, // the first occurrence only, nothing more
         {"<i>egy|kettő</i>", "kettő</i>", "<i>egy"},
-        {"egy|kettő</i>", "egy|", "kettő"},     // a stray closing tag goes
+        {"egy|kettő</i>", "egy|", "kettő"}, // a stray closing tag goes
         {"egy</i>|kettő</i>", "x", "egy</i>|kettő</i>"},
-        {"egy||", "", "egy|"},                   // one trailing bar
+        {"egy||", "", "egy|"}, // one trailing bar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -210,8 +232,15 @@ TEST(SecondColumn, CutIntoNewCell)
         {"middle", {"a|b", "c", ""}, 2, 1, "b", CellOutcome::Done, {"a", "b", "c"}, 3, 2},
         {"italic split", {"<i>a|b</i>", "", ""}, 1, 1, "b</i>", CellOutcome::Done, {"<i>a", "b", ""}, 2, 2},
         {"last row, all of it", {"x", "a|b"}, 2, 2, "a|b", CellOutcome::Done, {"x", "a|b"}, 2, 2},
-        {"last row with a rest: refused", {"x", "a|b"}, 2, 2, "b", CellOutcome::LastTextWouldBeLost,
-         {"x", "a|b"}, 2, 2},
+        {"last row with a rest: refused",
+         {"x", "a|b"},
+         2,
+         2,
+         "b",
+         CellOutcome::LastTextWouldBeLost,
+         {"x", "a|b"},
+         2,
+         2},
         {"a full column: refused", {"a|b", "c"}, 2, 1, "b", CellOutcome::LastTextWouldBeLost, {"a|b", "c"}, 2, 1},
     };
     for (const Case& c : cases) {
@@ -255,11 +284,17 @@ TEST(SecondColumn, MergeIntoPreviousCell)
     };
     const Case cases[] = {
         {"MÖV", {"a", "b", "c", "d"}, 4, 3, MergeStyle::Plain, CellOutcome::Done, {"a", "b|c", "d", ""}, 3, 2},
-        {"MÖV-", {"a", "b", "c", "d"}, 4, 3, MergeStyle::Dialogue, CellOutcome::Done,
-         {"a", "- b|- c", "d", ""}, 3, 2},
+        {"MÖV-", {"a", "b", "c", "d"}, 4, 3, MergeStyle::Dialogue, CellOutcome::Done, {"a", "- b|- c", "d", ""}, 3, 2},
         {"first row", {"a", "b"}, 2, 1, MergeStyle::Plain, CellOutcome::FirstRow, {"a", "b"}, 2, 1},
-        {"past the count: only the cell empties", {"a", "b", "c"}, 1, 3, MergeStyle::Plain, CellOutcome::Done,
-         {"a", "b|c", ""}, 1, 2},
+        {"past the count: only the cell empties",
+         {"a", "b", "c"},
+         1,
+         3,
+         MergeStyle::Plain,
+         CellOutcome::Done,
+         {"a", "b|c", ""},
+         1,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -299,8 +334,14 @@ TEST(SecondColumn, CommandsThatChangeTheSecondSubtitleMarkItUnsaved)
         {"inserting a cell", [](SubtitleRows& r) { InsertSecondTextCell(r); }, true},
         {"deleting a cell", [](SubtitleRows& r) { DeleteSecondTextCell(r); }, true},
         {"cutting into a new cell", [](SubtitleRows& r) { CutIntoNewSecondCell(r, QStringLiteral("b")); }, true},
-        {"merging into the previous cell", [](SubtitleRows& r) { MergeSecondIntoPrevious(r, MergeStyle::Plain); }, true},
-        {"merging on the first row", [](SubtitleRows& r) { r.table.first(); MergeSecondIntoPrevious(r, MergeStyle::Plain); }, false},
+        {"merging into the previous cell", [](SubtitleRows& r) { MergeSecondIntoPrevious(r, MergeStyle::Plain); },
+         true},
+        {"merging on the first row",
+         [](SubtitleRows& r) {
+             r.table.first();
+             MergeSecondIntoPrevious(r, MergeStyle::Plain);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

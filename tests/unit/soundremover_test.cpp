@@ -39,8 +39,8 @@ TEST(SoundRemover, OneVisitCases)
         {"<i>NARRATOR: Egyszer volt</i>", "<i>- Egyszer volt</i>", 1, 0, false},
         {"AGENT 7: Igen", "AGENT 7: Igen", 0, 1, false},
         {" BOB:Hi|there", "Hi|there", 1, 0, false},
-        {"McDONALD: Jim", "McDONALD: Jim", 0, 1, false},  // mixed case, too long for the short label
-        {"LlOYD: Oké", "- Oké", 1, 0, false},  // a small l between capitals stands for an I
+        {"McDONALD: Jim", "McDONALD: Jim", 0, 1, false}, // mixed case, too long for the short label
+        {"LlOYD: Oké", "- Oké", 1, 0, false},            // a small l between capitals stands for an I
         // Mixed-case short labels: listed as critical, then removed as short.
         {"Bob: Szia", "Szia", 1, 1, false},
         {":|Semmi", ":|Semmi", 0, 0, false},
@@ -81,8 +81,7 @@ TEST(SoundRemover, EntriesOfTheRemover)
     EXPECT_EQ(Remove("(nevet)").rule.lines, (QStringList{"", "Melyik sorban volt: 7", "Törölve: (nevet)"}));
     EXPECT_EQ(Remove("AGENT 7: Igen").rule.lines,
               (QStringList{"", "Melyik sorban volt: 7", "Kritikus sor: AGENT 7: Igen"}));
-    EXPECT_EQ(Remove("(nevet):").rule.lines,
-              (QStringList{"", "Melyik sorban volt: 7", "Törölve: (nevet):"}));
+    EXPECT_EQ(Remove("(nevet):").rule.lines, (QStringList{"", "Melyik sorban volt: 7", "Törölve: (nevet):"}));
     EXPECT_EQ(Remove("<i>(morog) Hé</i>").rule.lines,
               (QStringList{"", "Melyik sorban volt: 7", "Miből: <i>(morog) Hé</i>", "Mire:   <i>Hé</i>"}));
     EXPECT_EQ(Remove("JOHN: Hé").rule.lines,
@@ -99,12 +98,17 @@ TEST(SoundRemover, Summary)
     const Case cases[] = {
         {0, {0, false}, "Nem találtam módosítani való sort!"},
         {0, {2, true}, "Nem találtam módosítani való sort!\nEnnyi kritikus sort találtam: 2"},
-        {3, {1, true},
-         "Ennyit módosítottam: 3\nÉrdemes a \"1*-\" gombot is használni!\nTovábbi információt a \"Lista\" gomb alatt találsz!"},
-        {3, {0, false},
+        {3,
+         {1, true},
+         "Ennyit módosítottam: 3\nÉrdemes a \"1*-\" gombot is használni!\nTovábbi információt a \"Lista\" gomb alatt "
+         "találsz!"},
+        {3,
+         {0, false},
          "Ennyit módosítottam: 3\nNem volt kritikus sor!\nTovábbi információt a \"Lista\" gomb alatt találsz!"},
-        {3, {4, false},
-         "Ennyit módosítottam: 3\nEnnyi kritikus sort találtam: 4\nTovábbi információt a \"Lista\" gomb alatt találsz!"},
+        {3,
+         {4, false},
+         "Ennyit módosítottam: 3\nEnnyi kritikus sort találtam: 4\nTovábbi információt a \"Lista\" gomb alatt "
+         "találsz!"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SoundRemovalSummary(c.count, c.found), QString::fromUtf8(c.message));

@@ -16,10 +16,9 @@ TEST(ScreenMode, FollowsTheScreenSize)
         const char* mode;
     };
     const Case cases[] = {
-        {800, 600, "800x600"},   {1000, 700, "800x600"}, {801, 480, "800x600"},
-        {1023, 768, "800x600"},  {1024, 600, "1024x768"}, {1024, 768, "1024x768"},
-        {1280, 1024, "1024x768"}, {640, 480, "kicsi"},   {799, 600, "kicsi"},
-        {800, 700, ""},          {800, 480, ""},
+        {800, 600, "800x600"},   {1000, 700, "800x600"},  {801, 480, "800x600"},    {1023, 768, "800x600"},
+        {1024, 600, "1024x768"}, {1024, 768, "1024x768"}, {1280, 1024, "1024x768"}, {640, 480, "kicsi"},
+        {799, 600, "kicsi"},     {800, 700, ""},          {800, 480, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
@@ -37,8 +36,8 @@ TEST(StartFile, JoinsTheFirstTwoArguments)
 TEST(StartFile, OnlySubtitleExtensionsInAnyCase)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"x.SRT", true},       {"x.srt", true},   {"/films/a.Sub", true}, {"x.txt", false},
-        {"x", false},          {"x.srt.bak", false}, {"/dir.srt/file", false}, {".srt", true},
+        {"x.SRT", true}, {"x.srt", true},      {"/films/a.Sub", true},   {"x.txt", false},
+        {"x", false},    {"x.srt.bak", false}, {"/dir.srt/file", false}, {".srt", true},
     };
     for (const auto& [path, subtitle] : cases) {
         SCOPED_TRACE(path);
@@ -110,7 +109,7 @@ TEST_F(MidasTest, MissingEverywhere)
 
 TEST_F(MidasTest, CopyFailsWhenSystem32CannotTakeIt)
 {
-    Touch(current_.filePath("midas.dll"));  // no System32 folder to copy into
+    Touch(current_.filePath("midas.dll")); // no System32 folder to copy into
     const MidasCheck check = CheckMidas(windowsDir_, current_.path());
     EXPECT_EQ(check.present, 0);
     EXPECT_EQ(check.message, "A midas.dll nem lett bemásolva a " + windowsDir_

@@ -7,7 +7,10 @@
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // Appends an empty row and leaves it current in browse state.
 void addRow(SubtitleRows& rows, const QStringList& values = {})
@@ -36,8 +39,8 @@ TEST(SubtitleRowFields, NamesSizesAndOrder)
         int size;
     };
     const Want want[] = {
-        {kKezdes, "Kezdes", 12}, {kBefejezes, "Befejezes", 12}, {kSzoveg, "Szoveg", 0},
-        {kSzoveg2, "Szoveg2", 0}, {kSor3, "sor3", 1},         {kBetu38, "betu38", 1},
+        {kKezdes, "Kezdes", 12}, {kBefejezes, "Befejezes", 12}, {kSzoveg, "Szoveg", 0}, {kSzoveg2, "Szoveg2", 0},
+        {kSor3, "sor3", 1},      {kBetu38, "betu38", 1},
     };
     for (const auto& w : want) {
         SCOPED_TRACE(w.name);
@@ -109,8 +112,8 @@ TEST(RowMarks, FromTheText)
         {"a|" + long38, {"t", ""}},
         {"ab||cd", {"", "t"}},
         {"a|b", {"", ""}},
-        {"a|b||", {"", ""}},           // third to fifth lines empty
-        {"a|b|||x", {"", "t"}},        // fifth line has text
+        {"a|b||", {"", ""}},                // third to fifth lines empty
+        {"a|b|||x", {"", "t"}},             // fifth line has text
         {"a|b|c|d|e|" + long38, {"", "t"}}, // sixth line is not measured
         {"1|2|3|" + long38, {"t", "t"}},
     };
@@ -164,7 +167,7 @@ TEST(RowMarks, ThresholdIsExclusive)
 TEST(RowMarks, ManyRowsStayCounted)
 {
     SubtitleRows rows;
-    const QString texts[] = {u8(""), u8("ab"), QString(40, u'x'), u8("a|b|c"), QString(40, u'y') + u8("|b|c"),
+    const QString texts[] = {u8(""),      u8("ab"), QString(40, u'x'), u8("a|b|c"), QString(40, u'y') + u8("|b|c"),
                              u8("a|b||"), u8("||x")};
     constexpr int kRows = 12;
     for (int i = 0; i < kRows; ++i)
@@ -220,8 +223,8 @@ TEST(SetRowText, DropsAtMostTwoLeadingBreaks)
         const char* dropped;
     };
     const Case cases[] = {
-        {"|||x", "|x"}, {"||x", "x"}, {"|x", "x"},  {"x", "x"}, {"x|", "x|"},
-        {"x||y", "x||y"}, {"|", ""},  {"||", ""},   {"|||", "|"}, {"", ""},
+        {"|||x", "|x"},   {"||x", "x"}, {"|x", "x"}, {"x", "x"},   {"x|", "x|"},
+        {"x||y", "x||y"}, {"|", ""},    {"||", ""},  {"|||", "|"}, {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

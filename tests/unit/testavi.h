@@ -39,11 +39,9 @@ inline QByteArray Riff(const QByteArray& content, const char* form = "AVI ")
 
 /// A stream header of a kind ("vids", "auds") with scale and rate, size
 /// bytes long (56 in a real file).
-inline QByteArray StreamHeader(const char* kind, std::uint32_t rate, std::uint32_t scale,
-                               int size = 56)
+inline QByteArray StreamHeader(const char* kind, std::uint32_t rate, std::uint32_t scale, int size = 56)
 {
-    QByteArray h = QByteArray(kind, 4) + QByteArray("MJPG") + Le32(0) + Le32(0) + Le32(0) +
-                   Le32(scale) + Le32(rate);
+    QByteArray h = QByteArray(kind, 4) + QByteArray("MJPG") + Le32(0) + Le32(0) + Le32(0) + Le32(scale) + Le32(rate);
     h.resize(size, '\0');
     return Chunk("strh", h);
 }
@@ -66,8 +64,8 @@ inline QByteArray Movie()
 /// A whole AVI file with one video stream of rate / scale frames a second.
 inline QByteArray Avi(std::uint32_t rate, std::uint32_t scale)
 {
-    return Riff(List("hdrl", MainHeader() + StreamList(StreamHeader("vids", rate, scale))) +
-                Movie() + Chunk("idx1", QByteArray(16, '\0')));
+    return Riff(List("hdrl", MainHeader() + StreamList(StreamHeader("vids", rate, scale))) + Movie()
+                + Chunk("idx1", QByteArray(16, '\0')));
 }
 
 inline bool WriteFile(const QString& path, const QByteArray& bytes)

@@ -65,8 +65,7 @@ struct Row {
 
 inline void PrintTo(const Row& row, std::ostream* os)
 {
-    *os << '{' << row.start.toStdString() << ", " << row.end.toStdString() << ", "
-        << row.text.toStdString() << '}';
+    *os << '{' << row.start.toStdString() << ", " << row.end.toStdString() << ", " << row.text.toStdString() << '}';
 }
 
 inline std::vector<Row> Rows(const RowTable& table, int textField = kSzoveg)

@@ -8,7 +8,10 @@
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 void Fill(SubtitleRows& rows, const std::vector<const char*>& texts)
 {
@@ -45,8 +48,8 @@ TEST(DetailedHit, Cases)
         {"case kept, same case", "Anna", Q("Anna", false, true), true},
         {"line break read as a blank", "jó|reggelt", Q("jó reggelt", false, false, true), true},
         {"line break kept without the option", "jó|reggelt", Q("jó reggelt"), false},
-        {"a break in the query never matches while breaks are blanks", "jó|reggelt", Q("jó|reggelt", false, false, true),
-         false},
+        {"a break in the query never matches while breaks are blanks", "jó|reggelt",
+         Q("jó|reggelt", false, false, true), false},
         {"whole word: only the first place counts", "alma al", Q("al", true), false},
         {"whole word: a full stop ends a word", "al.", Q("al", true), true},
         {"whole word: a digit ends a word", "al1", Q("al", true), true},
@@ -144,8 +147,7 @@ TEST(ReplaceAll, ListsEachReplacementAndKeepsTheMarks)
     SubtitleRows rows;
     Fill(rows, {"semmi", "aa", "Rövid sor, amelyből hosszú lesz"});
     rows.table.moveTo(2);
-    const ReplaceAllRun run =
-        ReplaceAll(rows, u8("rövid"), u8("nagyon-nagyon-nagyon rövid"), false);
+    const ReplaceAllRun run = ReplaceAll(rows, u8("rövid"), u8("nagyon-nagyon-nagyon rövid"), false);
     EXPECT_EQ(run.count, 1);
     EXPECT_EQ(rows.table.recNo(), 2) << "the cursor is not moved";
     EXPECT_EQ(rows.counters, CountMarks(rows.table));

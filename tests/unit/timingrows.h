@@ -23,8 +23,8 @@ inline void FillTimes(SubtitleRows& rows, const QStringList& times)
     rows.table.create(SubtitleRowFields());
     for (const QString& pair : times) {
         const qsizetype dash = pair.indexOf(u'-');
-        rows.table.appendRow({dash < 0 ? pair : pair.left(dash),
-                              dash < 0 ? QString() : pair.mid(dash + 1), QStringLiteral("szöveg")});
+        rows.table.appendRow(
+            {dash < 0 ? pair : pair.left(dash), dash < 0 ? QString() : pair.mid(dash + 1), QStringLiteral("szöveg")});
     }
     rows.table.mergeChangeLog();
     rows.table.first();

@@ -19,9 +19,15 @@ inline void PrintTo(const QString& s, std::ostream* os)
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
-Fps Rate(const char* text) { return *Fps::FromText(u8(text)); }
+Fps Rate(const char* text)
+{
+    return *Fps::FromText(u8(text));
+}
 
 struct Row {
     const char* start;
@@ -70,8 +76,8 @@ TEST(NotationValues, ConvertBothWays)
         {"00:00:04,000", TimeMode::Time, "25", "100"},
         {"00:00:01,000", TimeMode::Time, "23,976", "23"},
         {"00:00:00,000", TimeMode::Time, "25", "0"},
-        {"", TimeMode::Time, "25", ""},                    // empty stays empty
-        {"23:59:59,999", TimeMode::Time, "30", "999999"},  // frames never exceed six digits
+        {"", TimeMode::Time, "25", ""},                   // empty stays empty
+        {"23:59:59,999", TimeMode::Time, "30", "999999"}, // frames never exceed six digits
         {"1:00:00,000", TimeMode::Time, "25", std::nullopt},
         {"0a:00:00,000", TimeMode::Time, "25", std::nullopt},
         {"25", TimeMode::Frame, "25", "00:00:01,000"},
@@ -106,7 +112,7 @@ TEST(NotationSwitch, ThereAndBackAtTheChosenRate)
     EXPECT_EQ(outcome.status, Status::Done);
     EXPECT_EQ(outcome.changedRows, 4);
     EXPECT_EQ(Times(rows.table), QStringList({"25-62", "100-100", "125-125", "0-0"}));
-    EXPECT_EQ(rows.table.recNo(), 1); // the first row becomes current
+    EXPECT_EQ(rows.table.recNo(), 1);       // the first row becomes current
     EXPECT_EQ(rows.table.changeCount(), 0); // nothing to take back into the other notation
 
     outcome = SwitchNotation(rows, TimeMode::Frame, TimeMode::Time, Rate("25"));
@@ -267,25 +273,39 @@ TEST(WholeShift, MovesEveryRowAndClamps)
         QStringList want;
     };
     const Case cases[] = {
-        {"earlier, clamped at zero", TimeMode::Time,
-         {{"00:00:03,000", "00:00:06,500"}, {"00:00:10,000", "00:00:12,000"}}, "00:00:05,000", false,
+        {"earlier, clamped at zero",
+         TimeMode::Time,
+         {{"00:00:03,000", "00:00:06,500"}, {"00:00:10,000", "00:00:12,000"}},
+         "00:00:05,000",
+         false,
          {"00:00:00,000-00:00:01,500", "00:00:05,000-00:00:07,000"}},
-        {"later, clamped at the end of the day", TimeMode::Time,
-         {{"23:00:00,000", "23:59:59,000"}, {"01:02:03,004", "01:02:04,000"}}, "01:00:00,001", true,
+        {"later, clamped at the end of the day",
+         TimeMode::Time,
+         {{"23:00:00,000", "23:59:59,000"}, {"01:02:03,004", "01:02:04,000"}},
+         "01:00:00,001",
+         true,
          {"24:00:00,000-24:00:00,000", "02:02:03,005-02:02:04,001"}},
-        {"an empty value counts as zero", TimeMode::Time, {{"", "00:00:02,000"}, {"00:00:01,000", ""}, {"", ""}},
-         "00:00:05,000", true,
+        {"an empty value counts as zero",
+         TimeMode::Time,
+         {{"", "00:00:02,000"}, {"00:00:01,000", ""}, {"", ""}},
+         "00:00:05,000",
+         true,
          {"00:00:05,000-00:00:07,000", "00:00:06,000-00:00:05,000", "00:00:05,000-00:00:05,000"}},
-        {"an empty value earlier, clamped at zero", TimeMode::Time, {{"", "00:00:09,000"}}, "00:00:05,000", false,
+        {"an empty value earlier, clamped at zero",
+         TimeMode::Time,
+         {{"", "00:00:09,000"}},
+         "00:00:05,000",
+         false,
          {"00:00:00,000-00:00:04,000"}},
-        {"frames later, clamped at six digits", TimeMode::Frame, {{"999990", "999999"}, {"10", "20"}}, "25", true,
+        {"frames later, clamped at six digits",
+         TimeMode::Frame,
+         {{"999990", "999999"}, {"10", "20"}},
+         "25",
+         true,
          {"999999-999999", "35-45"}},
-        {"frames earlier, clamped at zero", TimeMode::Frame, {{"10", "40"}, {"", "5"}}, "25", false,
-         {"0-15", "0-0"}},
-        {"an empty frame counts as zero", TimeMode::Frame, {{"", "5"}, {"7", ""}}, "25", true,
-         {"25-30", "32-25"}},
-        {"seven digits come back to six", TimeMode::Frame, {{"1234567", "1234568"}}, "1", false,
-         {"999999-999999"}},
+        {"frames earlier, clamped at zero", TimeMode::Frame, {{"10", "40"}, {"", "5"}}, "25", false, {"0-15", "0-0"}},
+        {"an empty frame counts as zero", TimeMode::Frame, {{"", "5"}, {"7", ""}}, "25", true, {"25-30", "32-25"}},
+        {"seven digits come back to six", TimeMode::Frame, {{"1234567", "1234568"}}, "1", false, {"999999-999999"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

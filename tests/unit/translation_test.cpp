@@ -32,8 +32,8 @@ std::vector<Row> RowsOf(const SubtitleRows& rows)
 {
     std::vector<Row> out;
     for (int r = 0; r < rows.table.totalRowCount(); ++r)
-        out.push_back({rows.table.valueAt(r, kKezdes), rows.table.valueAt(r, kBefejezes),
-                       rows.table.valueAt(r, kSzoveg)});
+        out.push_back(
+            {rows.table.valueAt(r, kKezdes), rows.table.valueAt(r, kBefejezes), rows.table.valueAt(r, kSzoveg)});
     return out;
 }
 
@@ -72,29 +72,31 @@ TEST(TranslationLoad, RowsByNotation)
          Bytes("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\nKet\r\nHarom\r\n"),
          {{T1, T2, "Egy"}, {"", "", "Ket"}, {"", "", "Harom"}}},
         {"two blank lines give two empty rows; blank lines at the end none",
-         Bytes("1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n\r\n\r\n"),
+         Bytes(
+             "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n\r\n\r\n"),
          {{T1, T2, "A"}, {}, {}, {T3, T4, "B"}}},
-        {"blank lines before the first number",
-         Bytes("\n\n1\n00:00:01,000 --> 00:00:02,000\nA\n"),
-         {{T1, T2, "A"}}},
+        {"blank lines before the first number", Bytes("\n\n1\n00:00:01,000 --> 00:00:02,000\nA\n"), {{T1, T2, "A"}}},
         {"a timing line followed by a blank line",
          Bytes("1\n00:00:01,000 --> 00:00:02,000\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n\n3\n"),
          {{T1, T2, ""}, {"", "", "2"}, {"", "", "00:00:03,000 --> 00:00:04,000"}, {"", "", "B"}}},
         {"a text of 300 characters is kept whole",
          QByteArray("1\n00:00:01,000 --> 00:00:02,000\n") + Long(300).toLatin1() + "\n",
          {{T1, T2, Long(300)}}},
-        {"frame lines", Bytes("{100}{200}\r\n{100}\r\n\r\n{100}200}Szia\r\n{1}{2}Egy|Ketto\r\n\r\n"),
-         {{"100", "200", ""}, {"100", "", ""}, {"100", "200", "Szia"}, {"1", "2", "Egy|Ketto"}}, false,
+        {"frame lines",
+         Bytes("{100}{200}\r\n{100}\r\n\r\n{100}200}Szia\r\n{1}{2}Egy|Ketto\r\n\r\n"),
+         {{"100", "200", ""}, {"100", "", ""}, {"100", "200", "Szia"}, {"1", "2", "Egy|Ketto"}},
+         false,
          "Frame"},
-        {"a frame line of 300 characters", QByteArray("{1}{2}") + Long(300).toLatin1(),
-         {{"1", "2", Long(300)}}, false, "Frame"},
-        {"a frame file stops at a line without {", Bytes("{1}{2}A\nB\n{3}{4}C\n"), {{"1", "2", "A"}}, true,
+        {"a frame line of 300 characters",
+         QByteArray("{1}{2}") + Long(300).toLatin1(),
+         {{"1", "2", Long(300)}},
+         false,
          "Frame"},
+        {"a frame file stops at a line without {", Bytes("{1}{2}A\nB\n{3}{4}C\n"), {{"1", "2", "A"}}, true, "Frame"},
         {"SubViewer-style cues",
          Bytes("00:00:01.50,00:00:03.20\nEgy[br]Ketto\n\n00:00:04.00,00:00:05.00\nHarom\n\n"),
          {{"00:00:01,500", "00:00:03,200", "Egy|Ketto"}, {}, {"00:00:04,000", "00:00:05,000", "Harom"}}},
-        {"a time-based timing line with dots stops the load",
-         Bytes("1\n00:00:01.000 --> 00:00:02.000\nA\n"), {}, true},
+        {"a time-based timing line with dots stops the load", Bytes("1\n00:00:01.000 --> 00:00:02.000\nA\n"), {}, true},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,8 +113,8 @@ TEST(TranslationLoad, RowsByNotation)
 TEST(TranslationLoad, FatalLinesNameTheCause)
 {
     SubtitleRows side;
-    TranslationLoadResult r = LoadTranslationData(
-        Bytes("1\n00:00:01,000 --> 00:00:02,000\nA\n\n12 \n"), side, TranslationSide::Original);
+    TranslationLoadResult r =
+        LoadTranslationData(Bytes("1\n00:00:01,000 --> 00:00:02,000\nA\n\n12 \n"), side, TranslationSide::Original);
     ASSERT_TRUE(r.message);
     EXPECT_EQ(r.message->line1, QStringLiteral("Hiba a file-ban! Csak eddig tudtam betölteni a file-t!"));
     EXPECT_EQ(r.message->line2, QStringLiteral("A hiba oka: A következő sor sorszáma ez:'12 ', ami talán rossz!\r\n")
@@ -237,7 +239,8 @@ TEST(TranslationWrite, TimeBasedWriterNumbersAnewAndSeparatesInsertedEntries)
                                    "00:00:04,000\r\n\r\n\r\n3\r\n00:00:05,000 --> 00:00:06,000\r\nC\r\n"));
     SubtitleRows back;
     LoadTranslationData(text.toLatin1(), back, TranslationSide::Original);
-    EXPECT_EQ(RowsOf(back), (std::vector<Row>{{T1, T2, "A"}, {}, {T3, T4, ""}, {}, {"00:00:05,000", "00:00:06,000", "C"}}));
+    EXPECT_EQ(RowsOf(back),
+              (std::vector<Row>{{T1, T2, "A"}, {}, {T3, T4, ""}, {}, {"00:00:05,000", "00:00:06,000", "C"}}));
 }
 
 TEST(TranslationWrite, FrameWriterWritesEveryRow)
@@ -281,8 +284,7 @@ TEST(TranslationCheck, RowsByNotation)
         {"time-based with continuation and empty rows", {{T1, T2, "A"}, {"", "", "B"}, {}}, "Time", true, {}},
         {"a start without an end", {{T1, "", "A"}}, "Time", false, {}},
         {"an empty time-based side", {}, "Time", true, {}},
-        {"a frame row without values", {{"1", "2", "A"}, {"", "", ""}}, "Frame", false,
-         QStringLiteral("Üres mező!")},
+        {"a frame row without values", {{"1", "2", "A"}, {"", "", ""}}, "Frame", false, QStringLiteral("Üres mező!")},
         {"frame rows", {{"1", "2", "A"}, {"3", "4", ""}}, "Frame", true, {}},
     };
     for (const Case& c : cases) {
@@ -323,10 +325,9 @@ TEST(TranslationSideRules, TypedCharacterOpensTheColumnsBox)
         bool opens;
     };
     const Case cases[] = {
-        {0, "Time", u'1', true},  {0, "Time", u':', true},  {1, "Time", u',', true},
-        {0, "Time", u'a', false}, {0, "Frame", u'7', true}, {1, "Frame", u':', false},
-        {0, "", u',', false},     {0, "Time", QChar(), false}, {2, "Time", u'a', true},
-        {2, "Frame", QChar(), true}, {4, "Time", u'1', false}, {4, "", u'x', false},
+        {0, "Time", u'1', true},  {0, "Time", u':', true},     {1, "Time", u',', true},  {0, "Time", u'a', false},
+        {0, "Frame", u'7', true}, {1, "Frame", u':', false},   {0, "", u',', false},     {0, "Time", QChar(), false},
+        {2, "Time", u'a', true},  {2, "Frame", QChar(), true}, {4, "Time", u'1', false}, {4, "", u'x', false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(OpensColumnBox(c.column, QString::fromLatin1(c.notation), c.typed), c.opens)
@@ -361,7 +362,7 @@ TEST(TranslationSideRules, AnEmptySideGetsARowForATextCommand)
 {
     SubtitleRows side;
     side.table.create(SubtitleRowFields());
-    EXPECT_FALSE(ToggleSideTag(side, FormatTag::Underline, true));  // nothing to take off
+    EXPECT_FALSE(ToggleSideTag(side, FormatTag::Underline, true)); // nothing to take off
     EXPECT_TRUE(side.table.isEmpty());
     EXPECT_TRUE(ToggleSideTag(side, FormatTag::Underline, false));
     ASSERT_EQ(side.table.recordCount(), 1);
@@ -376,11 +377,11 @@ TEST(TranslationSideRules, RowBeforeTheCurrentGoesAboveThePreviousRow)
 {
     struct Case {
         const char* name;
-        int from;  // record number; 0 for an empty side
+        int from; // record number; 0 for an empty side
         std::vector<QString> want;
         int current;
     };
-    const QString n;  // the inserted empty row
+    const QString n; // the inserted empty row
     const Case cases[] = {
         {"row 5 puts it between rows 3 and 4", 5, {"1", "2", "3", n, "4", "5"}, 4},
         {"row 2 puts it above the first row", 2, {n, "1", "2", "3", "4", "5"}, 1},

@@ -7,7 +7,10 @@
 namespace sarvo {
 namespace {
 
-QString u8(const char* text) { return QString::fromUtf8(text); }
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // An expected refusal: its two lines; the caption is always "Hiba!" and the
 // kind Error. Null lines mean the value passes.
@@ -41,22 +44,12 @@ TEST(ValidateTimeText, ShapeThenRanges)
         Expect expect;
     };
     const Case cases[] = {
-        {"00:00:00,000", kPass},
-        {"23:59:59,999", kPass},
-        {"01:10:34,567", kPass},
-        {"24:00:00,000", hours},
-        {"12:60:00,000", minutes},
-        {"12:00:60,000", seconds},
+        {"00:00:00,000", kPass},   {"23:59:59,999", kPass},   {"01:10:34,567", kPass},
+        {"24:00:00,000", hours},   {"12:60:00,000", minutes}, {"12:00:60,000", seconds},
         {"99:99:99,999", hours}, // the first failing range is reported
-        {"23:99:99,000", minutes},
-        {"1:00:00,000", shape},
-        {"", shape},
-        {"01:00:00,0000", shape},
-        {"01-00:00,000", shape},
-        {"01:00-00,000", shape},
-        {"01:00:00.000", shape},
-        {"01:0a:00,000", shape},
-        {"01:00:00,00 ", shape},
+        {"23:99:99,000", minutes}, {"1:00:00,000", shape},    {"", shape},
+        {"01:00:00,0000", shape},  {"01-00:00,000", shape},   {"01:00-00,000", shape},
+        {"01:00:00.000", shape},   {"01:0a:00,000", shape},   {"01:00:00,00 ", shape},
         {"٠١:00:00,000", shape},
     };
     for (const auto& c : cases) {

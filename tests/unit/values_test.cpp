@@ -9,7 +9,10 @@
 namespace sarvo {
 namespace {
 
-std::string str(const QString& s) { return s.toStdString(); }
+std::string str(const QString& s)
+{
+    return s.toStdString();
+}
 
 Fps rate(const char* text)
 {
@@ -235,8 +238,8 @@ TEST(FpsText, Parses)
 
 TEST(FpsText, RefusesGarbage)
 {
-    for (const char* text : {"", "0", "00", "0,0", ",", "25,", ",5", "2,5,0", "2.5,0", "-25", "+25",
-                             " 25", "25 ", "25fps", "x", "١٥", "1234567890123456789"}) {
+    for (const char* text : {"", "0", "00", "0,0", ",", "25,", ",5", "2,5,0", "2.5,0", "-25", "+25", " 25", "25 ",
+                             "25fps", "x", "١٥", "1234567890123456789"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(Fps::FromText(QString::fromUtf8(text)).has_value());
     }
@@ -392,18 +395,10 @@ TEST(Frames, FrameTextToTimeText)
         std::optional<const char*> text;
     };
     const Case cases[] = {
-        {"0", "25", "00:00:00,000"},
-        {"3", "25", "00:00:00,120"},
-        {"9", "25", "00:00:00,360"},
-        {"25", "25", "00:00:01,000"},
-        {"1", "23,976", "00:00:00,042"},
-        {"2592000", "30", "24:00:00,000"},
-        {"999999", "15", "18:31:06,600"},
-        {"", "25", std::nullopt},
-        {"12a", "25", std::nullopt},
-        {"-3", "25", std::nullopt},
-        {" 3", "25", std::nullopt},
-        {"1234567890123456789", "25", std::nullopt},
+        {"0", "25", "00:00:00,000"},      {"3", "25", "00:00:00,120"},     {"9", "25", "00:00:00,360"},
+        {"25", "25", "00:00:01,000"},     {"1", "23,976", "00:00:00,042"}, {"2592000", "30", "24:00:00,000"},
+        {"999999", "15", "18:31:06,600"}, {"", "25", std::nullopt},        {"12a", "25", std::nullopt},
+        {"-3", "25", std::nullopt},       {" 3", "25", std::nullopt},      {"1234567890123456789", "25", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.frame) + " @ " + c.fps);

@@ -37,10 +37,12 @@ struct TextCase {
 TEST(Writer, TimeBasedLayout)
 {
     const TextCase cases[] = {
-        {"last line without a line end", {{k1, k2, "a|b"}, {k3, k4, "c"}},
+        {"last line without a line end",
+         {{k1, k2, "a|b"}, {k3, k4, "c"}},
          "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\nb\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nc"},
         {"empty last text ends with a line end", {{k1, k2, ""}}, "1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n"},
-        {"last text ending in a bar ends with a line end", {{k1, k2, "a|"}},
+        {"last text ending in a bar ends with a line end",
+         {{k1, k2, "a|"}},
          "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n"},
         {"empty line inside a text", {{k1, k2, "a||b"}}, "1\r\n00:00:01,000 --> 00:00:02,000\r\na\r\n\r\nb"},
         {"rows without start or end take no number",
@@ -66,7 +68,8 @@ TEST(Writer, TimeBasedWithoutTimingLines)
 TEST(Writer, FrameBasedLayout)
 {
     const TextCase cases[] = {
-        {"lines and last line", {{"1234", "1300", "Első|Második"}, {"1400", "1500", ""}},
+        {"lines and last line",
+         {{"1234", "1300", "Első|Második"}, {"1400", "1500", ""}},
          "{1234}{1300}Első|Második\r\n{1400}{1500}"},
         {"skipped last row leaves a line end", {{"10", "20", "a"}, {"30", "", "b"}}, "{10}{20}a\r\n"},
     };
@@ -230,8 +233,7 @@ TEST_F(WriterFiles, AWriteThatBreaksOffLeavesTheOldFile)
 
 // Runs a write under a file size limit: the write breaks off where the limit
 // cuts, as it would on a full disk.
-template <class Write>
-WriteResult UnderSizeLimit(rlim_t limit, Write write)
+template <class Write> WriteResult UnderSizeLimit(rlim_t limit, Write write)
 {
     rlimit saved{};
     getrlimit(RLIMIT_FSIZE, &saved);
@@ -282,8 +284,8 @@ TEST_F(WriterFiles, AWriteCutShortAtAnySizeFailsAndLeavesTheOldFile)
         for (const bool time : {true, false}) {
             SCOPED_TRACE(time ? "time-based" : "frame-based");
             SubtitleRows& rows = tables[time ? c.timeRows : c.frameRows];
-            const qint64 size = time ? TimeFileText(rows.table, kSzoveg, true).size()
-                                     : FrameFileText(rows.table, kSzoveg).size();
+            const qint64 size =
+                time ? TimeFileText(rows.table, kSzoveg, true).size() : FrameFileText(rows.table, kSzoveg).size();
             const qint64 limit = c.limit < 0 ? size + c.limit : c.limit;
             ASSERT_GT(size, limit + 1024) << "the limit must cut the file";
             const QString target = path(time ? "old.srt" : "old.sub");
@@ -418,7 +420,9 @@ TEST(Writer, TheQuestionNamesTheRows)
         {1, {7}, "A file-ba nem írható karakter van a következő sorban: 7."},
         {2, {2, 4}, "A file-ba nem írható karakter van a következő sorokban: 2. és 4."},
         {3, {1, 10, 100}, "A file-ba nem írható karakter van a következő sorokban: 1., 10. és 100."},
-        {45, {2, 5, 8, 11, 14}, "A file-ba nem írható karakter van a következő sorokban: 2., 5., 8., 11., 14. és még 40 sor"},
+        {45,
+         {2, 5, 8, 11, 14},
+         "A file-ba nem írható karakter van a következő sorokban: 2., 5., 8., 11., 14. és még 40 sor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line1);
@@ -467,8 +471,8 @@ TEST_F(WriterFiles, RowsWithoutTimesAreAskedAboutFirst)
                 return *c.answer;
             };
         const WriteResult result = c.time
-            ? WriteTimeFile(rows, target, SubtitleTarget::Main, true, nullptr, {}, confirm)
-            : WriteFrameFile(rows, target, SubtitleTarget::Main, nullptr, {}, confirm);
+                                       ? WriteTimeFile(rows, target, SubtitleTarget::Main, true, nullptr, {}, confirm)
+                                       : WriteFrameFile(rows, target, SubtitleTarget::Main, nullptr, {}, confirm);
         const bool written = c.answer.value_or(true);
         EXPECT_EQ(result.ok, written);
         EXPECT_EQ(result.refused, !written);
@@ -519,12 +523,18 @@ TEST(Writer, WhatAFailedWriteMeans)
         WriteStage stage;
         WriteFailure failure;
     } cases[] = {
-        {ENOSPC, Open, F::DiskFull},         {ENOSPC, Write, F::DiskFull},
-        {EDQUOT, Write, F::DiskFull},        {EACCES, Open, F::FolderNotWritable},
-        {EPERM, Open, F::FolderNotWritable}, {EACCES, Replace, F::FolderNotWritable},
-        {EROFS, Open, F::ReadOnlyFile},      {ENAMETOOLONG, Open, F::NameTooLong},
-        {ENOENT, Open, F::Other},            {EIO, Write, F::Other},
-        {EFBIG, Write, F::Other},            {EACCES, Write, F::Other},
+        {ENOSPC, Open, F::DiskFull},
+        {ENOSPC, Write, F::DiskFull},
+        {EDQUOT, Write, F::DiskFull},
+        {EACCES, Open, F::FolderNotWritable},
+        {EPERM, Open, F::FolderNotWritable},
+        {EACCES, Replace, F::FolderNotWritable},
+        {EROFS, Open, F::ReadOnlyFile},
+        {ENAMETOOLONG, Open, F::NameTooLong},
+        {ENOENT, Open, F::Other},
+        {EIO, Write, F::Other},
+        {EFBIG, Write, F::Other},
+        {EACCES, Write, F::Other},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::strerror(c.error));
@@ -561,8 +571,7 @@ TEST(Writer, FailureMessagesSayWhy)
 
 // Runs a check in a child process and returns its exit code: what the child
 // changes (its user, its mounts) stays there.
-template <class Check>
-int InChild(Check check)
+template <class Check> int InChild(Check check)
 {
     const pid_t pid = ::fork();
     if (pid == 0)
@@ -586,7 +595,8 @@ int ExpectFailedWrite(SubtitleRows& rows, const QString& target, const QByteArra
         return 20 + int(result.failure);
     if (FileBytes(target) != old)
         return 30;
-    if (QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden) != QStringList{QFileInfo(target).fileName()})
+    if (QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden)
+        != QStringList{QFileInfo(target).fileName()})
         return 40;
     return 0;
 }
