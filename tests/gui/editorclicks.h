@@ -12,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -75,6 +78,17 @@ template <class W> void InModal(const std::function<void()>& start, const std::f
     UiScript script;
     script.OnModal<W>(steps);
     script.Run(start);
+}
+
+/// Opens a pop-up menu by a right click and clicks one of its items.
+inline void ChooseFromMenu(QWidget* target, QMenu* menu, QAction* item, QPoint at = {5, 5})
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
 }
 
 } // namespace sarvo::test

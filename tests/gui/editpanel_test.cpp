@@ -68,17 +68,6 @@ void ChooseFilter(TFelirat* editor, int index)
     ClickRow(editor, 1);
 }
 
-/// Opens a pop-up menu by a right click and clicks one of its items.
-void ChooseFromMenu(QWidget* target, QMenu* menu, QAction* item, QPoint at = {5, 5})
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
-    ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
-}
-
 /// Enter, sent where the keyboard focus is, as the keyboard does.
 void PressEnter(QWidget* expected)
 {

@@ -38,17 +38,6 @@ const std::vector<std::string> kRows = {
     "00:00:20,000-00:00:22,000 ŐSZI|tükörfúrógép",
 };
 
-// Opens a pop-up menu by a right click and clicks one of its items.
-void ChooseFromMenu(QWidget* target, QMenu* menu, QAction* item, QPoint at = {5, 5})
-{
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-    QApplication::sendEvent(target, &event);
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
-    ASSERT_TRUE(item->isEnabled()) << item->text().toStdString();
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 2000));
-}
-
 void ChooseFromGrid(TFelirat* editor, QAction* item)
 {
     const QModelIndex cell = editor->ds->index(editor->cds.table.recNo() - 1, 3);
