@@ -28,12 +28,14 @@ void FilmPicture::setLines(const OverlayLines& lines)
     lines_ = lines;
     for (size_t i = 0; i < 3; ++i)
         shown_[i] = !lines_[i].text.isEmpty();
+    layout_.reset();
     update();
 }
 
 void FilmPicture::hideLines()
 {
     shown_ = {};
+    layout_.reset();
     update();
 }
 
@@ -50,16 +52,25 @@ QFont FilmPicture::lineFont(bool italic, int pixelSize) const
     return font;
 }
 
+void FilmPicture::resizeEvent(QResizeEvent* event)
+{
+    layout_.reset();
+    QWidget::resizeEvent(event);
+}
+
 OverlayLayout FilmPicture::paintedLines() const
 {
+    if (layout_)
+        return *layout_;
     OverlayLines shown;
     for (size_t i = 0; i < 3; ++i) {
         if (shown_[i])
             shown[i] = lines_[i];
     }
-    return LayOutOverlay(shown, width(), height(), [this](QStringView text, bool italic, int pixelSize) {
+    layout_ = LayOutOverlay(shown, width(), height(), [this](QStringView text, bool italic, int pixelSize) {
         return QFontMetrics(lineFont(italic, pixelSize)).horizontalAdvance(text.toString());
     });
+    return *layout_;
 }
 
 QRect FilmPicture::lineRect(int line) const

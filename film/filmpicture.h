@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace sarvo {
 
@@ -35,6 +36,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QFont lineFont(bool italic, int pixelSize) const;
@@ -42,6 +44,9 @@ private:
     QImage frame_;
     OverlayLines lines_{};
     std::array<bool, 3> shown_{};
+    /// The labels as laid out for the lines and the size now (each frame
+    /// paints them again).
+    mutable std::optional<OverlayLayout> layout_;
 };
 
 } // namespace sarvo
