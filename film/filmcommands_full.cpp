@@ -25,6 +25,12 @@ void FullFilmView::Timer2Timer()
     const bool overlayOn = !SBSub->isHidden();
     if (const std::optional<QString> clock = session_->tick(Mode(), overlayOn, *this))
         SetClock(*clock);
+    // Played to its end: the film waits there, paused, as the pause button
+    // leaves it.
+    if (session_->holdAtEnd()) {
+        Timer2->stop();
+        RefreshClock();
+    }
 }
 
 int FullFilmView::WholeRow(int recNo) const
@@ -186,8 +192,10 @@ void FullFilmView::racsDblClick()
     if (!at)
         return;
     // The clock tells where the player went, which is not past the film's
-    // end whatever the row says.
-    session_->setPosition(*at);
+    // end whatever the row says. A row at or past the end puts the film
+    // there, paused: played on, it would start again from its start.
+    if (session_->setPosition(*at))
+        Timer2->stop();
     SetClock(session_->clockText(Mode()));
     if (controlsShown()) {
         const bool playing = Timer2->isActive();

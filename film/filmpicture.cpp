@@ -7,7 +7,6 @@ namespace sarvo {
 
 namespace {
 
-constexpr int kLineHeight = 14;
 const QColor kLineBackground(192, 192, 192);
 
 } // namespace
@@ -29,12 +28,14 @@ void FilmPicture::setLines(const OverlayLines& lines)
     lines_ = lines;
     for (size_t i = 0; i < 3; ++i)
         shown_[i] = !lines_[i].text.isEmpty();
+    layout_.reset();
     update();
 }
 
 void FilmPicture::hideLines()
 {
     shown_ = {};
+    layout_.reset();
     update();
 }
 
@@ -43,25 +44,44 @@ QString FilmPicture::shownLine(int line) const
     return shown_[size_t(line)] ? lines_[size_t(line)].text : QString();
 }
 
-QFont FilmPicture::lineFont(bool italic) const
+QFont FilmPicture::lineFont(bool italic, int pixelSize) const
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    font.setPixelSize(pixelSize);
     font.setItalic(italic);
     return font;
 }
 
+void FilmPicture::resizeEvent(QResizeEvent* event)
+{
+    layout_.reset();
+    QWidget::resizeEvent(event);
+}
+
+OverlayLayout FilmPicture::paintedLines() const
+{
+    if (layout_)
+        return *layout_;
+    OverlayLines shown;
+    for (size_t i = 0; i < 3; ++i) {
+        if (shown_[i])
+            shown[i] = lines_[i];
+    }
+    layout_ = LayOutOverlay(shown, width(), height(), [this](QStringView text, bool italic, int pixelSize) {
+        return QFontMetrics(lineFont(italic, pixelSize)).horizontalAdvance(text.toString());
+    });
+    return *layout_;
+}
+
 QRect FilmPicture::lineRect(int line) const
 {
-    const OverlayLine& l = lines_[size_t(line)];
     if (!shown_[size_t(line)])
         return {};
-    // Measured in the regular style and centred by that width; an italic
-    // label is a little wider so that its slanted end is not cut.
-    const int regular = QFontMetrics(lineFont(false)).horizontalAdvance(l.text);
-    const int own = QFontMetrics(lineFont(l.italic)).horizontalAdvance(l.text) + (l.italic ? l.extraWidth : 0);
-    const int top = OverlayLineTops(height())[size_t(line)];
-    return {OverlayLineLeft(width(), regular), top, own, kLineHeight};
+    for (const PaintedLine& label : paintedLines().lines) {
+        if (label.line == line && !label.text.isEmpty())
+            return {label.left, label.top, label.width, label.height};
+    }
+    return {};
 }
 
 void FilmPicture::paintEvent(QPaintEvent*)
@@ -74,14 +94,15 @@ void FilmPicture::paintEvent(QPaintEvent*)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(target, frame_);
     }
-    for (int line = 0; line < 3; ++line) {
-        const QRect box = lineRect(line);
-        if (box.isEmpty())
+    const OverlayLayout layout = paintedLines();
+    for (const PaintedLine& label : layout.lines) {
+        if (label.text.isEmpty())
             continue;
+        const QRect box(label.left, label.top, label.width, label.height);
         painter.fillRect(box, kLineBackground);
-        painter.setFont(lineFont(lines_[size_t(line)].italic));
+        painter.setFont(lineFont(label.italic, layout.pixelSize));
         painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, lines_[size_t(line)].text);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, label.text);
     }
 }
 

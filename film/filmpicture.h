@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 namespace sarvo {
 
@@ -27,18 +28,25 @@ public:
     /// A line's text while its label is shown, else empty (0-based line).
     QString shownLine(int line) const;
     bool lineItalic(int line) const { return lines_[size_t(line)].italic; }
-    /// Where a line's label lies in the picture; empty while hidden.
+    /// Where a line's label lies in the picture; empty while hidden. A line
+    /// broken into several labels gives its first.
     QRect lineRect(int line) const;
+    /// The labels painted now, laid out whole inside the picture.
+    OverlayLayout paintedLines() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QFont lineFont(bool italic) const;
+    QFont lineFont(bool italic, int pixelSize) const;
 
     QImage frame_;
     OverlayLines lines_{};
     std::array<bool, 3> shown_{};
+    /// The labels as laid out for the lines and the size now (each frame
+    /// paints them again).
+    mutable std::optional<OverlayLayout> layout_;
 };
 
 } // namespace sarvo

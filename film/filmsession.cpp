@@ -18,6 +18,32 @@ FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs, const std::fu
     return player.readiness();
 }
 
+FilmLack FilmLackOf(const FilmPlayer& player)
+{
+    const bool length = player.durationMs() > 0;
+    const bool picture = !player.pictureSize().isEmpty();
+    if (length && picture)
+        return FilmLack::Nothing;
+    if (length)
+        return FilmLack::Picture;
+    return picture ? FilmLack::Length : FilmLack::LengthAndPicture;
+}
+
+FilmLack WaitForPicture(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        const FilmLack lack = FilmLackOf(player);
+        if (lack == FilmLack::Nothing || player.readiness() != FilmPlayer::Readiness::Ready)
+            return lack;
+        const qint64 left = limitMs - clock.elapsed();
+        if (left <= 0)
+            return lack;
+        processEvents(int(std::min<qint64>(left, 50)));
+    }
+}
+
 FilmSession::FilmSession(FilmPlayer& player, const RowTable& table) : player_(player)
 {
     times_.attach(&table, Fps{25, 1});
@@ -42,6 +68,8 @@ FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int lim
     fileBytes_ = file.size();
     times_.setFps(fps);
     player_.setUrl(path);
+    QElapsedTimer clock;
+    clock.start();
     const FilmPlayer::Readiness readiness = WaitForFilm(player_, limitMs, processEvents);
     if (readiness != FilmPlayer::Readiness::Ready) {
         if (player_.readiness() == FilmPlayer::Readiness::Loading) {
@@ -54,8 +82,27 @@ FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int lim
         }
         return OpenOutcome::Failed;
     }
-    open_ = true;
+    // A player may call a medium ready that it cannot play (a film cut
+    // short, a file with sound only): the film must tell its length and show
+    // its picture within the same limit, or it counts as failed.
     player_.play();
+    const FilmLack lack = WaitForPicture(player_, int(std::max<qint64>(0, limitMs - clock.elapsed())), processEvents);
+    if (player_.readiness() == FilmPlayer::Readiness::Failed) {
+        GiveUp();
+        return OpenOutcome::Failed;
+    }
+    if (lack != FilmLack::Nothing) {
+        static const char* const said[] = {
+            "", "A lejátszó %1 másodperc alatt sem tudta meg a film hosszát.",
+            "A lejátszó %1 másodperc alatt sem mutatta a film képét.",
+            "A lejátszó %1 másodperc alatt sem a film hosszát, sem a képét nem adta meg."};
+        failureReason_ =
+            QString::fromUtf8(said[int(lack)]).arg(QString::number(limitMs / 1000.0, 'g', 3).replace(u'.', u','));
+        player_.stop();
+        player_.setUrl(QString());
+        return OpenOutcome::Failed;
+    }
+    open_ = true;
     return OpenOutcome::Opened;
 }
 
@@ -105,9 +152,29 @@ std::int64_t FilmSession::position() const
     return InsideFilm(player_.positionMs(), player_.durationMs());
 }
 
-void FilmSession::setPosition(std::int64_t ms)
+bool FilmSession::setPosition(std::int64_t ms)
 {
-    player_.setPositionMs(InsideFilm(ms, player_.durationMs()));
+    const std::int64_t duration = player_.durationMs();
+    if (duration > 0 && ms >= duration) {
+        // The film waits at its end: a player told to play on from there
+        // would start the film again from its start.
+        player_.pause();
+        player_.setPositionMs(duration);
+        return true;
+    }
+    player_.setPositionMs(InsideFilm(ms, duration));
+    return false;
+}
+
+bool FilmSession::holdAtEnd()
+{
+    const std::int64_t duration = player_.durationMs();
+    if (!open_ || duration <= 0 || player_.playing() || player_.positionMs() < duration)
+        return false;
+    // Paused where it ended, whether the player stopped there or not.
+    player_.pause();
+    player_.setPositionMs(duration);
+    return true;
 }
 
 void FilmSession::backOneSecond()

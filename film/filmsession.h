@@ -19,6 +19,22 @@ inline constexpr int kFilmOpenLimitMs = 15000;
 /// as failed.
 FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents);
 
+/// What a player that calls its medium ready may still lack for a film to
+/// play: a film that seems open but has no length or shows no picture
+/// cannot play.
+enum class FilmLack {
+    Nothing,
+    Length,
+    Picture,
+    LengthAndPicture,
+};
+FilmLack FilmLackOf(const FilmPlayer& player);
+
+/// Waits until the player knows the film's length and has shown its
+/// picture, or fails, letting the program's events run meanwhile. Gives up
+/// after limitMs and tells what was still missing.
+FilmLack WaitForPicture(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents);
+
 /// One film in the editor: the player, the film's facts, the time cache
 /// beside the editor's table and the overlay that follows the film.
 class FilmSession {
@@ -31,7 +47,8 @@ public:
         Failed,   ///< the player cannot play it; no film is open now
     };
     /// Opens a film at its frame rate. A film that does not open within
-    /// limitMs, or fails, leaves the player empty and no film open.
+    /// limitMs, fails, or within that limit has no length or shows no
+    /// picture, leaves the player empty and no film open.
     OpenOutcome open(const QString& path, Fps fps, int limitMs, const std::function<void(int maxMs)>& processEvents);
     /// Stops and unloads the film.
     void close();
@@ -55,12 +72,16 @@ public:
     /// The film position cut to whole milliseconds; never past the film's
     /// end once the player knows its length.
     std::int64_t position() const;
-    /// Moves the film; never before its start nor past its known end.
-    void setPosition(std::int64_t ms);
+    /// Moves the film; never before its start. A moment at or past the
+    /// film's known end puts the film at its end, paused there: true then.
+    bool setPosition(std::int64_t ms);
+    /// True when the film has played to its end (or was put there): it is
+    /// held there, paused, so that nothing starts it again from its start.
+    bool holdAtEnd();
     /// Moves the film back one second.
     void backOneSecond();
-    /// Moves the film to where a row's start value says; false when the
-    /// value names no moment (the film stays).
+    /// Moves the film to where a row's start value says (as setPosition
+    /// does); false when the value names no moment (the film stays).
     bool seekToValue(QStringView start);
 
     FilmTimeTables& times() { return times_; }

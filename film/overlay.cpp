@@ -181,4 +181,115 @@ std::array<int, 3> OverlayLineTops(int playerHeight)
     return {playerHeight - 87, playerHeight - 74, playerHeight - 60};
 }
 
+namespace {
+
+// The width of a line's label: its text, and an italic label a little wider
+// so that its slanted end is not cut.
+int LabelWidth(const OverlayLine& line, QStringView text, int pixelSize, const OverlayMeasure& measure)
+{
+    const int extra = line.italic ? (line.extraWidth * pixelSize + kOverlayPixelSize - 1) / kOverlayPixelSize : 0;
+    return measure(text, line.italic, pixelSize) + extra;
+}
+
+// The longest front part of text (from its start) whose label fits width,
+// cut after a word; 0 when not even the first word fits.
+qsizetype FitWords(const OverlayLine& line, QStringView text, int width, int pixelSize, const OverlayMeasure& measure)
+{
+    qsizetype fit = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != u' ')
+            continue;
+        const QStringView part = text.left(at).trimmed();
+        if (part.isEmpty())
+            continue;
+        if (LabelWidth(line, part, pixelSize, measure) > width)
+            break;
+        fit = at;
+    }
+    return fit;
+}
+
+// The longest front part of text whose label fits width, cut between its
+// letters; at least one letter.
+qsizetype FitLetters(const OverlayLine& line, QStringView text, int width, int pixelSize, const OverlayMeasure& measure)
+{
+    qsizetype fit = 1;
+    while (fit < text.size() && LabelWidth(line, text.left(fit + 1), pixelSize, measure) <= width)
+        ++fit;
+    return fit;
+}
+
+// Breaks the row's lines into labels at a letter size; false when a word is
+// too wide and cutting words is not allowed.
+bool BreakLines(const OverlayLines& lines, int width, int pixelSize, bool cutWords, const OverlayMeasure& measure,
+                std::vector<PaintedLine>& out)
+{
+    out.clear();
+    for (int i = 0; i < 3; ++i) {
+        const OverlayLine& line = lines[size_t(i)];
+        QStringView rest = line.text;
+        if (rest.isEmpty()) {
+            out.push_back({QString(), line.italic, i});
+            continue;
+        }
+        while (!rest.isEmpty()) {
+            qsizetype take = rest.size();
+            if (LabelWidth(line, rest, pixelSize, measure) > width) {
+                take = FitWords(line, rest, width, pixelSize, measure);
+                if (take == 0) {
+                    if (!cutWords)
+                        return false;
+                    take = FitLetters(line, rest, width, pixelSize, measure);
+                }
+            }
+            out.push_back({rest.left(take).trimmed().toString(), line.italic, i});
+            rest = rest.mid(take);
+            while (rest.startsWith(u' '))
+                rest = rest.mid(1);
+        }
+    }
+    // Empty lines after the last text take no place.
+    while (!out.empty() && out.back().text.isEmpty())
+        out.pop_back();
+    return true;
+}
+
+} // namespace
+
+OverlayLayout LayOutOverlay(const OverlayLines& lines, int playerWidth, int playerHeight, const OverlayMeasure& measure)
+{
+    OverlayLayout layout;
+    const int width = std::max(1, playerWidth);
+    // The room above the lowest label's bottom edge.
+    const int room = std::max(0, playerHeight - 46);
+    for (int size = kOverlayPixelSize; size >= kOverlayMinPixelSize; --size) {
+        const int height = (kOverlayLineHeight * size + kOverlayPixelSize / 2) / kOverlayPixelSize;
+        const bool last = size == kOverlayMinPixelSize;
+        std::vector<PaintedLine> out;
+        if (!BreakLines(lines, width, size, last, measure, out))
+            continue;
+        if (!last && int(out.size()) > 3 && int(out.size()) * height > room)
+            continue;
+        layout.pixelSize = size;
+        const int count = int(out.size());
+        const std::array<int, 3> tops = OverlayLineTops(playerHeight);
+        for (int k = 0; k < count; ++k) {
+            PaintedLine& label = out[size_t(k)];
+            const OverlayLine& line = lines[size_t(label.line)];
+            // Up to three labels keep their places; more stack upwards from
+            // the lowest place.
+            label.top = count <= 3 && size == kOverlayPixelSize ? tops[size_t(k)] : tops[2] - (count - 1 - k) * height;
+            label.height = height;
+            label.width = LabelWidth(line, label.text, size, measure);
+            // Centred by the width of its regular letters, never out of the
+            // player on either side.
+            const int regular = measure(label.text, false, size);
+            label.left = std::min(OverlayLineLeft(width, regular), std::max(0, width - label.width));
+        }
+        layout.lines = std::move(out);
+        break;
+    }
+    return layout;
+}
+
 } // namespace sarvo

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace sarvo {
 
@@ -80,5 +82,36 @@ int OverlayLineLeft(int playerWidth, int textWidth);
 /// Tops of the three lines in a player of a height: the lowest line's label
 /// ends 46 pixels above the player's bottom edge.
 std::array<int, 3> OverlayLineTops(int playerHeight);
+
+/// The letters' size of the overlay lines, in pixels, and the height of a
+/// line's label at that size.
+inline constexpr int kOverlayPixelSize = 11;
+inline constexpr int kOverlayLineHeight = 14;
+/// The smallest letters a line is scaled down to before its words are cut.
+inline constexpr int kOverlayMinPixelSize = 7;
+
+/// Width in pixels of a text at a letter size, in italics or not.
+using OverlayMeasure = std::function<int(QStringView text, bool italic, int pixelSize)>;
+
+/// One label painted over the film, where it lies in the player.
+struct PaintedLine {
+    QString text;
+    bool italic = false;
+    int line = 0; ///< the row's line (0-2) it shows all or part of
+    int left = 0, top = 0, width = 0, height = 0;
+};
+struct OverlayLayout {
+    int pixelSize = kOverlayPixelSize;
+    std::vector<PaintedLine> lines; ///< the labels shown, top to bottom
+};
+
+/// Lays a row's lines over a player so that every label lies whole inside
+/// it: a line wider than the player is broken between its words into
+/// several labels; when a word alone, or the labels together, do not fit,
+/// the letters are made smaller, and at the smallest size a word too wide
+/// is cut between its letters. Lines that fit keep the places of the three
+/// labels; more labels stack upwards from the lowest one's place.
+OverlayLayout LayOutOverlay(const OverlayLines& lines, int playerWidth, int playerHeight,
+                            const OverlayMeasure& measure);
 
 } // namespace sarvo

@@ -35,6 +35,16 @@ void QtFilmPlayer::EnsurePlayer()
     player_->setAudioOutput(audio_);
     player_->setVideoSink(sink_);
     connect(sink_, &QVideoSink::videoFrameChanged, this, &QtFilmPlayer::takeFrame);
+    // Qt's player stops at the end of its medium, and then goes back to the
+    // start when it is paused or played: the film waits at its end, paused.
+    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if (status != QMediaPlayer::EndOfMedia || url_.isEmpty())
+            return;
+        const qint64 end = player_->duration();
+        player_->pause();
+        if (end > 0)
+            player_->setPosition(end);
+    });
 }
 
 void QtFilmPlayer::DropPlayer()

@@ -100,6 +100,84 @@ TEST_F(Session, AFilmThatDoesNotOpenLeavesNoFilm)
     EXPECT_TRUE(session.failureReason().isEmpty());
 }
 
+// A player may call a medium ready that it cannot play: without a length or
+// without a picture within the open limit, the film did not open.
+TEST_F(Session, AFilmThatSeemsOpenButCannotPlayDidNotOpen)
+{
+    const struct {
+        const char* what;
+        std::int64_t length;
+        QSize picture;
+        const char* reason;
+    } cases[] = {
+        {"no length, no picture", 0, QSize(),
+         "A lejátszó 0,2 másodperc alatt sem a film hosszát, sem a képét nem adta meg."},
+        {"a length, no picture", 10'000, QSize(), "A lejátszó 0,2 másodperc alatt sem mutatta a film képét."},
+        {"a picture, no length", 0, QSize(320, 240), "A lejátszó 0,2 másodperc alatt sem tudta meg a film hosszát."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.mediumLength = c.length;
+        player.picture = c.picture;
+        player.calls.clear();
+        EXPECT_EQ(Open(200), FilmSession::OpenOutcome::Failed);
+        EXPECT_FALSE(session.isOpen());
+        EXPECT_TRUE(player.url().isEmpty());
+        EXPECT_FALSE(player.playing());
+        EXPECT_EQ(player.calls, QStringList({"stop", "unload", "load", "play", "stop", "unload"}));
+        EXPECT_EQ(session.failureReason().toStdString(), c.reason);
+        // No command of the film acts: the start stays where it was.
+        EXPECT_FALSE(session.holdAtEnd());
+    }
+    player.mediumLength = 10'000;
+    player.picture = QSize(320, 240);
+    EXPECT_EQ(Open(200), FilmSession::OpenOutcome::Opened);
+    EXPECT_EQ(FilmLackOf(player), FilmLack::Nothing);
+}
+
+// A moment at or past the end, asked for or reached by playing, leaves the
+// film at its end, paused: nothing plays it again from its start.
+TEST_F(Session, TheFilmWaitsAtItsEnd)
+{
+    ASSERT_EQ(Open(), FilmSession::OpenOutcome::Opened);
+    ASSERT_TRUE(player.playing());
+    const struct {
+        const char* what;
+        std::function<bool()> go;
+    } cases[] = {
+        {"a moment past the end", [&] { return session.setPosition(55'000); }},
+        {"the end itself", [&] { return session.setPosition(10'000); }},
+        {"a row past the end",
+         [&] {
+             session.seekToValue(u"55:33:18,000");
+             return !player.playing();
+         }},
+        {"played to the end",
+         [&] {
+             player.playToEnd();
+             return session.holdAtEnd();
+         }},
+    };
+    Recorder sink;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.play();
+        player.playTo(4000);
+        EXPECT_FALSE(session.holdAtEnd()) << "a film that plays is not held";
+        player.calls.clear();
+        EXPECT_TRUE(c.go());
+        EXPECT_FALSE(player.playing());
+        EXPECT_EQ(player.positionMs(), 10'000);
+        EXPECT_EQ(player.calls.mid(player.calls.size() - 2), QStringList({"pause", "seek 10000"}));
+        EXPECT_EQ(session.tick(TimeMode::Time, true, sink), QStringLiteral("00:00:10,000 / 00:00:10,000"));
+    }
+    // A moment inside the film leaves the player as it was.
+    player.play();
+    EXPECT_FALSE(session.setPosition(9'999));
+    EXPECT_TRUE(player.playing());
+    EXPECT_EQ(player.positionMs(), 9'999);
+}
+
 TEST_F(Session, AFilmThatFailsAfterOpeningIsUnloadedOnce)
 {
     ASSERT_EQ(Open(), FilmSession::OpenOutcome::Opened);

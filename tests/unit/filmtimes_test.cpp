@@ -252,5 +252,68 @@ TEST(OverlayText, CentredOnThePlayer)
     EXPECT_EQ(OverlayLineTops(227), (std::array<int, 3>{140, 153, 167}));
 }
 
+// Every label laid over the film lies whole inside the player: long lines
+// are broken between words, a word too wide makes the letters smaller, and
+// at the smallest letters a word is cut between them.
+TEST(OverlayLayout, EveryLineLiesWholeInsideThePlayer)
+{
+    // Letters 6 pixels wide (italics 7) at size 11, in proportion at others.
+    const OverlayMeasure measure = [](QStringView text, bool italic, int pixelSize) {
+        return int(text.size()) * (italic ? 7 : 6) * pixelSize / 11;
+    };
+    const QString words60 = QStringLiteral("Ez egy hosszú sor, amely nem fér el a kis lejátszó szélében");
+    const QString word60 = QString(60, u'x');
+    const QString word100 = QString(100, u'y');
+    const struct {
+        const char* what;
+        int width, height;
+        QString text;
+        int labels;
+        int pixelSize;
+    } cases[] = {
+        {"short lines keep their places", 745, 227, QStringLiteral("Első sor|<i>második</i>"), 2, 11},
+        {"a long line in the 1024x768 player", 745, 227, words60, 1, 11},
+        {"a long line in the 800x600 player", 263, 286, words60, 2, 11},
+        {"three long lines", 263, 286,
+         words60 + u'|' + words60 + QStringLiteral("|<i>") + words60 + QStringLiteral("</i>"), 6, 11},
+        {"a word too wide: smaller letters", 263, 286, word60, 1, 8},
+        {"a word too wide even then: cut", 263, 286, word100, 2, 7},
+        {"a long italic over two lines", 263, 286,
+         QStringLiteral("<i>") + words60 + u'|' + words60 + QStringLiteral("</i>"), 4, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const OverlayLines lines = SplitOverlayText(c.text);
+        const OverlayLayout layout = LayOutOverlay(lines, c.width, c.height, measure);
+        EXPECT_EQ(layout.pixelSize, c.pixelSize);
+        ASSERT_EQ(int(layout.lines.size()), c.labels);
+        std::array<QString, 3> joined;
+        int bottom = -1000;
+        for (const PaintedLine& label : layout.lines) {
+            SCOPED_TRACE(label.text.toStdString());
+            EXPECT_GE(label.left, 0);
+            EXPECT_LE(label.left + label.width, c.width);
+            EXPECT_GE(label.width, measure(label.text, label.italic, layout.pixelSize));
+            EXPECT_GE(label.top, 0);
+            EXPECT_LE(label.top + label.height, c.height - 46);
+            EXPECT_GE(label.top, bottom - 1) << "labels lie one under the other";
+            bottom = label.top + label.height;
+            EXPECT_EQ(label.italic, lines[size_t(label.line)].italic);
+            joined[size_t(label.line)] += QString(label.text).remove(u' ');
+        }
+        // Nothing of a line is lost: its labels hold all its letters.
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(joined[i], QString(lines[i].text).remove(u' ')) << i;
+    }
+    // Lines that fit lie where they always did, centred on the player.
+    const OverlayLayout plain = LayOutOverlay(SplitOverlayText(u"Első sor|második|harmadik"), 745, 227, measure);
+    ASSERT_EQ(plain.lines.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(plain.lines[i].top, OverlayLineTops(227)[i]);
+        EXPECT_EQ(plain.lines[i].height, kOverlayLineHeight);
+        EXPECT_EQ(plain.lines[i].left, OverlayLineLeft(745, measure(plain.lines[i].text, false, 11)));
+    }
+}
+
 } // namespace
 } // namespace sarvo

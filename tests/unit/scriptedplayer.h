@@ -14,6 +14,8 @@ class ScriptedPlayer final : public FilmPlayer {
 public:
     /// Event rounds until a medium set is ready; -1 never, -2 it fails.
     int roundsToOpen = 2;
+    /// The length and the picture a ready medium reports (0 or an empty
+    /// size: none ever).
     std::int64_t mediumLength = 10'000;
     QSize picture{320, 240};
     QStringList calls;
@@ -75,6 +77,12 @@ public:
 
     /// The film has played on to a moment.
     void playTo(std::int64_t ms) { position_ = ms; }
+    /// The film has played to its end, and the player stopped there.
+    void playToEnd()
+    {
+        position_ = duration_;
+        playing_ = false;
+    }
     /// The player learns the length only now.
     void forgetLength() { duration_ = 0; }
     /// A medium it called ready turns out to be broken.
