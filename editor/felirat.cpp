@@ -1,4 +1,5 @@
 #include "editor/felirat.h"
+#include "editor/subtitlegrid.h"
 
 #include "editor/dropdowncombo.h"
 #include "editor/filmview.h"
@@ -280,7 +281,7 @@ void TFelirat::BuildCentre()
         IdoFrame->move(0, 16);
     }
 
-    racs = new QTableView(client);
+    racs = new SubtitleGrid(client);
     racs->setObjectName(QStringLiteral("racs"));
     ds = new RowTableModel(&cds.table, SubtitleGridColumns(), this);
     ds->setObjectName(QStringLiteral("ds"));
