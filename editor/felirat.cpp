@@ -1,8 +1,8 @@
 #include "editor/felirat.h"
-#include "editor/subtitlegrid.h"
 
 #include "editor/dropdowncombo.h"
 #include "editor/filmview.h"
+#include "editor/subtitlegrid.h"
 #include "editor/wheelhook.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
