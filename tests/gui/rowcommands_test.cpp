@@ -552,6 +552,7 @@ TEST_F(RowCommandsFiltered, CommandsTakeTheNeighbourInTheTable)
             ExpectOneRowShown(editor);
             EXPECT_TRUE(SaveEnabled(editor));
 
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor)); // after a pop-up menu too
             for (int i = 0; i < c.undos; ++i)
                 QTest::keyClick(editor->racs, Qt::Key_U, Qt::ControlModifier);
             EXPECT_EQ(Rows(editor), original);
@@ -598,6 +599,7 @@ TEST_F(RowCommandsFiltered, CutIntoANewRowRightAfterItsRow)
         EXPECT_EQ(editor->cds.table.currentRow(), 4);
         EXPECT_GE(editor->ds->modelRowOf(3), 0); // the row cut from stays in sight too
         ExpectOneRowShown(editor);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor)); // back from the pop-up menu: Ctrl+U reaches the editor
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(editor->racs, Qt::Key_U, Qt::ControlModifier);
         EXPECT_EQ(Rows(editor), original);
