@@ -364,6 +364,7 @@ void TFelirat::ShowCurrentRow()
             LineLen = secondLengths;
     }
     Esorszam->setText(cds.table.isEmpty() || cds.table.filtered() ? QString() : QString::number(cds.table.recNo()));
+    panelRow_ = table.currentRow();
     App().Busy = false;
 }
 

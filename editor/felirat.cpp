@@ -2,6 +2,7 @@
 
 #include "editor/dropdowncombo.h"
 #include "editor/filmview.h"
+#include "editor/subtitlegrid.h"
 #include "editor/wheelhook.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
@@ -280,7 +281,7 @@ void TFelirat::BuildCentre()
         IdoFrame->move(0, 16);
     }
 
-    racs = new QTableView(client);
+    racs = new SubtitleGrid(client);
     racs->setObjectName(QStringLiteral("racs"));
     ds = new RowTableModel(&cds.table, SubtitleGridColumns(), this);
     ds->setObjectName(QStringLiteral("ds"));

@@ -401,6 +401,8 @@ private:
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
     bool syncing_ = false;
+    // The table row the edit panel shows (ShowCurrentRow()).
+    int panelRow_ = -1;
 };
 
 /// The one editor window.

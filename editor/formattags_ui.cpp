@@ -191,10 +191,14 @@ void TFelirat::SzPBClick()
 
 void TFelirat::SzPK1BClick()
 {
+    const int cutRow = cds.table.currentRow();
     CopyMemoSelection();
     CutSelectionFromRow();
     pmsormogeClick();
     PasteIntoRow();
+    // The row cut from stays in sight beside the new one until the user
+    // moves on, whatever the row filter says of it now.
+    cds.table.keepShownWithCurrent(cutRow);
     EnableSaving();
 }
 

@@ -97,9 +97,22 @@ void TFelirat::WireFrame()
 
     connect(&cds.table, &RowTable::currentChanged, this, [this] {
         SyncGridToTable();
-        if (!App().Busy)
+        if (!App().Busy) {
             dsDataChange();
+        } else if (panelRow_ != cds.table.currentRow()) {
+            // A move made while a command is busy: the panel shows the new
+            // row at once, so the panel, the grid and its indicator never
+            // show different rows whatever the command does afterwards
+            // (and the text box never writes one row's text into another).
+            ShowCurrentRow();
+            UpdateFormatChecks();
+            App().Busy = true;
+        }
     });
+    // The grid is rebuilt when rows come into or leave the filter's view
+    // (a held row let go, a command's rows kept in sight): the highlight
+    // goes back onto the current row.
+    connect(&cds.table, &RowTable::tableReset, this, [this] { SyncGridToTable(); });
     connect(&cds.table, &RowTable::rowChanged, this, [this](int row) {
         if (row == cds.table.currentRow() && !App().Busy)
             dsDataChange();
@@ -212,6 +225,7 @@ void TFelirat::StartNewSubtitle()
     kulonbseg->clear();
     cds.table.create(SubtitleRowFields());
     cds.counters = {};
+    UpdateCountLabels(); // the counts beside the options are the new table's
     cds.secondTextRows = 0;
     cds.secondTextsChanged = false;
     partlyLoadedFile.clear();

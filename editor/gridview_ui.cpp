@@ -280,8 +280,12 @@ bool TFelirat::racsKeyDown(QKeyEvent* event)
     if (!event->text().isEmpty() && event->text().at(0).isPrint() && !held)
         return true; // letters do not look for a row starting with them
     if (key == Qt::Key_Delete) {
+        // On an empty table the button is off, but the key still asks and
+        // then says that there is nothing to delete.
         if (Btorles->isEnabled())
             Btorles->click();
+        else if (cds.table.isActive() && cds.table.isEmpty())
+            BtorlesClick();
         return true;
     }
     if (key != Qt::Key_Return && key != Qt::Key_Enter)

@@ -81,19 +81,21 @@ RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isL
     const std::optional<std::int64_t> ms = TimeTextToMs(currentEnd);
     if (!ms)
         return given;
-    return {currentEnd.toString(), MsToTimeText(std::min<std::int64_t>(*ms + 1000, kMsPerDay))};
+    // One second later, also past 24:00:00,000 (a time text holds up to
+    // 99:59:59,999).
+    constexpr std::int64_t kLastTimeTextMs = 100 * std::int64_t(3'600'000) - 1;
+    return {currentEnd.toString(), MsToTimeText(std::min<std::int64_t>(*ms + 1000, kLastTimeTextMs))};
 }
 
 namespace {
 
-// A row inserted at the current row moves the second texts from there on one
+// A row inserted at a stored index moves the second texts from there on one
 // row down with their rows: the count of rows holding them follows.
-void InsertAtCurrent(SubtitleRows& rows)
+void InsertAt(SubtitleRows& rows, int row)
 {
-    RowTable& table = rows.table;
-    if (table.currentRow() >= 0 && table.currentRow() < rows.secondTextRows)
+    if (row < rows.secondTextRows)
         ++rows.secondTextRows;
-    table.insert();
+    rows.table.insertAt(row);
 }
 
 } // namespace
@@ -103,10 +105,11 @@ void InsertRowAtEnd(SubtitleRows& rows, QStringView notation, bool emptyRow)
     RowTable& table = rows.table;
     if (!table.isActive())
         return;
-    table.last();
+    // The table's last row, also when the row filter hides it.
+    const int last = table.totalRowCount() - 1;
     RowTimes times;
     if (!emptyRow)
-        times = FilledTimes(notation, NewRowTimesAfter(notation, table.value(kBefejezes), true));
+        times = FilledTimes(notation, NewRowTimesAfter(notation, table.valueAt(last, kBefejezes), true));
     table.append();
     PostNewRow(table, times);
 }
@@ -119,7 +122,8 @@ void InsertRowBefore(SubtitleRows& rows, QStringView notation, bool emptyRow)
     RowTimes times;
     if (!emptyRow)
         times = NewRowTimesBefore(notation, table.value(kKezdes));
-    InsertAtCurrent(rows);
+    const int current = table.currentRow();
+    InsertAt(rows, current >= 0 ? current : table.totalRowCount());
     PostNewRow(table, times);
 }
 
@@ -128,15 +132,17 @@ void InsertRowAfter(SubtitleRows& rows, QStringView notation, bool emptyRow)
     RowTable& table = rows.table;
     if (!table.isActive())
         return;
-    const bool isLast = table.recNo() == table.recordCount();
+    // Right after the current row in the table: a row the filter hides
+    // there keeps its place after the new one.
+    const int next = table.currentRow() + 1;
+    const bool isLast = next >= table.totalRowCount();
     RowTimes times;
     if (!emptyRow)
         times = NewRowTimesAfter(notation, table.value(kBefejezes), isLast);
     if (isLast) {
         table.append();
     } else {
-        table.next();
-        InsertAtCurrent(rows);
+        InsertAt(rows, next);
     }
     PostNewRow(table, times);
 }
@@ -161,12 +167,12 @@ bool DeleteCurrentRow(SubtitleRows& rows)
 bool SplitPrevRowTime(SubtitleRows& rows, int num, int den)
 {
     RowTable& table = rows.table;
-    const int recNo = table.recNo();
-    if (!table.isActive() || recNo < 1 || table.recordCount() < 2 || den <= 0 || num < 0 || num > den)
+    const int current = table.currentRow();
+    if (!table.isActive() || current < 0 || table.totalRowCount() < 2 || den <= 0 || num < 0 || num > den)
         return false;
-    // On the first row the first two rows share the first row's span.
-    const int previousRecNo = recNo == 1 ? 1 : recNo - 1;
-    const int previous = table.rowOfRecNo(previousRecNo);
+    // The row before in the table, also when the row filter hides it; on
+    // the first row the first two rows share the first row's span.
+    const int previous = current == 0 ? 0 : current - 1;
     const QString& startText = table.valueAt(previous, kKezdes);
     const QString& endText = table.valueAt(previous, kBefejezes);
     if (!IsTimeTextShape(startText) || !IsTimeTextShape(endText))
@@ -176,26 +182,28 @@ bool SplitPrevRowTime(SubtitleRows& rows, int num, int den)
     const std::int64_t split = std::clamp<std::int64_t>(s + FloorDiv((e - s) * num, den), 0, kMsPerDay);
     const QString boundary = MsToTimeText(split);
 
-    table.moveTo(previousRecNo);
+    table.moveToRow(previous);
     table.edit();
     table.setValue(kBefejezes, boundary);
     table.post();
-    table.next();
+    table.moveToRow(previous + 1);
     table.edit();
     table.setValue(kKezdes, boundary);
     table.post();
+    table.keepShownWithCurrent(previous);
     return true;
 }
 
 bool CopyEndToNextStart(SubtitleRows& rows)
 {
     RowTable& table = rows.table;
-    const int recNo = table.recNo();
-    if (!table.isActive() || recNo < 1)
+    const int current = table.currentRow();
+    if (!table.isActive() || current < 0)
         return false;
     const QString end = table.value(kBefejezes);
-    if (recNo < table.recordCount())
-        table.next();
+    // The next row in the table, also when the row filter hides it.
+    if (current + 1 < table.totalRowCount())
+        table.moveToRow(current + 1);
     table.edit();
     table.setValue(kKezdes, end);
     table.post();
@@ -212,17 +220,16 @@ QString WithDialogueDash(const QString& text)
 bool MergeIntoPrevious(SubtitleRows& rows, MergeStyle style)
 {
     RowTable& table = rows.table;
-    const int recNo = table.recNo();
-    if (!table.isActive() || recNo < 2)
+    const int current = table.currentRow();
+    if (!table.isActive() || current < 1)
         return false;
     const bool dialogue = style == MergeStyle::Dialogue;
     const QString own = dialogue ? WithDialogueDash(table.value(kSzoveg)) : table.value(kSzoveg);
     const QString end = table.value(kBefejezes);
-    const bool wasLast = recNo == table.recordCount();
 
     DeleteCurrentRow(rows);
-    if (!wasLast)
-        table.prior();
+    // The row before in the table, also when the row filter hides it.
+    table.moveToRow(current - 1);
     const QString previous = dialogue ? WithDialogueDash(table.value(kSzoveg)) : table.value(kSzoveg);
     table.edit();
     table.setValue(kSzoveg, previous + u'|' + own);

@@ -32,12 +32,12 @@ RowTimes NewRowTimesBefore(QStringView notation, QStringView currentStart);
 /// "Frame" or "Time": both take the end. Last: "Frame" from the end to ten
 /// frames later (at most kMaxFrameValue; the end stays as given when the
 /// start is empty), "Time" from the end to one second later (at most
-/// 24:00:00,000; the empty end counts as 00:00:00,000). A value that cannot
+/// 99:59:59,999; the empty end counts as 00:00:00,000). A value that cannot
 /// be read in its notation, and any other notation, leave `given` as it is.
 RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isLast, RowTimes given = {});
 
 /// Appends a row after the last one and makes it current. Without emptyRow
-/// its times follow the last row's end, an empty value becoming the
+/// its times follow the end of the table's last row (shown or not), an empty value becoming the
 /// notation's zero; with emptyRow start, end and text stay empty.
 void InsertRowAtEnd(SubtitleRows& rows, QStringView notation, bool emptyRow);
 
@@ -45,7 +45,8 @@ void InsertRowAtEnd(SubtitleRows& rows, QStringView notation, bool emptyRow);
 /// table) and makes it current.
 void InsertRowBefore(SubtitleRows& rows, QStringView notation, bool emptyRow);
 
-/// Inserts a row right after the current row and makes it current.
+/// Inserts a row right after the current row in the table (before a row
+/// the filter hides there) and makes it current.
 void InsertRowAfter(SubtitleRows& rows, QStringView notation, bool emptyRow);
 
 /// Deletes the current row: its marks leave the counters, and a second text
@@ -53,7 +54,8 @@ void InsertRowAfter(SubtitleRows& rows, QStringView notation, bool emptyRow);
 /// Returns false when there is no row to delete.
 bool DeleteCurrentRow(SubtitleRows& rows);
 
-/// Moves the boundary between the row before the current one and the current
+/// Moves the boundary between the row before the current one in the table
+/// (shown or not: it stays in sight with the current row) and the current
 /// row to num/den of the previous row's span: the previous row's end and the
 /// current row's start take it. The current row stays current. On the first
 /// row the first row's span is divided with the second row, which becomes
@@ -62,7 +64,7 @@ bool DeleteCurrentRow(SubtitleRows& rows);
 bool SplitPrevRowTime(SubtitleRows& rows, int num, int den);
 
 /// The next row's start takes the current row's end as it is ("G"), and the
-/// next row becomes current. On the last row its own start takes its end.
+/// next row in the table (shown or not) becomes current. On the last row its own start takes its end.
 /// Nothing changes (false) in an empty table.
 bool CopyEndToNextStart(SubtitleRows& rows);
 
@@ -71,7 +73,8 @@ enum class MergeStyle {
     Dialogue, ///< "ÖV-": each text also gets the dialogue dash
 };
 
-/// Merges the current row into the previous one: the previous row takes both
+/// Merges the current row into the previous one in the table (shown or not):
+/// the previous row takes both
 /// texts and the current row's end, the current row goes (as a delete does)
 /// and the merged row becomes current with its marks recomputed. Returns
 /// false, changing nothing, on the first row.

@@ -234,7 +234,8 @@ void TFelirat::BvegelsoClick()
 
 void TFelirat::MergeClick(bool dialogue)
 {
-    if (cds.table.recNo() < 2) {
+    // The row before in the table counts, also when the row filter hides it.
+    if (cds.table.currentRow() < 1) {
         PlainMessage(this, QStringLiteral("Csak a 2. sortól lehet ilyen műveletet végrehajtani!"));
         return;
     }

@@ -152,8 +152,7 @@ CellOutcome CutIntoNewSecondCell(SubtitleRows& rows, const QString& cut)
     InsertCellAt(rows, target);
     RowTable::FieldValue text{kSzoveg2, WithoutStrayItalicEnd(cut)};
     table.storeAt(target, std::span<RowTable::FieldValue>(&text, 1), true);
-    if (const int recNo = table.recNoOfRow(target); recNo > 0)
-        table.moveTo(recNo);
+    table.moveToRow(target); // in sight also when the filter hides it
     return CellOutcome::Done;
 }
 
@@ -175,10 +174,7 @@ CellOutcome MergeSecondIntoPrevious(SubtitleRows& rows, MergeStyle style)
                                                                         : previous + u'|' + own};
     table.storeAt(row - 1, std::span<RowTable::FieldValue>(&merged, 1), true);
     rows.secondTextsChanged = true;
-    if (const int recNo = table.recNoOfRow(row - 1); recNo > 0)
-        table.moveTo(recNo);
-    else
-        table.prior();
+    table.moveToRow(row - 1); // in sight also when the filter hides it
     return CellOutcome::Done;
 }
 
@@ -191,17 +187,13 @@ bool InsertDroppedText(SubtitleRows& rows, int target, bool after, const QString
     if (recNo == 0)
         return false;
     const QString start = table.valueAt(target, kKezdes);
-    table.moveTo(recNo);
-    if (after && recNo == table.recordCount()) {
-        table.append();
-    } else {
-        if (after)
-            table.next();
-        // The second texts from here on move down with their rows.
-        if (table.currentRow() < rows.secondTextRows)
-            ++rows.secondTextRows;
-        table.insert();
-    }
+    // Right before or after the target in the table, also when the row
+    // filter hides the row next to it.
+    const int at = after ? target + 1 : target;
+    // The second texts from here on move down with their rows.
+    if (at < rows.secondTextRows)
+        ++rows.secondTextRows;
+    table.insertAt(at);
     table.setValue(kKezdes, start);
     table.setValue(kBefejezes, start);
     SetRowText(rows, text, false);

@@ -67,7 +67,7 @@ QString SecondTextWithoutCut(QString text, const QString& cut);
 /// Cuts `cut` out of the current row's second text into a new cell below:
 /// the rest stays in the row, the next stored row gets a new cell (as
 /// InsertSecondTextCell) holding the cut text, and that row becomes current
-/// when the filter shows it.
+/// (in sight also when the filter hides it, until the cursor leaves it).
 /// On the last row the cut text takes the row's cell when nothing else of
 /// the text stays. Refused, changing nothing, when a text would leave the
 /// table.
@@ -76,11 +76,13 @@ CellOutcome CutIntoNewSecondCell(SubtitleRows& rows, const QString& cut);
 /// "MÖV" (Plain) and "MÖV-" (Dialogue): the current row's second text joins
 /// the previous row's (p + "|" + t, or "- " + p + "|- " + t), its cell is
 /// deleted (as DeleteSecondTextCell; past the count only the cell empties)
-/// and the previous row becomes current.
+/// and the previous row in the table becomes current (in sight also when
+/// the filter hides it, until the cursor leaves it).
 CellOutcome MergeSecondIntoPrevious(SubtitleRows& rows, MergeStyle style);
 
 /// Inserts a dragged second text as a new main row next to the stored row
-/// `target`: before it, or after it (appended after the last row). Start
+/// `target`: right before it, or right after it in the table (appended
+/// after the last row), whatever the filter shows. Start
 /// and end both take the target's start; the text is stored as a typed text
 /// is (marks counted). The second texts below move down with their rows and
 /// the count follows. Returns false when the target is not a row.

@@ -52,7 +52,7 @@ void RowTable::dropRows()
     std::vector<FieldValue>().swap(logValues_);
     std::vector<QString>().swap(spares_);
     rowCount_ = 0;
-    held_ = -1;
+    held_ = heldBeside_ = -1;
     invalidateVisible();
     current_ = -1;
     bof_ = eof_ = true;
@@ -169,6 +169,19 @@ bool RowTable::moveTo(int recNo)
     });
 }
 
+bool RowTable::moveToRow(int row)
+{
+    return moveCursor([this, row] {
+        if (row < 0 || row >= rowCount_)
+            return false;
+        current_ = row;
+        bof_ = eof_ = false;
+        if (filter_ && !isVisible(row))
+            holdRows(row, -1);
+        return true;
+    });
+}
+
 // --- values ------------------------------------------------------------------
 
 const QString& RowTable::value(int field) const
@@ -279,6 +292,19 @@ void RowTable::insert()
     noteCurrent();
 }
 
+void RowTable::insertAt(int row)
+{
+    if (state_ == State::Inactive)
+        return;
+    postPending();
+    buffer_.assign(fields_.size(), QString());
+    state_ = State::Insert;
+    current_ = std::clamp(row, 0, rowCount_);
+    bof_ = false;
+    eof_ = current_ == rowCount_;
+    noteCurrent();
+}
+
 void RowTable::edit()
 {
     if (state_ != State::Browse || current_ < 0)
@@ -322,6 +348,8 @@ void RowTable::postPending()
         buffer_.clear();
         log_.push_back(Change{Change::Inserted, row, {}});
         state_ = State::Browse;
+        if (holdPosted_ && filter_)
+            holdRows(row, -1); // the new row stays in sight as an edited one does
         setCurrentVisible(row);
         noteRows(&RowTable::rowInserted, row);
     }
@@ -446,6 +474,7 @@ void RowTable::insertRows(std::vector<NewRow> rows)
     order.reserve(slots_.size() + rows.size());
     int current = -1;
     int held = -1;
+    int heldBeside = -1;
     size_t next = 0;
     for (int row = -1; row < rowCount_; ++row) {
         if (row >= 0) {
@@ -453,6 +482,8 @@ void RowTable::insertRows(std::vector<NewRow> rows)
                 current = int(order.size());
             if (row == held_)
                 held = int(order.size());
+            if (row == heldBeside_)
+                heldBeside = int(order.size());
             order.push_back(slots_[size_t(row)]);
         }
         for (; next < rows.size() && (rows[next].after <= row || row == rowCount_ - 1); ++next) {
@@ -468,6 +499,7 @@ void RowTable::insertRows(std::vector<NewRow> rows)
     slots_.swap(order);
     rowCount_ = int(slots_.size());
     held_ = held;
+    heldBeside_ = heldBeside;
     invalidateVisible();
     setCurrentVisible(current);
     noteReset();

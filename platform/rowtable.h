@@ -74,6 +74,16 @@ public:
     bool prior();
     /// Moves to a 1-based record number among the visible rows.
     bool moveTo(int recNo);
+    /// Moves to a stored row (index among all rows). A row the filter hides
+    /// is shown while it is current, as a held row is (see
+    /// setHoldPostedRow()): a command that works on the row next to the
+    /// current one in the table takes that row, shown or not, and leaves it
+    /// in sight. Returns false when there is no such row.
+    bool moveToRow(int row);
+    /// Keeps a stored row shown beside the current row, whatever the filter
+    /// says, until the cursor leaves the current row (a second row that a
+    /// command changed stays in sight with the first).
+    void keepShownWithCurrent(int row);
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
 
@@ -100,6 +110,9 @@ public:
     void append();
     /// Starts a new empty row before the current row (at the end when empty).
     void insert();
+    /// Starts a new empty row at a stored index: before the row there, or
+    /// after the last row when the index is the row count.
+    void insertAt(int row);
     /// Puts the current row into edit state (nothing when there is none).
     void edit();
     /// Stores the edit buffer: one change-log entry. Nothing in browse state.
@@ -171,9 +184,11 @@ public:
     /// Whether a stored row passes the filter.
     bool isVisible(int row) const;
     /// While on, a row that a post of its edit takes out of the filter's view
-    /// stays shown and current until the cursor leaves it, so that whoever
-    /// edits it goes on editing that row; the filter then hides it. Off by
-    /// default: the cursor moves on to the next shown row at once.
+    /// (or a posted new row that the filter would hide) stays shown and
+    /// current until the cursor leaves it, so that whoever edits it goes on
+    /// editing that row; the filter then hides it. So does the row that an
+    /// undo takes back. Off by default: the cursor moves on to the next shown
+    /// row at once.
     void setHoldPostedRow(bool on);
     /// Index among all rows of the visible row with the given 1-based number.
     int rowOfRecNo(int recNo) const;
@@ -277,8 +292,9 @@ private:
     int newLastSlot();
     void finishLastRow(bool logged);
     bool refreshVisible(int row);
-    bool passes(int row) const { return row == held_ || filter_(*this, row); }
+    bool passes(int row) const { return row == held_ || row == heldBeside_ || filter_(*this, row); }
     void releaseHeldRow();
+    void holdRows(int row, int beside);
     void postPending();
     void beginEdit();
     void dropRows();
@@ -329,6 +345,8 @@ private:
     // A row kept shown after a post took it out of the filter's view; -1 when
     // none is. It is the current row until the cursor leaves it.
     int held_ = -1;
+    // A second row kept shown while held_ is (keepShownWithCurrent()).
+    int heldBeside_ = -1;
     State state_ = State::Inactive;
     int current_ = -1;
     bool bof_ = true;

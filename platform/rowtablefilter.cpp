@@ -17,7 +17,7 @@ void RowTable::setFilter(Filter filter)
     }
     postPending();
     filter_ = std::move(filter);
-    held_ = -1; // a filter set anew shows only the rows it accepts
+    held_ = heldBeside_ = -1; // a filter set anew shows only the rows it accepts
     invalidateVisible();
     if (state_ == State::Inactive)
         return;
@@ -32,7 +32,7 @@ void RowTable::clearFilter()
         return;
     postPending();
     filter_ = nullptr;
-    held_ = -1;
+    held_ = heldBeside_ = -1;
     std::vector<int>().swap(visible_);
     visibleValid_ = false;
     if (state_ == State::Inactive)
@@ -45,17 +45,44 @@ void RowTable::clearFilter()
 void RowTable::setHoldPostedRow(bool on)
 {
     holdPosted_ = on;
-    releaseHeldRow();
+    if (!on)
+        holdRows(-1, -1);
 }
 
 void RowTable::releaseHeldRow()
 {
-    if (held_ < 0 || (held_ == current_ && holdPosted_))
+    if (held_ < 0 && heldBeside_ < 0)
         return;
-    const int row = held_;
-    held_ = -1;
-    if (filter_ && refreshVisible(row))
+    if (held_ >= 0 && held_ == current_)
+        return;
+    holdRows(-1, -1);
+}
+
+// Makes `row` the held row and `beside` the row kept shown with it (-1 for
+// none); the rows held before are left to the filter again.
+void RowTable::holdRows(int row, int beside)
+{
+    const int before[] = {held_, heldBeside_};
+    if (!filter_)
+        row = beside = -1;
+    held_ = row;
+    heldBeside_ = beside;
+    if (!filter_)
+        return;
+    bool changed = false;
+    for (const int r : {before[0], before[1], row, beside}) {
+        if (r >= 0 && r < rowCount_ && refreshVisible(r))
+            changed = true;
+    }
+    if (changed)
         noteReset();
+}
+
+void RowTable::keepShownWithCurrent(int row)
+{
+    if (!filter_ || current_ < 0 || row < 0 || row >= rowCount_)
+        return;
+    holdRows(current_, row);
 }
 
 bool RowTable::isVisible(int row) const

@@ -57,6 +57,8 @@ void RowTable::insertCells(int row, std::vector<QString>&& values)
     slots_.insert(slots_.begin() + row, slot);
     if (held_ >= row)
         ++held_;
+    if (heldBeside_ >= row)
+        ++heldBeside_;
     for (size_t f = 0; f < values.size(); ++f)
         storeCell(slot, int(f), std::move(values[f]));
     ++rowCount_;
@@ -83,6 +85,10 @@ std::vector<QString> RowTable::removeCells(int row)
         held_ = -1;
     else if (held_ > row)
         --held_;
+    if (heldBeside_ == row)
+        heldBeside_ = -1;
+    else if (heldBeside_ > row)
+        --heldBeside_;
     freeSlots_.push_back(slot);
     --rowCount_;
     if (filter_ && visibleValid_) {
@@ -149,6 +155,8 @@ bool RowTable::undoLastChange()
     const int row = change.row;
     switch (change.kind) {
     case Change::Modified: {
+        if (holdPosted_)
+            holdRows(row, -1); // the row taken back is shown, filter or not
         const bool reset = change.stored ? restoreLogged(row, change.logged) : replaceCells(row, change.before);
         noteReplaced(row, reset);
         break;
@@ -160,6 +168,8 @@ bool RowTable::undoLastChange()
         break;
     case Change::Deleted:
         insertCells(row, std::move(change.before));
+        if (holdPosted_)
+            holdRows(row, -1);
         setCurrentVisible(row);
         noteRows(&RowTable::rowInserted, row);
         break;

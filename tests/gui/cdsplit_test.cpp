@@ -1,6 +1,7 @@
 // "1 CD -> 2 CD" and "2 CD -> 1 CD" through the editor's CD panel and the
 // join's dialogs, as a user does it.
 #include "filewindows.h"
+#include "rowshown.h"
 
 #include "editor/fileneve.h"
 #include "editor/kereses.h"
@@ -377,6 +378,65 @@ TEST_F(CdPanel, AfterAFailedWriteThePanelFollowsTheGrid)
     EXPECT_EQ(existing.caption, "Létező file!");
     EXPECT_EQ(failed.caption, "Írásvédett file!");
     EXPECT_FALSE(QFile::exists(Film("cd cd2.srt")));
+}
+
+// After a split, written, stopped by a half that cannot be written or
+// preceded by the "Eltérés!" repair of a frame-based file named ".srt", the
+// grid stands on the first row, and so do the edit panel and the row
+// indicator: a key typed in the text box goes into the first row.
+TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
+{
+    struct Box {
+        const char* caption;
+        QPushButton* TKiszoveg::*button;
+    };
+    struct Case {
+        const char* from;
+        const char* file;
+        const char* blocked; // a folder in the way of a half
+        std::vector<Box> boxes;
+    };
+    const Case cases[] = {
+        {"cd.srt", "a.srt", nullptr, {{"Sikeres szétválasztás!", &TKiszoveg::Bok}}},
+        {"cd.srt", "b.srt", "b cd1.srt", {{"Létező file!", &TKiszoveg::Bigen}, {"Írásvédett file!", &TKiszoveg::Bok}}},
+        {"cd.sub", "c.srt", nullptr, {{"Eltérés!", &TKiszoveg::Bok}, {"Sikeres szétválasztás!", &TKiszoveg::Bok}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QFile::copy(Film(c.from), Film(c.file)));
+        if (c.blocked) {
+            ASSERT_TRUE(QDir(films_.path()).mkdir(QString::fromUtf8(c.blocked)));
+        }
+        StartWith(c.file);
+        std::vector<BoxSeen> seen(c.boxes.size());
+        QString firstText;
+        QString fourthText;
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            firstText = editor->cds.table.valueAt(0, kSzoveg);
+            fourthText = editor->cds.table.valueAt(3, kSzoveg);
+            Click(editor->RB12);
+            ClickRow(editor, 3);
+            Click(editor->Bvegrehajt);
+            EXPECT_EQ(editor->cds.table.currentRow(), 0);
+            ExpectOneRowShown(editor);
+            Click(editor->RB1);
+            ExpectOneRowShown(editor);
+            QTest::keyClick(editor->szoveg, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(editor->szoveg, "x");
+            EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), firstText + "x");
+            EXPECT_EQ(editor->cds.table.valueAt(3, kSzoveg), fourthText);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        for (size_t i = 0; i < c.boxes.size(); ++i)
+            script.OnModal<TKiszoveg>(Answer(c.boxes[i].button, &seen[i]));
+        script.Run([this] { ShowMainMenu(); });
+        for (size_t i = 0; i < c.boxes.size(); ++i)
+            EXPECT_EQ(seen[i].caption, c.boxes[i].caption);
+    }
 }
 
 // The grid's filter shows one row; the split still writes every row.

@@ -4,6 +4,7 @@
 // line: a short row, a row with a 46-letter line, a three-line row, a row of
 // sound imitation and a three-line row with a 59-letter line.
 #include "programfixture.h"
+#include "rowshown.h"
 
 #include "platform/rowtablemodel.h"
 #include "shell/edition.h"
@@ -18,6 +19,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
 #include <QStyle>
 #include <QProgressBar>
 #include <QSpinBox>
@@ -337,6 +340,129 @@ TEST_F(GridView, GridKeys)
         QTest::keyClick(editor->racs, Qt::Key_Return); // in the start column: nothing
         EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
     });
+}
+
+// The Delete key on an empty table asks its question and then says that
+// there is nothing to delete, as the grid's pop-up item does.
+TEST_F(GridView, DeleteKeyOnAnEmptyTable)
+{
+    QString question;
+    BoxSeen nothing;
+    InEditor(
+        [](TFelirat* editor) {
+            Click(editor->CBdelete);
+            for (int i = 0; i < 5; ++i)
+                Click(editor->Btorles);
+            ASSERT_TRUE(editor->cds.table.isEmpty());
+            Click(editor->CBdelete);
+            editor->racs->setFocus();
+            QTest::keyClick(editor->racs, Qt::Key_Delete);
+        },
+        [&](UiScript& script) {
+            script
+                .OnModal<QMessageBox>([&question](QMessageBox* box) {
+                    question = box->text();
+                    QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+                })
+                .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &nothing));
+        });
+    EXPECT_EQ(question, "Tényleg törölni akarja a sort?");
+    EXPECT_EQ(nothing.caption, "Sor törlése");
+    EXPECT_EQ(nothing.line1, "Nincs több sor a file-ban, ezért nem tud törölni!");
+}
+
+// A new subtitle's counts stand beside the colouring options at once, not
+// the counts of the subtitle before it.
+TEST_F(GridView, NewSubtitleShowsItsOwnRowCounts)
+{
+    UiScript script;
+    script.OnModal<TFelirat>([](TFelirat* editor) {
+        Click(editor->Cbtobb);
+        Click(editor->CB3sor);
+        EXPECT_EQ(editor->Lbetu->text(), "(2)");
+        EXPECT_EQ(editor->Lsor->text(), "(2)");
+        editor->Cbki->setChecked(true);
+        Click(editor->Bvissza);
+    });
+    script.Run([this] { ShowMainMenu(); });
+    App().StartFile.clear();
+    UiScript fresh;
+    fresh.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            EXPECT_EQ(editor->cds.table.recordCount(), 1);
+            EXPECT_EQ(editor->Lbetu->text(), "(0)");
+            EXPECT_EQ(editor->Lsor->text(), "(0)");
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+    fresh.Run([] { Click(FoForm->BitBtn2); });
+}
+
+// A row that an edit took out of the filter's view: whatever moves the
+// cursor next, the panel, the row indicator and the highlight show one row.
+TEST_F(GridView, PanelIndicatorAndHighlightShowOneRowAfterAHeldRow)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "the row filter is in the full program only";
+    struct Case {
+        const char* name;
+        std::function<void(TFelirat*)> move;
+    };
+    const Case cases[] = {
+        {"Down in the grid", [](TFelirat* e) { QTest::keyClick(e->racs, Qt::Key_Down); }},
+        {"Up in the grid", [](TFelirat* e) { QTest::keyClick(e->racs, Qt::Key_Up); }},
+        {"click on the other row", [](TFelirat* e) { ClickRow(e, e->ds->rowCount() - 1); }},
+        {"Ctrl+Down in the text box",
+         [](TFelirat* e) { QTest::keyClick(e->szoveg, Qt::Key_Down, Qt::ControlModifier); }},
+        {"Első sor", [](TFelirat* e) { Click(e->Belso); }},
+        {"Utolsó sor", [](TFelirat* e) { Click(e->Butolso); }},
+        {"Mentés", [](TFelirat* e) { e->Mentes1->trigger(); }},
+        {"threshold", [](TFelirat* e) { e->SEbetu->setValue(40); }},
+        {"Ctrl+U", [](TFelirat* e) { QTest::keyClick(e->racs, Qt::Key_U, Qt::ControlModifier); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        QFile::remove(dir_.filePath("racs.srt")); // the saves write it
+        SetUp();
+        InEditor([&c](TFelirat* editor) {
+            ChooseItem(editor->CBszures, 3); // rows 3 and 5
+            ASSERT_EQ(editor->ds->rowCount(), 2);
+            ClickRow(editor, 0);
+            editor->szoveg->selectAll();
+            TypeText(editor->szoveg, QStringLiteral("egy sor"));
+            ASSERT_EQ(editor->cds.table.valueAt(2, kSzoveg), "egy sor");
+            EXPECT_EQ(editor->ds->rowCount(), 2); // held in sight
+            ExpectOneRowShown(editor);
+            editor->racs->setFocus();
+            c.move(editor);
+            ExpectOneRowShown(editor);
+        });
+    }
+}
+
+// In a grid narrower than its columns (800x600), a click on a text cell
+// leaves the row's number and times in sight, also with a second subtitle.
+TEST_F(GridView, ClickOnATextCellKeepsTheNumberAndTimesInSight)
+{
+    InEditor(
+        [](TFelirat* editor) {
+            editor->Felbonts1->trigger();
+            ASSERT_EQ(App().ScreenMode, "800x600");
+            ASSERT_GT(editor->racs->horizontalScrollBar()->maximum(), 0); // the columns are wider than the grid
+            for (const bool second : {false, true}) {
+                SCOPED_TRACE(second ? "with a second subtitle" : "one subtitle");
+                if (second)
+                    editor->resmsikfelirat1->trigger();
+                for (const int row : {1, 3, 0}) {
+                    ClickRow(editor, row);
+                    QTest::qWait(QApplication::doubleClickInterval() + 200); // the view's delayed scroll
+                    EXPECT_EQ(editor->racs->horizontalScrollBar()->value(), 0);
+                    EXPECT_EQ(editor->racs->columnViewportPosition(0), 0);
+                }
+            }
+        },
+        [](UiScript& script) { script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen)); });
 }
 
 TEST_F(GridView, NotationSwitchAndWholeShift)

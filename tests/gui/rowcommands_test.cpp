@@ -2,6 +2,7 @@
 // clipboard, driven in the editor as a user does it.
 #include "editorclicks.h"
 #include "programfixture.h"
+#include "rowshown.h"
 #include "whenmodal.h"
 
 #include "editor/filebrowser.h"
@@ -9,6 +10,7 @@
 #include "shell/edition.h"
 #include "editor/kereses.h"
 #include "platform/rowtablemodel.h"
+#include "subtitle/filetext.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -409,6 +411,199 @@ TEST_F(RowCommands, MemoSelectionCutPasteAndTags)
         SelectInMemo(memo, 0, 6);
         ChooseFromMenu(memo->viewport(), editor->SzovegPop, editor->SzPK);
         EXPECT_EQ(Rows(editor)[2], "00:00:13,000-00:00:15,000 íztűrő");
+    });
+}
+
+// Twelve rows, each from second 2n-1 to 2n; rows 4 and 11 have three lines,
+// so "2 sornál hosszabb sorok" shows only them.
+QString TwelveRows()
+{
+    QString out;
+    for (int n = 1; n <= 12; ++n) {
+        const QString text = n == 4    ? QStringLiteral("Egy\r\nKettő\r\nHárom")
+                             : n == 11 ? QStringLiteral("d\r\ne\r\nf")
+                                       : QStringLiteral("r%1").arg(n);
+        out += QStringLiteral("%1\r\n00:00:%2,000 --> 00:00:%3,000\r\n%4\r\n\r\n")
+                   .arg(n)
+                   .arg(2 * n - 1, 2, 10, QChar(u'0'))
+                   .arg(2 * n, 2, 10, QChar(u'0'))
+                   .arg(text);
+    }
+    return out;
+}
+
+/// Clicks the text cell of a stored row (0-based) that the grid shows.
+void ClickStoredRow(TFelirat* editor, int row)
+{
+    const int modelRow = editor->ds->modelRowOf(row);
+    ASSERT_GE(modelRow, 0) << "row " << row + 1 << " is not in the grid";
+    ClickRow(editor, modelRow + 1);
+}
+
+class RowCommandsFiltered : public RowCommands {
+protected:
+    /// Opens the twelve rows with "2 sornál hosszabb sorok" chosen and runs
+    /// the steps; the editor is left without the save question.
+    void InFilteredEditor(const std::function<void(TFelirat*)>& steps)
+    {
+        QFile file(files_.filePath("tizenketto.srt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EncodeFileText(TwelveRows()));
+        file.close();
+        App().StartFile = file.fileName();
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.recordCount(), 12);
+            editor->CBszures->setCurrentText(QStringLiteral("2 sornál hosszabb sorok"));
+            ASSERT_EQ(editor->ds->rowCount(), 2);
+            steps(editor);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        script.Run([this] { ShowMainMenu(); }, 30000);
+    }
+};
+
+// Under a row filter each command that pairs the current row with the next
+// or the previous one takes its neighbour in the table, hidden or not. The
+// rows it changes or makes stay in the grid, the panel, the indicator and
+// the highlight show the current row, Ctrl+U takes the command back, and a
+// move lets the filter hide the rows again.
+TEST_F(RowCommandsFiltered, CommandsTakeTheNeighbourInTheTable)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "the row filter is in the full program only";
+    struct Case {
+        const char* name;
+        int row; // stored row, 0-based, shown by the filter
+        std::function<void(TFelirat*)> command;
+        int undos;
+        int rowsAfter;
+        std::vector<std::pair<int, std::string>> changed; // stored row after the command -> row
+        int current;
+    };
+    const Case cases[] = {
+        {"G", 3, [](TFelirat* e) { Click(e->Bvegelso); }, 1, 12, {{4, "00:00:08,000-00:00:10,000 r5"}}, 4},
+        {"2-2",
+         10,
+         [](TFelirat* e) { Click(e->B22); },
+         2,
+         12,
+         {{9, "00:00:19,000-00:00:19,500 r10"}, {10, "00:00:19,500-00:00:22,000 d|e|f"}},
+         10},
+        {"1-2",
+         10,
+         [](TFelirat* e) { Click(e->B12); },
+         2,
+         12,
+         {{9, "00:00:19,000-00:00:19,333 r10"}, {10, "00:00:19,333-00:00:22,000 d|e|f"}},
+         10},
+        {"2-1",
+         10,
+         [](TFelirat* e) { Click(e->B21); },
+         2,
+         12,
+         {{9, "00:00:19,000-00:00:19,666 r10"}, {10, "00:00:19,666-00:00:22,000 d|e|f"}},
+         10},
+        {"ÖV", 10, [](TFelirat* e) { Click(e->Bov); }, 2, 11, {{9, "00:00:19,000-00:00:22,000 r10|d|e|f"}}, 9},
+        {"ÖV-", 10, [](TFelirat* e) { Click(e->Bovm); }, 2, 11, {{9, "00:00:19,000-00:00:22,000 - r10|- d|e|f"}}, 9},
+        {"after",
+         3,
+         [](TFelirat* e) { ChooseFromGrid(e, e->sormogeRacs); },
+         1,
+         13,
+         {{4, "00:00:08,000-00:00:08,000 "}, {5, "00:00:09,000-00:00:10,000 r5"}},
+         4},
+        {"after the last shown row",
+         10,
+         [](TFelirat* e) { ChooseFromGrid(e, e->sormogeRacs); },
+         1,
+         13,
+         {{11, "00:00:22,000-00:00:22,000 "}, {12, "00:00:23,000-00:00:24,000 r12"}},
+         11},
+        {"before",
+         10,
+         [](TFelirat* e) { ChooseFromGrid(e, e->soreleRacs); },
+         1,
+         13,
+         {{10, "00:00:21,000-00:00:21,000 "}, {11, "00:00:21,000-00:00:22,000 d|e|f"}},
+         10},
+        {"at the end", 3, [](TFelirat* e) { Click(e->Bbeszuras); }, 1, 13, {{12, "00:00:24,000-00:00:25,000 "}}, 12},
+    };
+    InFilteredEditor([&cases](TFelirat* editor) {
+        const std::vector<std::string> original = Rows(editor);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            ClickStoredRow(editor, c.row);
+            c.command(editor);
+            const std::vector<std::string> rows = Rows(editor);
+            ASSERT_EQ(int(rows.size()), c.rowsAfter);
+            for (const auto& [row, want] : c.changed)
+                EXPECT_EQ(rows[size_t(row)], want) << row + 1;
+            // The rows the command changed or made are in sight.
+            for (int row = 0; row < c.rowsAfter; ++row) {
+                const bool changed = row < int(original.size()) ? rows[size_t(row)] != original[size_t(row)] : true;
+                const bool shifted = c.rowsAfter != int(original.size()) && row > c.current;
+                if (changed && !shifted) {
+                    EXPECT_GE(editor->ds->modelRowOf(row), 0) << "row " << row + 1 << " is out of sight";
+                }
+            }
+            EXPECT_EQ(editor->cds.table.currentRow(), c.current);
+            ExpectOneRowShown(editor);
+            EXPECT_TRUE(SaveEnabled(editor));
+
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor)); // after a pop-up menu too
+            for (int i = 0; i < c.undos; ++i)
+                QTest::keyClick(editor->racs, Qt::Key_U, Qt::ControlModifier);
+            EXPECT_EQ(Rows(editor), original);
+            ExpectOneRowShown(editor);
+
+            ClickStoredRow(editor, 3); // the user moves: the filter decides again
+            EXPECT_EQ(editor->ds->rowCount(), 2);
+            ExpectOneRowShown(editor);
+        }
+
+        // The merge as saved: row 10 takes row 11, rows 4 and 12 as they were.
+        ClickStoredRow(editor, 10);
+        Click(editor->Bov);
+        editor->Mentes1->trigger();
+        QFile saved(App().SubtitlePath);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        EXPECT_TRUE(
+            bytes.contains("10\r\n00:00:19,000 --> 00:00:22,000\r\nr10\r\nd\r\ne\r\nf\r\n\r\n11\r\n00:00:23,000"));
+        EXPECT_TRUE(bytes.contains(
+            EncodeFileText(u"4\r\n00:00:07,000 --> 00:00:08,000\r\nEgy\r\nKettő\r\nHárom\r\n\r\n5\r\n")));
+    });
+}
+
+// "Kivágás + 1 sor beszúrása + beillesztés" under a filter: the cut text goes
+// into a new row right after its own row, not before the next shown row.
+TEST_F(RowCommandsFiltered, CutIntoANewRowRightAfterItsRow)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "the row filter is in the full program only";
+    InFilteredEditor([](TFelirat* editor) {
+        const std::vector<std::string> original = Rows(editor);
+        ClickStoredRow(editor, 3);
+        QTextEdit* memo = editor->szoveg;
+        ASSERT_EQ(memo->toPlainText(), QStringLiteral("Egy\nKettő\nHárom"));
+        SelectInMemo(memo, 10, 15);
+        ChooseFromMenu(memo->viewport(), editor->SzovegPop, editor->SzPK1B);
+        const std::vector<std::string> rows = Rows(editor);
+        ASSERT_EQ(rows.size(), 13u);
+        EXPECT_EQ(rows[3], "00:00:07,000-00:00:08,000 Egy|Kettő");
+        EXPECT_EQ(rows[4], "00:00:08,000-00:00:08,000 Három");
+        EXPECT_EQ(rows[5], original[4]);
+        EXPECT_EQ(rows[11], original[10]);
+        EXPECT_EQ(editor->cds.table.currentRow(), 4);
+        EXPECT_GE(editor->ds->modelRowOf(3), 0); // the row cut from stays in sight too
+        ExpectOneRowShown(editor);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor)); // back from the pop-up menu: Ctrl+U reaches the editor
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(editor->racs, Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(Rows(editor), original);
+        ExpectOneRowShown(editor);
     });
 }
 

@@ -1,7 +1,11 @@
 #include "editor/rowcommands.h"
 
+#include "editor/gridfilter.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,9 +97,10 @@ TEST(NewRowTimes, After)
     const Case cases[] = {
         {"Time", "00:00:05,000", true, {"00:00:05,000", "00:00:06,000"}},
         {"Time", "", true, {"", "00:00:01,000"}},
-        {"Time", "23:59:59,500", true, {"23:59:59,500", "24:00:00,000"}}, // clamped to the day
-        {"Time", "25:00:00,000", true, {"25:00:00,000", "24:00:00,000"}},
-        {"Time", "00:0x:05,000", true, {"", ""}}, // unreadable: nothing
+        {"Time", "23:59:59,500", true, {"23:59:59,500", "24:00:00,500"}}, // one second later, past the day too
+        {"Time", "25:00:00,000", true, {"25:00:00,000", "25:00:01,000"}},
+        {"Time", "99:59:59,500", true, {"99:59:59,500", "99:59:59,999"}}, // the last time text
+        {"Time", "00:0x:05,000", true, {"", ""}},                         // unreadable: nothing
         {"Time", "00:00:05,000", false, {"00:00:05,000", "00:00:05,000"}},
         {"Frame", "250", true, {"250", "260"}},
         {"Frame", "999995", true, {"999995", "999999"}}, // never past the last frame
@@ -451,6 +456,175 @@ TEST(RowCommands, InsertKeepsTheSecondTextCountInStep)
             InsertRowAfter(rows, u"Frame", true);
         EXPECT_EQ(rows.secondTextRows, c.wantSecondRows);
     }
+}
+
+// Twelve rows; rows 4 and 11 have three lines, and the row filter of
+// rows with more than two lines shows only them (as the editor keeps it:
+// a posted row stays in sight until the cursor leaves it).
+std::vector<Row> FilteredRows()
+{
+    std::vector<Row> out;
+    static const char* const starts[] = {"00:00:01,000", "00:00:03,000", "00:00:05,000", "00:00:07,000",
+                                         "00:00:09,000", "00:00:11,000", "00:00:13,000", "00:00:15,000",
+                                         "00:00:17,000", "00:00:19,000", "00:00:21,000", "00:00:23,000"};
+    static const char* const ends[] = {"00:00:02,000", "00:00:04,000", "00:00:06,000", "00:00:08,000",
+                                       "00:00:10,000", "00:00:12,000", "00:00:14,000", "00:00:16,000",
+                                       "00:00:18,000", "00:00:20,000", "00:00:22,000", "00:00:24,000"};
+    static const char* const texts[] = {"r1", "r2", "r3", "a|b|c", "r5", "r6", "r7", "r8", "r9", "r10", "d|e|f", "r12"};
+    for (int i = 0; i < 12; ++i)
+        out.push_back({starts[i], ends[i], texts[i]});
+    return out;
+}
+
+void FillFiltered(SubtitleRows& rows)
+{
+    Fill(rows, FilteredRows());
+    rows.table.setHoldPostedRow(true);
+    ApplyRowFilter(rows.table, RowFilterChoice::ThreeLines, {});
+    ASSERT_EQ(rows.table.recordCount(), 2);
+}
+
+// Under a row filter each command pairs the current row with its neighbour
+// in the table, hidden or not; the rows it changes or makes stay in sight
+// until the cursor leaves the current row, and undo takes the command back.
+TEST(RowCommands, UnderAFilterTheNeighbourInTheTable)
+{
+    using Command = std::function<void(SubtitleRows&)>;
+    struct Case {
+        const char* name;
+        int current; // stored row, 0-based
+        Command command;
+        int removed;                                      // stored row the command takes away, -1 for none
+        int inserted;                                     // stored row the command makes, -1 for none
+        std::vector<std::pair<int, std::string>> changed; // stored row after the command -> its dump
+        int wantCurrent;
+        std::vector<int> inSight; // stored rows shown after the command
+    };
+    const Case cases[] = {
+        {"G", 3, [](SubtitleRows& r) { CopyEndToNextStart(r); }, -1, -1, {{4, "00:00:08,000-00:00:10,000 r5"}}, 4, {4}},
+        {"2-2",
+         10,
+         [](SubtitleRows& r) { SplitPrevRowTime(r, 1, 2); },
+         -1,
+         -1,
+         {{9, "00:00:19,000-00:00:19,500 r10"}, {10, "00:00:19,500-00:00:22,000 d|e|f"}},
+         10,
+         {9, 10}},
+        {"1-2",
+         10,
+         [](SubtitleRows& r) { SplitPrevRowTime(r, 1, 3); },
+         -1,
+         -1,
+         {{9, "00:00:19,000-00:00:19,333 r10"}, {10, "00:00:19,333-00:00:22,000 d|e|f"}},
+         10,
+         {9, 10}},
+        {"2-1",
+         10,
+         [](SubtitleRows& r) { SplitPrevRowTime(r, 2, 3); },
+         -1,
+         -1,
+         {{9, "00:00:19,000-00:00:19,666 r10"}, {10, "00:00:19,666-00:00:22,000 d|e|f"}},
+         10,
+         {9, 10}},
+        {"ÖV",
+         10,
+         [](SubtitleRows& r) { MergeIntoPrevious(r, MergeStyle::Plain); },
+         10,
+         -1,
+         {{9, "00:00:19,000-00:00:22,000 r10|d|e|f"}},
+         9,
+         {9}},
+        {"ÖV-",
+         10,
+         [](SubtitleRows& r) { MergeIntoPrevious(r, MergeStyle::Dialogue); },
+         10,
+         -1,
+         {{9, "00:00:19,000-00:00:22,000 - r10|- d|e|f"}},
+         9,
+         {9}},
+        {"after",
+         3,
+         [](SubtitleRows& r) { InsertRowAfter(r, u"Time", false); },
+         -1,
+         4,
+         {{4, "00:00:08,000-00:00:08,000 "}},
+         4,
+         {4}},
+        {"after, empty", 3, [](SubtitleRows& r) { InsertRowAfter(r, u"Time", true); }, -1, 4, {{4, "- "}}, 4, {4}},
+        {"after the last shown",
+         10,
+         [](SubtitleRows& r) { InsertRowAfter(r, u"Time", false); },
+         -1,
+         11,
+         {{11, "00:00:22,000-00:00:22,000 "}},
+         11,
+         {11}},
+        {"before",
+         10,
+         [](SubtitleRows& r) { InsertRowBefore(r, u"Time", false); },
+         -1,
+         10,
+         {{10, "00:00:21,000-00:00:21,000 "}},
+         10,
+         {10}},
+        {"at the end",
+         3,
+         [](SubtitleRows& r) { InsertRowAtEnd(r, u"Time", false); },
+         -1,
+         12,
+         {{12, "00:00:24,000-00:00:25,000 "}},
+         12,
+         {12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        FillFiltered(rows);
+        RowTable& table = rows.table;
+        const std::vector<std::string> before = Dump(rows);
+        ASSERT_TRUE(table.moveToRow(c.current));
+        c.command(rows);
+        std::vector<std::string> want = before;
+        if (c.removed >= 0)
+            want.erase(want.begin() + c.removed);
+        if (c.inserted >= 0)
+            want.insert(want.begin() + c.inserted, std::string());
+        for (const auto& [row, text] : c.changed)
+            want[size_t(row)] = text;
+        EXPECT_EQ(Dump(rows), want);
+        EXPECT_EQ(table.currentRow(), c.wantCurrent);
+        for (const int row : c.inSight)
+            EXPECT_TRUE(table.isVisible(row)) << row;
+        EXPECT_EQ(rows.counters, CountMarks(table));
+
+        // Undo takes the whole command back.
+        while (table.changeCount() > 0)
+            ASSERT_TRUE(UndoLastChange(rows));
+        EXPECT_EQ(Dump(rows), before);
+        EXPECT_EQ(rows.counters, CountMarks(table));
+
+        // Once the cursor leaves, the filter decides again.
+        table.first();
+        table.last();
+        EXPECT_EQ(table.recordCount(), 2);
+    }
+}
+
+// The rows a command changed leave the view when the user moves on: the
+// filter decides again.
+TEST(RowCommands, UnderAFilterTheChangedRowsLeaveWhenTheUserMoves)
+{
+    SubtitleRows rows;
+    FillFiltered(rows);
+    RowTable& table = rows.table;
+    ASSERT_TRUE(table.moveToRow(10));
+    SplitPrevRowTime(rows, 1, 2);
+    EXPECT_EQ(table.recordCount(), 3); // row 10 beside rows 4 and 11
+    EXPECT_EQ(table.recNo(), 3);
+    table.first();
+    EXPECT_EQ(table.currentRow(), 3);
+    EXPECT_EQ(table.recordCount(), 2);
+    EXPECT_FALSE(table.isVisible(9));
 }
 
 } // namespace

@@ -267,8 +267,39 @@ TEST(SecondColumn, CutUnderAFilterFillsTheNextStoredRow)
     rows.table.setFilter([](const RowTable& t, int row) { return t.valueAt(row, kSzoveg) != u"m2"; });
     EXPECT_EQ(CutIntoNewSecondCell(rows, u8("b")), CellOutcome::Done);
     EXPECT_EQ(Seconds(rows), List({"a", "b", "c"}));
-    EXPECT_EQ(rows.table.currentRow(), 0);
+    // The cell it filled is current and in sight until the cursor leaves it.
+    EXPECT_EQ(rows.table.currentRow(), 1);
+    EXPECT_TRUE(rows.table.isVisible(1));
+    rows.table.first();
+    EXPECT_FALSE(rows.table.isVisible(1));
     ExpectUndoneBy(rows, 3, List({"a|b", "c", ""}), 2);
+}
+
+// Under a filter "MÖV" takes the previous row in the table, hidden or not,
+// which becomes current and stays in sight; a dropped text goes right next
+// to its target in the table.
+TEST(SecondColumn, UnderAFilterTheNeighbourInTheTable)
+{
+    SubtitleRows rows;
+    Fill(rows, {"a", "b", "c"}, 3, 1);
+    rows.table.setHoldPostedRow(true);
+    rows.table.setFilter([](const RowTable& t, int row) { return t.valueAt(row, kSzoveg) != u"m2"; });
+    ASSERT_TRUE(rows.table.moveTo(2)); // m3
+    EXPECT_EQ(MergeSecondIntoPrevious(rows, MergeStyle::Plain), CellOutcome::Done);
+    EXPECT_EQ(Seconds(rows), List({"a", "b|c", ""}));
+    EXPECT_EQ(rows.table.currentRow(), 1);
+    EXPECT_TRUE(rows.table.isVisible(1));
+
+    SubtitleRows dropped;
+    Fill(dropped, {"a", "b", ""}, 2, 1);
+    dropped.table.setHoldPostedRow(true);
+    dropped.table.setFilter([](const RowTable& t, int row) { return t.valueAt(row, kSzoveg) != u"m2"; });
+    EXPECT_TRUE(InsertDroppedText(dropped, 0, true, u8("drop")));
+    EXPECT_EQ(Mains(dropped), List({"m1", "drop", "m2", "m3"}));
+    EXPECT_EQ(Seconds(dropped), List({"a", "", "b", ""}));
+    EXPECT_EQ(dropped.secondTextRows, 3);
+    EXPECT_EQ(dropped.table.currentRow(), 1);
+    EXPECT_TRUE(dropped.table.isVisible(1));
 }
 
 TEST(SecondColumn, MergeIntoPreviousCell)
