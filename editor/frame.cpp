@@ -214,7 +214,7 @@ void TFelirat::StartNewSubtitle()
     cds.counters = {};
     cds.secondTextRows = 0;
     cds.secondTextsChanged = false;
-    partlyLoadedFile.clear();
+    partlyLoadedFiles.clear();
     partlyLoadedSecondFile.clear();
     cds.table.append();
     cds.table.setValue(kKezdes, time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
@@ -391,7 +391,7 @@ void TFelirat::PrepareForOpening()
     cds.table.create(SubtitleRowFields());
     cds.counters = {};
     cds.secondTextsChanged = false;
-    partlyLoadedFile.clear();
+    partlyLoadedFiles.clear();
     partlyLoadedSecondFile.clear();
     App().Busy = false;
     Efilenev->clear();

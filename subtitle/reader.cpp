@@ -91,6 +91,23 @@ QString OffsetFrame(const QString& value, std::int64_t offset)
     return QString::number(moved);
 }
 
+// A frame value longer than the table's field (12 characters) would be cut
+// to another frame: the row keeps its text and the value is left empty (a
+// save names such a row before it leaves it out), and the value read is
+// listed.
+void ListValueTooLong(ReadRun& run, QString& value, bool start, int rowNo)
+{
+    const int size = run.table.field(start ? kKezdes : kBefejezes).size;
+    if (size <= 0 || value.size() <= size)
+        return;
+    run.report(
+        {QStringLiteral("Hiba oka: a táblázatba nem férő érték"),
+         QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(rowNo),
+         (start ? QStringLiteral("Beolvasott kezdő érték: ") : QStringLiteral("Beolvasott befejező érték: ")) + value,
+         QStringLiteral("Legfeljebb %1 jegyű érték fér el, ezért az érték üresen maradt.").arg(size)});
+    value.clear();
+}
+
 void ReadFrameBased(ReadRun& run, const QString& firstLine)
 {
     std::int64_t offset = 0;
@@ -117,8 +134,12 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
                 break;
             }
         } else if (parts.hasStart) {
+            QString start = OffsetFrame(parts.start, offset);
             QString end = parts.hasEnd ? OffsetFrame(parts.end, offset) : QString();
-            LoadRow(run.rows, OffsetFrame(parts.start, offset), std::move(end),
+            const int rowNo = run.table.totalRowCount() + 1;
+            ListValueTooLong(run, start, true, rowNo);
+            ListValueTooLong(run, end, false, rowNo);
+            LoadRow(run.rows, std::move(start), std::move(end),
                     parts.hasEnd ? StoredRowText(run.rows, std::move(parts.text)) : QString());
         }
     } while (run.nextLine(line));
