@@ -8,6 +8,7 @@
 #include "editor/kereses.h"
 #include "editor/filebrowser.h"
 #include "platform/rowtablemodel.h"
+#include "shell/listwindows.h"
 #include "subtitle/filetext.h"
 #include "subtitle/writer.h"
 #include "tools/cdjoin_ui.h"
@@ -17,6 +18,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QTableView>
@@ -117,6 +119,34 @@ TEST_F(FileEdges, AFileWithCrLineEndsOpensWithItsRowsAndASaveKeepsThem)
     script.Run([] { Click(FoForm->BitBtn3); });
     EXPECT_EQ(Bytes(Film("cr.srt")), EncodeFileText(u"1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\r\nREJTETT\r\n\r\n"
                                                     u"2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő!"));
+}
+
+// A frame value longer than the table holds is listed at open with its
+// row, and the row keeps its text with that value empty: never a cut frame.
+TEST_F(FileEdges, AFrameValueTheTableCannotHoldIsListedAtOpen)
+{
+    Write("nagy.sub", u"{1}{2}Egy\r\n{999999999999}{1234567890123}Kettő\r\n{3}{4}Három\r\n");
+    App().StartFile = Film("nagy.sub");
+    QStringList problems;
+    UiScript script;
+    script
+        .OnModal<THibaki>([&](THibaki* list) {
+            for (int i = 0; i < list->LBhiba->model()->rowCount(); ++i)
+                problems << list->LBhiba->model()->index(i, 0).data().toString();
+            Click(list->Button1);
+        })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.recordCount(), 3);
+            EXPECT_EQ(editor->cds.table.valueAt(1, kKezdes), "999999999999");
+            EXPECT_EQ(editor->cds.table.valueAt(1, kBefejezes), "");
+            EXPECT_EQ(editor->cds.table.valueAt(1, kSzoveg), "Kettő");
+            EXPECT_TRUE(editor->Bmentes->isEnabled());
+            Leave(editor);
+        });
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_TRUE(problems.contains("Hiba oka: a táblázatba nem férő érték"));
+    EXPECT_TRUE(problems.contains("Ebben a sorban fordult elő a hiba: 2"));
+    EXPECT_TRUE(problems.contains("Beolvasott befejező érték: 1234567890123"));
 }
 
 // "2 CD -> 1 CD" with a first half read only up to its faulty line and the
