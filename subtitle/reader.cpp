@@ -108,6 +108,16 @@ void ListValueTooLong(ReadRun& run, QString& value, bool start, int rowNo)
     value.clear();
 }
 
+void ListCutShortLine(ReadRun& run, QStringView line, bool rowTakesIt)
+{
+    const int rowNo = run.table.totalRowCount() + 1;
+    run.report({QStringLiteral("Hiba oka: hiányzó kapcsos zárójel"),
+                rowTakesIt ? QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(rowNo)
+                           : QStringLiteral("Ebből a sorból nem lett sor a táblázatban."),
+                QStringLiteral("A file sora: ") + line.toString(),
+                QStringLiteral("A zárójel nélküli rész nem került a táblázatba.")});
+}
+
 void ReadFrameBased(ReadRun& run, const QString& firstLine)
 {
     std::int64_t offset = 0;
@@ -128,6 +138,11 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
             break;
         }
         FrameLine parts = SplitFrameLine(line);
+        // Characters after a start without its closing brace, or after an
+        // end without one, are no value and no text: the line is listed.
+        const bool cutShort = !parts.hasEnd && !(parts.hasStart ? parts.end : parts.start).isEmpty();
+        if (cutShort)
+            ListCutShortLine(run, line, !run.second() && parts.hasStart);
         if (run.second()) {
             if (parts.hasEnd && !run.storeSecondText(parts.text)) {
                 run.result.entriesLeftOver = run.textRemains();
@@ -174,7 +189,17 @@ void ReadSubViewer(ReadRun& run, const QString& firstLine)
             auto [start, end] = SubViewerTimes(timing);
             LoadRow(run.rows, std::move(start), std::move(end), StoredRowText(run.rows, text));
         }
-        if (!more || !run.nextLine(line) || !run.nextLine(line))
+        if (!more || !run.nextLine(line))
+            return;
+        // The line between two cues is skipped; one that holds something is
+        // listed, so that nothing of the file goes unseen.
+        if (!line.trimmed().isEmpty()) {
+            const int rowNo = run.second() ? run.rowNo() - 1 : run.table.totalRowCount();
+            run.report({QStringLiteral("Hiba oka: kihagyott sor"),
+                        QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(rowNo),
+                        QStringLiteral("A kihagyott sor: ") + line.toString()});
+        }
+        if (!run.nextLine(line))
             return;
         timing = line.toString();
     }

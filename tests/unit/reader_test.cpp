@@ -741,6 +741,67 @@ TEST(Reader, AFrameValueTheTableCannotHoldIsListed)
     }
 }
 
+// What a line holds beyond the values and the text a notation takes is
+// listed, never dropped unseen: characters after a brace that is never
+// closed, and a SubViewer-style line between two cues that is not empty.
+TEST(Reader, CharactersNoRowTakesAreListed)
+{
+    const auto cut = [](const char* rowLine, const QString& line) {
+        return QStringList{QStringLiteral("Hiba oka: hiányzó kapcsos zárójel"), QString::fromUtf8(rowLine),
+                           QStringLiteral("A file sora: ") + line,
+                           QStringLiteral("A zárójel nélküli rész nem került a táblázatba.")};
+    };
+    const auto skipped = [](int row, const QString& line) {
+        return QStringList{QStringLiteral("Hiba oka: kihagyott sor"), kRowLine + QString::number(row),
+                           QStringLiteral("A kihagyott sor: ") + line};
+    };
+    const struct {
+        const char* name;
+        QString file;
+        SubtitleTarget target;
+        std::vector<QStringList> problems;
+    } cases[] = {
+        {"nothing lost", "{1}{2}A\n{70}\n{}\n", SubtitleTarget::Main, {}},
+        {"an end without its brace",
+         "{1}{2}A\n{3}{4 Rejtett\n",
+         SubtitleTarget::Main,
+         {cut("Ebben a sorban fordult elő a hiba: 2", "{3}{4 Rejtett")}},
+        {"a start without its brace",
+         "{1}{2}A\n{Rejtett\n",
+         SubtitleTarget::Main,
+         {cut("Ebből a sorból nem lett sor a táblázatban.", "{Rejtett")}},
+        {"a second subtitle's line",
+         "{1}{2}A\n{3}Rejtett\n{5}{6}B\n",
+         SubtitleTarget::Second,
+         {cut("Ebből a sorból nem lett sor a táblázatban.", "{3}Rejtett")}},
+        {"SubViewer-style, blank between cues",
+         "00:00:01.00,00:00:02.00\nA\n \n00:00:03.00,00:00:04.00\nB\n",
+         SubtitleTarget::Main,
+         {}},
+        {"SubViewer-style, text between cues",
+         "00:00:01.00,00:00:02.00\nA\nRejtett\n00:00:03.00,00:00:04.00\nB\n",
+         SubtitleTarget::Main,
+         {skipped(1, "Rejtett")}},
+        {"SubViewer-style second subtitle",
+         "00:00:01.00,00:00:02.00\nA\nRejtett\n00:00:03.00,00:00:04.00\nB\n",
+         SubtitleTarget::Second,
+         {skipped(1, "Rejtett")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        if (c.target == SubtitleTarget::Second)
+            Fill(rows, {{k1, k2, "a"}, {k3, k4, "b"}, {k1, k2, "c"}});
+        ReadOptions options;
+        options.target = c.target;
+        RecordingSinks sinks;
+        const ReadResult result = ReadText(c.file, rows, options, &sinks);
+        EXPECT_EQ(sinks.problems, c.problems);
+        EXPECT_EQ(result.problemsFound, !c.problems.empty());
+        EXPECT_FALSE(result.stoppedEarly);
+    }
+}
+
 // A NUL byte is a character of its line like any other: the rest of the line
 // is read, and a save writes it back.
 TEST(Reader, ANulByteKeepsTheRestOfItsLine)
