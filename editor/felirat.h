@@ -45,9 +45,11 @@ public:
     /// The editor's table with its row marks.
     SubtitleRows cds;
     /// The files the main and the second subtitle were read from when their
-    /// reads stopped at a line they could not take; empty after a whole
-    /// read. No save writes the rows over them.
-    QString partlyLoadedFile, partlyLoadedSecondFile;
+    /// reads stopped at a line they could not take (both halves of a CD join
+    /// can be such); empty after a whole read. No save writes the rows over
+    /// them.
+    QStringList partlyLoadedFiles;
+    QString partlyLoadedSecondFile;
 
     // Menu
     QMenuBar* menu = nullptr;

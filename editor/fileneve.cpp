@@ -7,6 +7,7 @@
 #include "shell/messagebox.h"
 #include "shell/windowgeometry.h"
 #include "subtitle/paths.h"
+#include "subtitle/writer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -149,6 +150,14 @@ void TFileneve::e1Change()
 bool TFileneve::ConfirmOverwrite(const QString& path)
 {
     const QFileInfo target(path);
+    if (target.isDir()) {
+        // A folder is not overwritten: the dialog stays for another name.
+        Message refused = FolderNameMessage(target.fileName());
+        refused.line2 = QStringLiteral("Kérem adjon meg más nevet!");
+        App().SuppressBox = false;
+        ShowMessage(refused);
+        return false;
+    }
     if (!target.exists() && !target.isSymLink())
         return true;
     // The question must reach the user, whatever box is busy elsewhere.

@@ -228,7 +228,7 @@ void TFelirat::StartNewSubtitle()
     UpdateCountLabels(); // the counts beside the options are the new table's
     cds.secondTextRows = 0;
     cds.secondTextsChanged = false;
-    partlyLoadedFile.clear();
+    partlyLoadedFiles.clear();
     partlyLoadedSecondFile.clear();
     cds.table.append();
     cds.table.setValue(kKezdes, time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
@@ -405,7 +405,7 @@ void TFelirat::PrepareForOpening()
     cds.table.create(SubtitleRowFields());
     cds.counters = {};
     cds.secondTextsChanged = false;
-    partlyLoadedFile.clear();
+    partlyLoadedFiles.clear();
     partlyLoadedSecondFile.clear();
     App().Busy = false;
     Efilenev->clear();

@@ -208,7 +208,7 @@ void TFelirat::LoadSubtitleIntoEditor()
         const bool partly = result.stoppedEarly || result.entriesLeftOver;
         const QString partFile = result.file.ok && partly ? app.SubtitlePath : QString();
         if (main)
-            partlyLoadedFile = partFile;
+            partlyLoadedFiles = partFile.isEmpty() ? QStringList() : QStringList{partFile};
         partlyLoadedSecondFile = main ? QString() : partFile;
         app.ProblemsShown = result.problemsFound ? 1 : 0;
         if (result.problemsFound) {

@@ -1,6 +1,11 @@
 #include "editor/openfailure.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace sarvo {
 
@@ -8,7 +13,14 @@ Message OpenFailureMessage(const QString& path)
 {
     const QFileInfo info(path);
     QString reason;
-    if (!info.exists())
+    struct stat st {};
+    // A path the system cannot take says nothing of the file: it may well
+    // be there, reached by a shorter way.
+    const bool tooLong =
+        !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENAMETOOLONG;
+    if (tooLong)
+        reason = QStringLiteral("Túl hosszú az útvonal! (A file neve legfeljebb 255 bájt lehet, az útvonala 4095.)");
+    else if (!info.exists())
         reason = QStringLiteral("A file nem létezik!");
     else if (info.isDir())
         reason = QStringLiteral("Ez egy mappa, nem file!");

@@ -78,7 +78,7 @@ bool TFelirat::WriteSubtitle(SubtitleTarget target)
 bool TFelirat::RefusePartlyLoadedFile()
 {
     AppState& app = App();
-    if (!WritesOverPartlyLoadedFile(partlyLoadedFile, app.SubtitlePath))
+    if (!WritesOverPartlyLoadedFile(partlyLoadedFiles, app.SubtitlePath))
         return false;
     ShowMessage(PartlyLoadedFileRefusal());
     app.SaveCancelled = true;
@@ -106,7 +106,7 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
     // A subtitle read only in part would cut its own file short: it goes
     // under another name, asked for at every save.
     bool ask = askName == QStringLiteral("igen");
-    if (!ask && WritesOverPartlyLoadedFile(partlyLoadedFile, app.SubtitlePath)) {
+    if (!ask && WritesOverPartlyLoadedFile(partlyLoadedFiles, app.SubtitlePath)) {
         ShowMessage(PartlyLoadedSaveMessage());
         ask = true;
     }

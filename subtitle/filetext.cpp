@@ -110,27 +110,39 @@ qsizetype FindCrOrLf(const char* p, qsizetype n)
     return n;
 }
 
-// The line ends (LF) in a piece of the file.
+// The line ends in a piece of the file: each LF, each CR LF and each CR
+// alone counts once. A CR as the piece's last byte is counted; the caller
+// takes one off when the next piece starts with its LF.
 qsizetype CountLineEnds(const char* p, qsizetype n)
 {
     qsizetype count = 0;
     qsizetype i = 0;
 #ifdef SARVO_SSE2
-    // Byte counters, summed before any of them could pass 255.
+    // Byte counters, summed before any of them could pass 255: a lane gains
+    // one for a CR or an LF and loses it again for an LF after a CR.
+    const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i zero = _mm_setzero_si128();
-    while (i + 16 <= n) {
+    while (i + 17 <= n) {
         __m128i counts = zero;
-        for (int k = 0; k < 255 && i + 16 <= n; ++k, i += 16) {
+        for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            counts = _mm_sub_epi8(counts, _mm_cmpeq_epi8(bytes, lf));
+            const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+            const __m128i isCr = _mm_cmpeq_epi8(bytes, cr);
+            const __m128i ends = _mm_or_si128(isCr, _mm_cmpeq_epi8(bytes, lf));
+            const __m128i crLf = _mm_and_si128(isCr, _mm_cmpeq_epi8(after, lf));
+            counts = _mm_add_epi8(_mm_sub_epi8(counts, ends), crLf);
         }
         const __m128i sums = _mm_sad_epu8(counts, zero);
         count += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
     }
 #endif
-    for (; i < n; ++i)
-        count += p[i] == '\n';
+    for (; i < n; ++i) {
+        if (p[i] == '\n')
+            ++count;
+        else if (p[i] == '\r' && (i + 1 >= n || p[i + 1] != '\n'))
+            ++count;
+    }
     return count;
 }
 
@@ -465,11 +477,14 @@ FileResult LineReader::countLines()
         } else if (mark) {
             body.feed(piece);
         }
+        // A CR LF cut between two pieces is one line end.
+        if (last == '\r' && buffer[0] == '\n')
+            --lines;
         total += got;
         lines += CountLineEnds(buffer.constData(), got);
         last = buffer[got - 1];
     }
-    if (last != '\n' && total > (mark ? 3 : 0))
+    if (last != '\n' && last != '\r' && total > (mark ? 3 : 0))
         ++lines; // a last line without a line end
     lineCount_ = lines;
     // A marked file whose body is not UTF-8 was written in the code page
@@ -512,10 +527,6 @@ bool LineReader::fill()
 
 void LineReader::decode(QByteArrayView bytes)
 {
-    // A CR ends the line's text; whatever follows it up to the LF is skipped.
-    const auto* cr = static_cast<const char*>(std::memchr(bytes.data(), '\r', size_t(bytes.size())));
-    if (cr)
-        bytes = bytes.first(cr - bytes.data());
     if (utf8_) {
         line_ = QString::fromUtf8(bytes);
         foreignChars_ = foreignChars_ || !IsCodePageText(line_);
@@ -537,37 +548,40 @@ bool LineReader::next(QStringView& line)
             line = line_;
             return true;
         }
+        // The LF of a CR LF that the last piece ended in between.
+        if (lfDue_) {
+            lfDue_ = false;
+            if (chunk_[pos_] == '\n' && ++pos_ >= chunk_.size())
+                continue;
+        }
         const char* begin = chunk_.constData() + pos_;
         const qsizetype left = chunk_.size() - pos_;
-        if (carry_.isEmpty() && !utf8_) {
-            // The usual case: the line as it stands in the decoded chunk, up
-            // to its CR or LF.
-            const qsizetype stop = FindCrOrLf(begin, left);
-            const char* lf = stop < left && begin[stop] == '\n' ? begin + stop
-                             : stop + 1 < left && begin[stop + 1] == '\n'
-                                 ? begin + stop + 1
-                                 : static_cast<const char*>(std::memchr(begin + stop, '\n', size_t(left - stop)));
-            if (lf) {
-                line = QStringView(wide_).sliced(pos_, stop);
-                pos_ += lf - begin + 1;
-                return true;
-            }
-        }
-        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', size_t(left)));
-        if (!lf) {
-            carry_.append(begin, chunk_.size() - pos_);
+        // A line ends at LF, at CR LF and at a CR alone.
+        const qsizetype stop = FindCrOrLf(begin, left);
+        if (stop == left) {
+            carry_.append(begin, left);
             pos_ = chunk_.size();
             continue;
         }
-        const QByteArrayView piece(begin, lf - begin);
-        pos_ += piece.size() + 1;
-        if (carry_.isEmpty()) {
-            decode(piece);
-        } else {
-            carry_.append(piece);
-            decode(carry_);
+        qsizetype after = stop + 1;
+        if (begin[stop] == '\r') {
+            if (after < left)
+                after += begin[after] == '\n';
+            else
+                lfDue_ = true;
         }
-        line = line_;
+        if (carry_.isEmpty() && !utf8_) {
+            // The usual case: the line as it stands in the decoded chunk.
+            line = QStringView(wide_).sliced(pos_, stop);
+        } else if (carry_.isEmpty()) {
+            decode(QByteArrayView(begin, stop));
+            line = line_;
+        } else {
+            carry_.append(begin, stop);
+            decode(carry_);
+            line = line_;
+        }
+        pos_ += after;
         return true;
     }
 }

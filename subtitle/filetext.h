@@ -46,8 +46,8 @@ struct FileResult {
 };
 
 /// The lines of a subtitle file, one at a time, without holding the file in
-/// memory. A line ends at LF; a CR directly before it is dropped, and a CR
-/// elsewhere ends the line's text, the rest up to the LF being skipped. A
+/// memory. A line ends at LF, at CR LF and at a CR alone, whatever the
+/// file's other lines end in. A
 /// file that starts with a UTF-8 byte-order mark and whose body is valid
 /// UTF-8 (countLines() checks it) is read as UTF-8 without the mark; any
 /// other as Windows-1250, a mark being skipped.
@@ -88,6 +88,9 @@ private:
     bool foreignChars_ = false;
     bool started_ = false;
     bool atEnd_ = false;
+    // The last piece ended in a CR: an LF at the start of the next one
+    // belongs to it.
+    bool lfDue_ = false;
     QString error_;
 };
 

@@ -77,8 +77,12 @@ WriteFailure WriteFailureOf(int error, WriteStage stage)
         return WriteFailure::ReadOnlyFile;
     case EACCES:
     case EPERM:
-        // The target's own permission is checked before the new file is
-        // made: refused there or at the rename, it is the folder's.
+        // The new file is made in the target's folder: refused there, it is
+        // the folder's. Once it is made the folder takes files, so a refused
+        // rename is the old file's (immutable, append-only, or another
+        // user's in a sticky folder).
+        if (stage == WriteStage::Replace)
+            return WriteFailure::NotReplaceable;
         return stage == WriteStage::Write ? WriteFailure::Other : WriteFailure::FolderNotWritable;
     default:
         return WriteFailure::Other;
@@ -182,6 +186,10 @@ void AtomicFileWriter::discard()
 FileResult AtomicFileWriter::open()
 {
     const QFileInfo info(path_);
+    if (info.isDir()) {
+        failure_ = WriteFailure::TargetIsFolder;
+        return {false, QStringLiteral("%1 is a folder").arg(path_)};
+    }
     if (info.exists() && !info.isFile()) {
         failure_ = WriteFailure::Other;
         return {false, QStringLiteral("%1 is not a file").arg(path_)};
@@ -222,10 +230,16 @@ FileResult AtomicFileWriter::open()
         fail(EEXIST, WriteStage::Open);
         return {false, error_};
     }
-    // A file system without permissions refuses this; the new file then
-    // has the folder's defaults, as any new file there.
-    if (existed)
+    // The new file takes the old one's owner and group, then its mode (a
+    // change of owner clears the set-id bits). A file system without
+    // permissions refuses this, and a user who is not root may give a file
+    // only a group of their own: the new file then keeps what it can, the
+    // rest being the folder's defaults, as for any new file there.
+    if (existed) {
+        if (::fchown(fd_, old.st_uid, old.st_gid) != 0)
+            (void)::fchown(fd_, uid_t(-1), old.st_gid);
         (void)::fchmod(fd_, old.st_mode & 07777);
+    }
     buffer_ = std::make_unique_for_overwrite<char[]>(size_t(kBufferSize));
     asciiSame_ = CodePageKeepsAscii();
     used_ = 0;

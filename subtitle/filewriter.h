@@ -22,6 +22,11 @@ enum class WriteFailure {
     DiskFull,
     /// The file's name or path is longer than the system allows.
     NameTooLong,
+    /// The name is that of a folder, not of a file.
+    TargetIsFolder,
+    /// The new file was written, but the system refuses to put it in the
+    /// old file's place (an immutable file, say).
+    NotReplaceable,
     /// Anything else: a missing folder, a device error, ...
     Other,
 };
@@ -42,7 +47,8 @@ WriteFailure WriteFailureOf(int error, WriteStage stage);
 /// every byte has reached the disk: a failed or abandoned write leaves the
 /// old file as it was. The temporary file has a short name of its own, so
 /// any name the folder can hold can be written. A target that is a link is
-/// written where the link leads; an existing target keeps its permissions.
+/// written where the link leads; an existing target keeps its permissions,
+/// and its owner and group where the system lets the user give them.
 /// A target without the owner's write permission, or one that is not a
 /// file, is refused. A folder that takes no new file is not written into
 /// at all: the target would have to be overwritten in place, and a write

@@ -91,6 +91,33 @@ QString OffsetFrame(const QString& value, std::int64_t offset)
     return QString::number(moved);
 }
 
+// A frame value longer than the table's field (12 characters) would be cut
+// to another frame: the row keeps its text and the value is left empty (a
+// save names such a row before it leaves it out), and the value read is
+// listed.
+void ListValueTooLong(ReadRun& run, QString& value, bool start, int rowNo)
+{
+    const int size = run.table.field(start ? kKezdes : kBefejezes).size;
+    if (size <= 0 || value.size() <= size)
+        return;
+    run.report(
+        {QStringLiteral("Hiba oka: a táblázatba nem férő érték"),
+         QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(rowNo),
+         (start ? QStringLiteral("Beolvasott kezdő érték: ") : QStringLiteral("Beolvasott befejező érték: ")) + value,
+         QStringLiteral("Legfeljebb %1 jegyű érték fér el, ezért az érték üresen maradt.").arg(size)});
+    value.clear();
+}
+
+void ListCutShortLine(ReadRun& run, QStringView line, bool rowTakesIt)
+{
+    const int rowNo = run.table.totalRowCount() + 1;
+    run.report({QStringLiteral("Hiba oka: hiányzó kapcsos zárójel"),
+                rowTakesIt ? QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(rowNo)
+                           : QStringLiteral("Ebből a sorból nem lett sor a táblázatban."),
+                QStringLiteral("A file sora: ") + line.toString(),
+                QStringLiteral("A zárójel nélküli rész nem került a táblázatba.")});
+}
+
 void ReadFrameBased(ReadRun& run, const QString& firstLine)
 {
     std::int64_t offset = 0;
@@ -111,14 +138,23 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
             break;
         }
         FrameLine parts = SplitFrameLine(line);
+        // Characters after a start without its closing brace, or after an
+        // end without one, are no value and no text: the line is listed.
+        const bool cutShort = !parts.hasEnd && !(parts.hasStart ? parts.end : parts.start).isEmpty();
+        if (cutShort)
+            ListCutShortLine(run, line, !run.second() && parts.hasStart);
         if (run.second()) {
             if (parts.hasEnd && !run.storeSecondText(parts.text)) {
                 run.result.entriesLeftOver = run.textRemains();
                 break;
             }
         } else if (parts.hasStart) {
+            QString start = OffsetFrame(parts.start, offset);
             QString end = parts.hasEnd ? OffsetFrame(parts.end, offset) : QString();
-            LoadRow(run.rows, OffsetFrame(parts.start, offset), std::move(end),
+            const int rowNo = run.table.totalRowCount() + 1;
+            ListValueTooLong(run, start, true, rowNo);
+            ListValueTooLong(run, end, false, rowNo);
+            LoadRow(run.rows, std::move(start), std::move(end),
                     parts.hasEnd ? StoredRowText(run.rows, std::move(parts.text)) : QString());
         }
     } while (run.nextLine(line));
@@ -153,7 +189,17 @@ void ReadSubViewer(ReadRun& run, const QString& firstLine)
             auto [start, end] = SubViewerTimes(timing);
             LoadRow(run.rows, std::move(start), std::move(end), StoredRowText(run.rows, text));
         }
-        if (!more || !run.nextLine(line) || !run.nextLine(line))
+        if (!more || !run.nextLine(line))
+            return;
+        // The line between two cues is skipped; one that holds something is
+        // listed, so that nothing of the file goes unseen.
+        if (!line.trimmed().isEmpty()) {
+            const int rowNo = run.second() ? run.rowNo() - 1 : run.table.totalRowCount();
+            run.report({QStringLiteral("Hiba oka: kihagyott sor"),
+                        QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(rowNo),
+                        QStringLiteral("A kihagyott sor: ") + line.toString()});
+        }
+        if (!run.nextLine(line))
             return;
         timing = line.toString();
     }

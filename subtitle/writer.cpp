@@ -249,6 +249,13 @@ Message WriteFailedMessage(const QString& fileName)
             QStringLiteral("Írásvédett a következő file: ") + fileName, QStringLiteral("A kért mentés nem sikerült!")};
 }
 
+Message FolderNameMessage(const QString& fileName)
+{
+    return {QStringLiteral("Mappa!"), MessageKind::Error,
+            QStringLiteral("Ez a név egy mappáé, nem file-é: ") + fileName,
+            QStringLiteral("A kért mentés nem sikerült; adjon meg más nevet!")};
+}
+
 Message WriteFailedMessage(const WriteResult& result, const QString& fileName)
 {
     if (result.nameTooLong || result.failure == WriteFailure::NameTooLong)
@@ -263,6 +270,13 @@ Message WriteFailedMessage(const WriteResult& result, const QString& fileName)
                 QStringLiteral("Ebbe a mappába nem lehet új file-t írni: ") + QDir::toNativeSeparators(folder),
                 QStringLiteral("A mentéshez írható mappa kell; a régi file változatlan maradt.")};
     }
+    if (result.failure == WriteFailure::TargetIsFolder)
+        return FolderNameMessage(fileName);
+    if (result.failure == WriteFailure::NotReplaceable)
+        return {QStringLiteral("Nem cserélhető file!"), MessageKind::Error,
+                QStringLiteral("A rendszer nem engedi felülírni a következő file-t: ")
+                    + QDir::toNativeSeparators(QFileInfo(result.path).absoluteFilePath()),
+                QStringLiteral("A kért mentés nem sikerült; a régi file változatlan maradt.")};
     if (result.failure == WriteFailure::DiskFull)
         return {QStringLiteral("Betelt a lemez!"), MessageKind::Error,
                 QStringLiteral("Nincs elég hely a lemezen a következő file-hoz: ") + fileName,
@@ -313,6 +327,12 @@ Message RowsLeftOutQuestion(const RowsLeftOut& rows)
 bool WritesOverPartlyLoadedFile(const QString& partFile, const QString& path)
 {
     return !partFile.isEmpty() && !path.isEmpty() && QFileInfo(path) == QFileInfo(partFile);
+}
+
+bool WritesOverPartlyLoadedFile(const QStringList& partFiles, const QString& path)
+{
+    return std::any_of(partFiles.begin(), partFiles.end(),
+                       [&](const QString& partFile) { return WritesOverPartlyLoadedFile(partFile, path); });
 }
 
 Message PartlyLoadedSaveMessage()

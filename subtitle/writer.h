@@ -89,9 +89,12 @@ void NoteFailure(WriteResult& result, const AtomicFileWriter& writer);
 
 /// "Írásvédett file!" for a failed write of the named file.
 Message WriteFailedMessage(const QString& fileName);
-/// The message for a failed write: a name too long for the system, a folder
-/// that takes no new file and a full disk each say so; any other failure is
-/// WriteFailedMessage.
+/// The box for a name that is a folder's, where a file was to be written.
+Message FolderNameMessage(const QString& fileName);
+/// The message for a failed write: a name too long for the system, a name
+/// that is a folder's, a folder that takes no new file, a file the system
+/// does not let be replaced and a full disk each say so; any other failure
+/// is WriteFailedMessage.
 Message WriteFailedMessage(const WriteResult& result, const QString& fileName);
 
 /// The question before characters that the code page lacks are written as
@@ -107,6 +110,8 @@ Message RowsLeftOutQuestion(const RowsLeftOut& rows);
 /// empty after a whole read). That file holds more than the rows: writing
 /// the rows over it would cut it short.
 bool WritesOverPartlyLoadedFile(const QString& partFile, const QString& path);
+/// The same for several such files (those of a CD join).
+bool WritesOverPartlyLoadedFile(const QStringList& partFiles, const QString& path);
 
 /// The box before a subtitle loaded only in part is saved: it goes under
 /// another name.

@@ -75,7 +75,8 @@ std::optional<Message> JoinRefusal(const DetectedFormat& first, const DetectedFo
 }
 
 template <class Read>
-CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& rows, const ReadSinks& sinks, Read read)
+CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& rows, const ReadSinks& sinks,
+                     const QString (&names)[2], Read read)
 {
     CdJoinResult joined;
     joined.format = format;
@@ -113,6 +114,10 @@ CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& r
         rows.table.setFilter(filter);
     joined.problemsFound = first.problemsFound || second.problemsFound;
     joined.stoppedEarly = first.stoppedEarly || second.stoppedEarly;
+    if (first.stoppedEarly)
+        joined.partlyRead << names[0];
+    if (second.stoppedEarly)
+        joined.partlyRead << names[1];
     if (!first.file.ok) {
         joined.file = first.file;
         joined.failedPath = QStringLiteral("1");
@@ -213,7 +218,7 @@ CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QStr
         refused.refusal = refusal;
         return refused;
     }
-    CdJoinResult joined = RunJoin(found[0].code, cd2Start, rows, sinks,
+    CdJoinResult joined = RunJoin(found[0].code, cd2Start, rows, sinks, paths,
                                   [&](int which, const ReadOptions& options, const ReadSinks& through) {
                                       return ReadSubtitleFile(paths[which], rows, options, through);
                                   });
@@ -238,7 +243,8 @@ CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const
         refused.refusal = refusal;
         return refused;
     }
-    return RunJoin(found[0].code, cd2Start, rows, sinks,
+    const QString names[2] = {QStringLiteral("1"), QStringLiteral("2")};
+    return RunJoin(found[0].code, cd2Start, rows, sinks, names,
                    [&](int which, const ReadOptions& options, const ReadSinks& through) {
                        return ReadSubtitleData(*data[which], rows, options, through);
                    });

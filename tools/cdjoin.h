@@ -54,6 +54,9 @@ struct CdJoinResult {
     bool problemsFound = false;
     /// A read stopped at a line it could not take.
     bool stoppedEarly = false;
+    /// The files (as given) whose reads stopped so: they hold more than the
+    /// table, and no save may write the joined rows over them.
+    QStringList partlyRead;
     /// A read failed half-way (the file changed meanwhile): the file and why.
     FileResult file{true, {}};
     QString failedPath;

@@ -396,8 +396,9 @@ void TFelirat::Bvegre21Click()
     }
 
     app.FileChosen = 1;
-    // The joined rows replace the table and go to a file of their own.
-    partlyLoadedFile.clear();
+    // The joined rows replace the table and go to a file of their own, never
+    // over a half that was read only up to a faulty line.
+    partlyLoadedFiles = joined.partlyRead;
     partlyLoadedSecondFile.clear();
     ProgramChangeList().clear();
     if (ds->isColumnVisible(4)) {

@@ -163,7 +163,7 @@ template <class Produce> WriteResult WriteHalf(const QString& path, Produce prod
     }
     result.ok = done.ok;
     result.error = done.error;
-    result.nameTooLong = writer.nameTooLong();
+    NoteFailure(result, writer);
     return result;
 }
 
@@ -259,7 +259,19 @@ Message UnnamedSubtitleMessage()
 bool CdFileExists(const QString& path)
 {
     const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return !info.isDir() && (info.exists() || info.isSymLink());
+}
+
+std::optional<Message> CdFolderRefusal(const CdPaths& paths)
+{
+    for (const auto& [path, name] : {std::pair(paths.cd1, paths.cd1Name), std::pair(paths.cd2, paths.cd2Name)}) {
+        if (QFileInfo(path).isDir()) {
+            Message refused = FolderNameMessage(name);
+            refused.line2 = QStringLiteral("A kért szétválasztás nem sikerült; nevezze át vagy helyezze el máshová!");
+            return refused;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Message> ExistingCdFilesQuestion(const CdPaths& paths)
@@ -346,8 +358,21 @@ Message CdSplitResultMessage(const CdSplitResult& result, const CdPaths& paths)
         return {QStringLiteral("Sikeres szétválasztás!"), MessageKind::Info,
                 QStringLiteral("Sikeresen megtörtént a szétválasztás! A 2 file neve:"),
                 paths.cd1Name + QStringLiteral(", ") + paths.cd2Name};
+    const QString& name = result.cd1Written ? paths.cd2Name : paths.cd1Name;
+    switch (result.failed.failure) {
+    case WriteFailure::NameTooLong:
+    case WriteFailure::TargetIsFolder:
+    case WriteFailure::FolderNotWritable:
+    case WriteFailure::NotReplaceable:
+    case WriteFailure::DiskFull:
+        return WriteFailedMessage(result.failed, name);
+    default:
+        break;
+    }
+    if (result.failed.nameTooLong)
+        return WriteFailedMessage(result.failed, name);
     return {QStringLiteral("Írásvédett file!"), MessageKind::Error,
-            QStringLiteral("Írásvédett a következő file: ") + (result.cd1Written ? paths.cd2Name : paths.cd1Name),
+            QStringLiteral("Írásvédett a következő file: ") + name,
             QStringLiteral("A kért szétválasztás nem sikerült!")};
 }
 

@@ -57,13 +57,15 @@ Message FirstRowRefusal();
 /// after it, so it has to be saved first.
 Message UnnamedSubtitleMessage();
 
-/// Whether a path names anything on the disk: hidden files, system files,
-/// folders and links (even broken ones) too.
+/// Whether a path names a file on the disk: hidden files, system files and
+/// links (even broken ones) too, a folder not.
 bool CdFileExists(const QString& path);
 
 /// The overwrite question for the halves that exist already; nullopt when
 /// neither does.
 std::optional<Message> ExistingCdFilesQuestion(const CdPaths& paths);
+/// The refusal when a half's name is that of a folder: nothing is written.
+std::optional<Message> CdFolderRefusal(const CdPaths& paths);
 
 /// The text of a half in the time-based notation: the rows from..to-1 that
 /// have a start and an end, numbered from 1, each entry followed by an empty

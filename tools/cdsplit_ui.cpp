@@ -259,6 +259,10 @@ void TFelirat::BvegrehajtClick()
         }
         app.QuestionPurpose = QStringLiteral("semmit");
         const CdPaths paths = CdSplitPaths(app.SubtitlePath, Efilenev->text(), mode);
+        if (const auto refused = CdFolderRefusal(paths)) {
+            ShowBox(*refused);
+            return;
+        }
         if (const auto question = ExistingCdFilesQuestion(paths); question && !AskBox(*question))
             return;
 

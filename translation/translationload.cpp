@@ -84,24 +84,37 @@ private:
 void WorkbenchLoad::readFrame(QStringView first)
 {
     // A line with one "}" keeps its start only; one without adds nothing.
+    // A value longer than the table's field would be cut to another frame:
+    // the read stops before that line, so the file is never saved over.
+    enum class Parsed { Row, NotFrame, TooLong };
     auto parse = [this](QStringView line) {
         if (!line.startsWith(u'{'))
-            return false;
+            return Parsed::NotFrame;
         FrameLine parts = SplitFrameLine(line);
+        const int size = side_.table.field(kKezdes).size;
+        if (size > 0 && (parts.start.size() > size || parts.end.size() > size))
+            return Parsed::TooLong;
         if (parts.hasStart)
             append(std::move(parts.start), std::move(parts.end), std::move(parts.text));
-        return true;
+        return Parsed::Row;
     };
-    if (!parse(first)) {
-        stopAtLine();
+    auto stopAt = [this](Parsed parsed, QStringView line) {
+        if (parsed == Parsed::TooLong)
+            stopAtTimeLine(QStringLiteral("A hiba oka: A következő sorban 12 jegynél hosszabb az érték: ")
+                           + line.toString());
+        else
+            stopAtLine();
+    };
+    if (const Parsed parsed = parse(first); parsed != Parsed::Row) {
+        stopAt(parsed, first);
         return;
     }
     QStringView line;
     while (next(line)) {
         if (line.isEmpty())
             continue;
-        if (!parse(line)) {
-            stopAtLine();
+        if (const Parsed parsed = parse(line); parsed != Parsed::Row) {
+            stopAt(parsed, line);
             return;
         }
         tick();

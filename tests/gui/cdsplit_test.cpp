@@ -336,7 +336,8 @@ TEST_F(CdPanel, ExtensionOfTheOtherNotationIsRepaired)
 // too; the split waits for a row to be chosen again.
 TEST_F(CdPanel, AfterAFailedWriteThePanelFollowsTheGrid)
 {
-    ASSERT_TRUE(QDir(films_.path()).mkdir(QStringLiteral("cd cd1.srt")));
+    WriteOld(Film("cd cd1.srt"));
+    ASSERT_TRUE(QFile::setPermissions(Film("cd cd1.srt"), QFileDevice::ReadOwner));
     StartWith("cd.srt");
     BoxSeen existing;
     BoxSeen failed;

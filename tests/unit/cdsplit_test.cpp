@@ -194,9 +194,15 @@ TEST_F(CdFiles, ExistingHalvesAreAskedAboutHiddenOnesToo)
     EXPECT_EQ(both->caption, "Létező file-ok!");
     EXPECT_EQ(both->line1, "Már létezik a 2 file: .rejtett cd1.srt, .rejtett cd2.srt");
     EXPECT_EQ(both->line2, "Felülírjam őket?");
-    // A folder of that name stands in the way too.
+    EXPECT_FALSE(CdFolderRefusal(hidden));
+    // A folder of that name is no file to overwrite: no question, the split
+    // is refused naming it.
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("film cd1.srt")));
-    EXPECT_TRUE(ExistingCdFilesQuestion(plain));
+    EXPECT_FALSE(ExistingCdFilesQuestion(plain));
+    const auto folder = CdFolderRefusal(plain);
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder->caption, "Mappa!");
+    EXPECT_EQ(folder->line1, "Ez a név egy mappáé, nem file-é: film cd1.srt");
 }
 
 TEST_F(CdFiles, SplitWritesBothHalvesAndReportsTheFirstFailure)
@@ -217,7 +223,8 @@ TEST_F(CdFiles, SplitWritesBothHalvesAndReportsTheFirstFailure)
 
     // The first half cannot be written: the second is not tried.
     const CdPaths blocked = CdSplitPaths(Path("b.srt"), "b.srt", TimeMode::Time);
-    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("b cd1.srt")));
+    WriteBytes(blocked.cd1, "régi");
+    ASSERT_TRUE(QFile::setPermissions(blocked.cd1, QFileDevice::ReadOwner));
     const CdSplitResult failed = WriteCdHalves(rows.table, 3, blocked, TimeMode::Time, 0);
     EXPECT_FALSE(failed.cd1Written);
     EXPECT_FALSE(QFile::exists(blocked.cd2));
@@ -225,6 +232,15 @@ TEST_F(CdFiles, SplitWritesBothHalvesAndReportsTheFirstFailure)
     EXPECT_EQ(box.caption, "Írásvédett file!");
     EXPECT_EQ(box.line1, "Írásvédett a következő file: b cd1.srt");
     EXPECT_EQ(box.line2, "A kért szétválasztás nem sikerült!");
+    EXPECT_EQ(FileBytes(blocked.cd1), "régi");
+
+    // A folder in the second half's place: the box says so.
+    const CdPaths folder = CdSplitPaths(Path("c.srt"), "c.srt", TimeMode::Time);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("c cd2.srt")));
+    const CdSplitResult stopped = WriteCdHalves(rows.table, 3, folder, TimeMode::Time, 0);
+    EXPECT_TRUE(stopped.cd1Written);
+    EXPECT_FALSE(stopped.cd2Written);
+    EXPECT_EQ(CdSplitResultMessage(stopped, folder).line1, "Ez a név egy mappáé, nem file-é: c cd2.srt");
 }
 
 TEST_F(CdFiles, SplitAndJoinGiveBackTheRowsInBothNotations)
@@ -304,6 +320,42 @@ TEST_F(CdFiles, JoinMovesTheSecondFileToTheTypedStart)
         const CdJoinResult result =
             JoinCdFiles(Path(c.first), Path(c.second), QString::fromUtf8(c.start), rows, sinks.all());
         ASSERT_FALSE(result.refusal);
+        EXPECT_EQ(Rows(rows.table), c.rows);
+    }
+}
+
+// Files whose lines end in a CR alone join as those ending in CR LF.
+TEST_F(CdFiles, JoinReadsLinesEndingInCrAlone)
+{
+    WriteBytes(Path("cr cd1.srt"), EncodeFileText(u"1\r00:00:01,000 --> 00:00:02,000\rElső\rsor\r\r"));
+    WriteBytes(Path("cr cd2.srt"), EncodeFileText(u"1\r00:00:01,000 --> 00:00:02,000\rMásodik\r\r"
+                                                  u"2\r00:00:03,000 --> 00:00:04,000\rHarmadik\r"));
+    WriteBytes(Path("cr cd1.sub"), EncodeFileText(u"{10}{20}Első\r{30}{40}Második"));
+    WriteBytes(Path("cr cd2.sub"), EncodeFileText(u"{1}{2}Harmadik\r{3}{4}Negyedik\r"));
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* start;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {"cr cd1.srt",
+         "cr cd2.srt",
+         "00:01:00,000",
+         {{T(0, 1), T(0, 2), "Első|sor"}, {T(1, 0), T(1, 1), "Második"}, {T(1, 2), T(1, 3), "Harmadik"}}},
+        {"cr cd1.sub",
+         "cr cd2.sub",
+         "100",
+         {{"10", "20", "Első"}, {"30", "40", "Második"}, {"100", "101", "Harmadik"}, {"102", "103", "Negyedik"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        const CdJoinResult result =
+            JoinCdFiles(Path(c.first), Path(c.second), QString::fromUtf8(c.start), rows, sinks.all());
+        ASSERT_FALSE(result.refusal);
+        EXPECT_FALSE(result.stoppedEarly);
         EXPECT_EQ(Rows(rows.table), c.rows);
     }
 }

@@ -105,7 +105,7 @@ QStringList Lines(const QByteArray& bytes)
     return lines;
 }
 
-TEST(FileText, LinesEndAtLineFeeds)
+TEST(FileText, LinesEndAtLfCrLfAndLoneCr)
 {
     struct Case {
         const char* name;
@@ -115,8 +115,16 @@ TEST(FileText, LinesEndAtLineFeeds)
         {"CR LF", "a\r\nb\r\n", {"a", "b"}},
         {"LF", "a\nb", {"a", "b"}},
         {"empty lines", "\r\n\r\na", {"", "", "a"}},
-        {"CR inside a line ends its text", "ab\rcd\nef", {"ab", "ef"}},
+        {"CR inside a line ends it", "ab\rcd\nef", {"ab", "cd", "ef"}},
         {"CR at the end", "ab\r", {"ab"}},
+        {"CR only", "1\r00:00:01,000\r\rk\xE9t", {"1", "00:00:01,000", "", "két"}},
+        {"CR CR LF is two line ends", "a\r\r\nb", {"a", "", "b"}},
+        {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
+        {"all three mixed", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
+        {"lone CR after a mark",
+         "\xEF\xBB\xBF"
+         "1\r\xC3\xA1\r",
+         {"1", "á"}},
         {"nothing", "", {}},
         {"blank line", " \n", {" "}},
         {"code page", "\xF5\xFB\n\x84\x94", {"őű", "„”"}},
@@ -154,8 +162,9 @@ TEST(FileText, LinesLongerThanTheReadBuffer)
 }
 
 // Many lines over several read buffers, each holding every byte but CR and
-// LF at a different place, some cut by a CR: every line is what the
-// converter makes of its bytes up to the first CR, wherever the buffers end.
+// LF at a different place, ending in LF, CR LF or CR alone: every line is
+// what the converter makes of its bytes, wherever the buffers end (a CR LF
+// cut between two buffers included).
 TEST(FileText, ManyLinesAcrossReadBuffers)
 {
     QByteArray printable;
@@ -166,13 +175,36 @@ TEST(FileText, ManyLinesAcrossReadBuffers)
     QStringList expected;
     for (int i = 0; file.size() < 1200 * 1024; ++i) {
         const QByteArray line = QByteArray(i % 37, 'x') + printable.mid(i % 224);
-        const bool cut = i % 5 == 0;
-        file += line + (cut ? "\rcut\n" : i % 2 ? "\r\n" : "\n");
+        const bool crOnly = i % 5 == 0;
+        file += line + (crOnly ? "\r" : i % 2 ? "\r\n" : "\n");
         expected << converter.decode(line);
     }
     file += "last";
     expected << "last";
     EXPECT_EQ(Lines(file), expected);
+}
+
+// A line end that the end of a read buffer (256 KB) cuts: a CR LF split
+// between two buffers is one line end, a CR alone before the next buffer is
+// one too, whether the bytes are read as code page or as UTF-8.
+TEST(FileText, LineEndCutByTheReadBuffer)
+{
+    constexpr qsizetype kBuffer = 256 * 1024;
+    for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
+        for (qsizetype shift = -2; shift <= 1; ++shift) {
+            for (const char* end : {"\r\n", "\r", "\n"}) {
+                SCOPED_TRACE(testing::Message() << "mark " << mark.size() << ", shift " << shift << ", end "
+                                                << (QByteArray(end) == "\r" ? "CR"
+                                                    : end[0] == '\r'        ? "CR LF"
+                                                                            : "LF"));
+                const QByteArray first(kBuffer - 1 - mark.size() + shift, 'x');
+                const QStringList lines = Lines(mark + first + end + "b" + end + end + "c");
+                ASSERT_EQ(lines.size(), 4);
+                EXPECT_EQ(lines[0].size(), first.size());
+                EXPECT_EQ(lines.mid(1), (QStringList{"b", "", "c"}));
+            }
+        }
+    }
 }
 
 // The body's check sees the whole file: a sequence cut by the end of a read

@@ -624,6 +624,184 @@ TEST(Reader, JoinRaisesFramesButNeverLowersThem)
     }
 }
 
+// A line ends at LF, at CR LF and at a CR alone: the same file with any of
+// them gives the same rows and the same problems, in every notation, for the
+// main and for the second subtitle.
+TEST(Reader, EveryLineEndReadsAlike)
+{
+    const struct {
+        const char* name;
+        QString file;
+        std::vector<Row> rows;
+        int problems;
+    } cases[] = {
+        {"time-based",
+         "1\n00:00:01,000 --> 00:00:02,000\nElső\nsor\n\n2\n00:00:03,000 --> 00:00:04,000\n Kettő\n\n"
+         "3\n00:00:05,000 --> 00:00:06,000\na\n\nb",
+         {{k1, k2, "Első|sor"}, {k3, k4, "Kettő"}, {"00:00:05,000", "00:00:06,000", "a||b"}},
+         1},
+        {"frame-based", "{10}{20}Első|sor\n\n{30}{40}Kettő\n", {{"10", "20", "Első|sor"}, {"30", "40", "Kettő"}}, 0},
+        {"SubViewer-style",
+         "[INFORMATION]\n00:00:01.00,00:00:02.00\nElső[br]sor\n\n00:00:03.00,00:00:04.00\nKettő\n",
+         {{k1, k2, "Első|sor"}, {k3, k4, "Kettő"}},
+         0},
+    };
+    for (const auto& c : cases) {
+        for (const QString& end : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
+            SCOPED_TRACE(testing::Message() << c.name << (end == u"\r" ? ", CR" : end == u"\n" ? ", LF" : ", CR LF"));
+            QString file = c.file;
+            file.replace(u'\n', end);
+            SubtitleRows rows;
+            RecordingSinks sinks;
+            const ReadResult result = ReadText(file, rows, {}, &sinks);
+            EXPECT_EQ(Rows(rows.table), c.rows);
+            EXPECT_EQ(int(sinks.problems.size()), c.problems);
+            EXPECT_FALSE(result.stoppedEarly);
+
+            SubtitleRows second;
+            Fill(second, {{k1, k2, "a"}, {k3, k4, "b"}, {k1, k2, "c"}, {k3, k4, "d"}});
+            ReadOptions options;
+            options.target = SubtitleTarget::Second;
+            ReadText(file, second, options);
+            std::vector<QString> texts;
+            for (const Row& row : c.rows)
+                texts.push_back(row.text);
+            texts.resize(4);
+            EXPECT_EQ(Rows(second.table, kSzoveg2)[0].text, texts[0]);
+            EXPECT_EQ(Rows(second.table, kSzoveg2)[1].text, texts[1]);
+            EXPECT_EQ(Rows(second.table, kSzoveg2)[2].text, texts[2]);
+        }
+    }
+}
+
+// A CR inside a line ends it: what follows is the next line, never dropped.
+// A time-based entry gets it as a text line of its own; a frame-based file
+// stops there with its box (the rest of the file is not in the table, and
+// the rule of a file read in part keeps it from being saved over).
+TEST(Reader, TextAfterALoneCrIsNeverDropped)
+{
+    SubtitleRows time;
+    ReadText("1\r\n00:00:01,000 --> 00:00:02,000\r\nElső\rREJTETT\r\n", time);
+    EXPECT_EQ(Rows(time.table), (std::vector<Row>{{k1, k2, "Első|REJTETT"}}));
+
+    SubtitleRows frame;
+    RecordingSinks sinks;
+    const ReadResult result = ReadText("{1}{2}Első\rREJTETT\r\n{3}{4}Kettő\r\n", frame, {}, &sinks);
+    EXPECT_TRUE(result.stoppedEarly);
+    EXPECT_EQ(Rows(frame.table), (std::vector<Row>{{"1", "2", "Első"}}));
+    ASSERT_EQ(sinks.messages.size(), 1u);
+    EXPECT_EQ(sinks.messages[0], StoppedEarlyMessage());
+}
+
+// A frame value longer than the table's 12 characters is never cut to
+// another frame: the row keeps its text with that value empty, and the
+// value read is listed with the row.
+TEST(Reader, AFrameValueTheTableCannotHoldIsListed)
+{
+    const QString big = QStringLiteral("1234567890123");
+    const auto problem = [](int row, const char* which, const QString& value) {
+        return QStringList{QStringLiteral("Hiba oka: a táblázatba nem férő érték"), kRowLine + QString::number(row),
+                           QStringLiteral("Beolvasott ") + QString::fromUtf8(which) + QStringLiteral(" érték: ")
+                               + value,
+                           QStringLiteral("Legfeljebb 12 jegyű érték fér el, ezért az érték üresen maradt.")};
+    };
+    const struct {
+        const char* name;
+        QString file;
+        ReadOptions options;
+        std::vector<Row> rows;
+        std::vector<QStringList> problems;
+    } cases[] = {
+        {"twelve digits fit", "{999999999999}{999999999999}A\n", {}, {{"999999999999", "999999999999", "A"}}, {}},
+        {"a thirteen-digit end",
+         "{1}{2}A\n{999999999999}{" + big + "}B\n{3}{4}C\n",
+         {},
+         {{"1", "2", "A"}, {"999999999999", "", "B"}, {"3", "4", "C"}},
+         {problem(2, "befejező", big)}},
+        {"both values",
+         "{" + big + "}{" + big + "0}B\n",
+         {},
+         {{"", "", "B"}},
+         {problem(1, "kezdő", big), problem(1, "befejező", big + "0")}},
+        {"a join's offset makes the value too long",
+         "{1}{2}A\n{999999999998}{999999999999}B\n",
+         {SubtitleTarget::Main, true, QStringLiteral("3")},
+         {{"3", "4", "A"}, {"", "", "B"}},
+         {problem(2, "kezdő", "1000000000000"), problem(2, "befejező", "1000000000001")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        RecordingSinks sinks;
+        const ReadResult result = ReadText(c.file, rows, c.options, &sinks);
+        EXPECT_EQ(Rows(rows.table), c.rows);
+        EXPECT_EQ(sinks.problems, c.problems);
+        EXPECT_EQ(result.problemsFound, !c.problems.empty());
+        EXPECT_FALSE(result.stoppedEarly);
+    }
+}
+
+// What a line holds beyond the values and the text a notation takes is
+// listed, never dropped unseen: characters after a brace that is never
+// closed, and a SubViewer-style line between two cues that is not empty.
+TEST(Reader, CharactersNoRowTakesAreListed)
+{
+    const auto cut = [](const char* rowLine, const QString& line) {
+        return QStringList{QStringLiteral("Hiba oka: hiányzó kapcsos zárójel"), QString::fromUtf8(rowLine),
+                           QStringLiteral("A file sora: ") + line,
+                           QStringLiteral("A zárójel nélküli rész nem került a táblázatba.")};
+    };
+    const auto skipped = [](int row, const QString& line) {
+        return QStringList{QStringLiteral("Hiba oka: kihagyott sor"), kRowLine + QString::number(row),
+                           QStringLiteral("A kihagyott sor: ") + line};
+    };
+    const struct {
+        const char* name;
+        QString file;
+        SubtitleTarget target;
+        std::vector<QStringList> problems;
+    } cases[] = {
+        {"nothing lost", "{1}{2}A\n{70}\n{}\n", SubtitleTarget::Main, {}},
+        {"an end without its brace",
+         "{1}{2}A\n{3}{4 Rejtett\n",
+         SubtitleTarget::Main,
+         {cut("Ebben a sorban fordult elő a hiba: 2", "{3}{4 Rejtett")}},
+        {"a start without its brace",
+         "{1}{2}A\n{Rejtett\n",
+         SubtitleTarget::Main,
+         {cut("Ebből a sorból nem lett sor a táblázatban.", "{Rejtett")}},
+        {"a second subtitle's line",
+         "{1}{2}A\n{3}Rejtett\n{5}{6}B\n",
+         SubtitleTarget::Second,
+         {cut("Ebből a sorból nem lett sor a táblázatban.", "{3}Rejtett")}},
+        {"SubViewer-style, blank between cues",
+         "00:00:01.00,00:00:02.00\nA\n \n00:00:03.00,00:00:04.00\nB\n",
+         SubtitleTarget::Main,
+         {}},
+        {"SubViewer-style, text between cues",
+         "00:00:01.00,00:00:02.00\nA\nRejtett\n00:00:03.00,00:00:04.00\nB\n",
+         SubtitleTarget::Main,
+         {skipped(1, "Rejtett")}},
+        {"SubViewer-style second subtitle",
+         "00:00:01.00,00:00:02.00\nA\nRejtett\n00:00:03.00,00:00:04.00\nB\n",
+         SubtitleTarget::Second,
+         {skipped(1, "Rejtett")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        if (c.target == SubtitleTarget::Second)
+            Fill(rows, {{k1, k2, "a"}, {k3, k4, "b"}, {k1, k2, "c"}});
+        ReadOptions options;
+        options.target = c.target;
+        RecordingSinks sinks;
+        const ReadResult result = ReadText(c.file, rows, options, &sinks);
+        EXPECT_EQ(sinks.problems, c.problems);
+        EXPECT_EQ(result.problemsFound, !c.problems.empty());
+        EXPECT_FALSE(result.stoppedEarly);
+    }
+}
+
 // A NUL byte is a character of its line like any other: the rest of the line
 // is read, and a save writes it back.
 TEST(Reader, ANulByteKeepsTheRestOfItsLine)

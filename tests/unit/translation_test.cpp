@@ -133,6 +133,17 @@ TEST(TranslationLoad, FatalLinesNameTheCause)
     EXPECT_EQ(r.message->line1, QStringLiteral("Hiba a file-ban!"));
     EXPECT_EQ(r.message->line2, QStringLiteral("Csak eddig tudtam betölteni a file-t!"));
 
+    // A frame value the table cannot hold whole stops the read before its
+    // line: it is never cut to another frame.
+    r = LoadTranslationData(Bytes("{1}{2}A\n{999999999999}{1000000000000}B\n{3}{4}C\n"), side,
+                            TranslationSide::Original);
+    EXPECT_TRUE(r.stoppedEarly);
+    EXPECT_EQ(r.message->line1, QStringLiteral("Hiba a file-ban! Csak eddig tudtam betölteni a file-t!"));
+    EXPECT_EQ(
+        r.message->line2,
+        QStringLiteral("A hiba oka: A következő sorban 12 jegynél hosszabb az érték: {999999999999}{1000000000000}B"));
+    EXPECT_EQ(RowsOf(side), (std::vector<Row>{{"1", "2", "A"}}));
+
     r = LoadTranslationData(Bytes("semmi\n\n"), side, TranslationSide::Original);
     EXPECT_EQ(r.format, FormatCode::None);
     EXPECT_EQ(r.message, UnrecognisedTranslationMessage());
@@ -208,6 +219,36 @@ TEST(TranslationWrite, LoadAndWriteGivesTheSameBytes)
         SCOPED_TRACE(c.name);
         SubtitleRows side;
         const TranslationLoadResult r = LoadTranslationData(c.file, side, TranslationSide::Original);
+        EXPECT_EQ(r.notation, c.notation);
+        const QString path = dir.filePath(QStringLiteral("out.txt"));
+        ASSERT_TRUE(WriteTranslationFile(side.table, r.notation, path).ok);
+        QFile written(path);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), c.file);
+    }
+}
+
+// Lines that end in a CR alone are read as those ending in CR LF: the file
+// written back is the CR LF one.
+TEST(TranslationWrite, LinesEndingInCrAloneLoadAsCrLf)
+{
+    const struct {
+        const char* name;
+        QByteArray file;
+        QString notation;
+    } cases[] = {
+        {"time-based",
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\nKet\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n", "Time"},
+        {"frame-based", "{1}{2}Egy|Ket\r\n{3}{4}\r\n{5}{6}Hat\r\n", "Frame"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray crOnly = c.file;
+        crOnly.replace("\r\n", "\r");
+        SubtitleRows side;
+        const TranslationLoadResult r = LoadTranslationData(crOnly, side, TranslationSide::Original);
+        EXPECT_FALSE(r.stoppedEarly);
         EXPECT_EQ(r.notation, c.notation);
         const QString path = dir.filePath(QStringLiteral("out.txt"));
         ASSERT_TRUE(WriteTranslationFile(side.table, r.notation, path).ok);
