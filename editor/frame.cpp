@@ -214,6 +214,7 @@ void TFelirat::StartNewSubtitle()
     cds.counters = {};
     cds.secondTextRows = 0;
     cds.secondTextsChanged = false;
+    cds.secondLoaded = false;
     partlyLoadedFile.clear();
     partlyLoadedSecondFile.clear();
     cds.table.append();
@@ -258,6 +259,7 @@ void TFelirat::closeEvent(QCloseEvent* event)
     cds.table.close();
     cds.counters = {};
     cds.secondTextsChanged = false;
+    cds.secondLoaded = false;
     QDialog::closeEvent(event);
 }
 
@@ -391,6 +393,7 @@ void TFelirat::PrepareForOpening()
     cds.table.create(SubtitleRowFields());
     cds.counters = {};
     cds.secondTextsChanged = false;
+    cds.secondLoaded = false;
     partlyLoadedFile.clear();
     partlyLoadedSecondFile.clear();
     App().Busy = false;

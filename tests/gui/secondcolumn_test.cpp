@@ -393,6 +393,93 @@ TEST_F(SecondColumn, EmptySecondSubtitleRefusalsAndTheUnsavedMark)
     });
 }
 
+// Main rows deleted, merged and inserted beside a second subtitle: its texts
+// move with their rows and Ctrl+U gives its column back whole, count
+// included, so that its own cell commands reach every text again. A row
+// command marks it unsaved: after the main subtitle's Ctrl+S the close
+// question asks about it, and "Igen" saves an entry for every main row.
+TEST_F(SecondColumn, RowCommandsAndTheirUndoKeepTheSecondSubtitleInStep)
+{
+    App().StartFile = Path("fo.srt");
+    BoxSeen question;
+    UiScript script;
+    script
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            LoadSecond(editor);
+            const QStringList mains = Texts({"Egy", "Kettő", "Három", "Négy", "Öt"});
+            const QStringList seconds = Texts({"One", "Two|lines", "Three", "Four", ""});
+            ASSERT_EQ(Column(editor, kSzoveg2), seconds);
+
+            // A row deleted after its question, and taken back.
+            ClickCell(editor, 2, 3);
+            AnswerBox(QMessageBox::Yes);
+            Click(editor->Btorles);
+            EXPECT_EQ(Column(editor, kSzoveg), Texts({"Egy", "Három", "Négy", "Öt"}));
+            EXPECT_EQ(Column(editor, kSzoveg2), Texts({"One", "Three", "Four", ""}));
+            editor->utsomod->trigger();
+            EXPECT_EQ(Column(editor, kSzoveg), mains);
+            EXPECT_EQ(Column(editor, kSzoveg2), seconds);
+            EXPECT_EQ(editor->cds.secondTextRows, 4);
+
+            // "ÖV" on the last row holding a second text, and back: two changes.
+            ClickCell(editor, 4, 3);
+            Click(editor->Bov);
+            EXPECT_EQ(Column(editor, kSzoveg), Texts({"Egy", "Kettő", "Három|Négy", "Öt"}));
+            EXPECT_EQ(Column(editor, kSzoveg2), Texts({"One", "Two|lines", "Three", ""}));
+            editor->utsomod->trigger();
+            editor->utsomod->trigger();
+            EXPECT_EQ(Column(editor, kSzoveg), mains);
+            EXPECT_EQ(Column(editor, kSzoveg2), seconds);
+            EXPECT_EQ(editor->cds.secondTextRows, 4);
+
+            // The column's own delete moves every text up, the last one too.
+            AnswerBox(QMessageBox::Yes);
+            CellMenu(editor, 1, editor->TorlesPMB);
+            EXPECT_EQ(Column(editor, kSzoveg2), Texts({"Two|lines", "Three", "Four", "", ""}));
+            BoxSeen confirmation;
+            NameAndConfirm("masik_1", &confirmation);
+            editor->MentesMF->trigger();
+            EXPECT_EQ(confirmation.line1, "A file-t elmentettem!");
+
+            // A row inserted before row 2, then the main subtitle saved.
+            ClickCell(editor, 2, 3);
+            QTest::mousePress(editor->Belemoge, Qt::LeftButton);
+            ClickMenuItem(editor->PopupMenuEM, editor->pmsorele);
+            EXPECT_EQ(Column(editor, kSzoveg), Texts({"Egy", "", "Kettő", "Három", "Négy", "Öt"}));
+            EXPECT_EQ(Column(editor, kSzoveg2), Texts({"Two|lines", "", "Three", "Four", "", ""}));
+            editor->Mentes1->trigger();
+            EXPECT_FALSE(SaveEnabled(editor));
+            editor->Kilepes1->trigger();
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &question))
+        .OnModal<TFileneve>([](TFileneve* dialog) {
+            dialog->e1->clear();
+            QTest::keyClicks(dialog->e1, "masik_2");
+            Click(dialog->Bok);
+        });
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_FALSE(Felirat->isVisible());
+    EXPECT_EQ(question.line1, "A másik felirat módosítva lett!");
+    EXPECT_EQ(Bytes(Path("masik_1.srt")), Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\nTwo\r\nlines\r\n\r\n"
+                                             "2\r\n00:00:03,000 --> 00:00:04,000\r\nThree\r\n\r\n"
+                                             "3\r\n00:00:05,000 --> 00:00:06,000\r\nFour\r\n\r\n"
+                                             "4\r\n00:00:07,000 --> 00:00:08,000\r\n\r\n\r\n"
+                                             "5\r\n00:00:09,000 --> 00:00:10,000\r\n\r\n"));
+    EXPECT_EQ(Bytes(Path("fo.srt")), Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                                        "2\r\n00:00:03,000 --> 00:00:03,000\r\n\r\n\r\n"
+                                        "3\r\n00:00:03,000 --> 00:00:04,000\r\nKettő\r\n\r\n"
+                                        "4\r\n00:00:05,000 --> 00:00:06,000\r\nHárom\r\n\r\n"
+                                        "5\r\n00:00:07,000 --> 00:00:08,000\r\nNégy\r\n\r\n"
+                                        "6\r\n00:00:09,000 --> 00:00:10,000\r\nÖt"));
+    EXPECT_EQ(Bytes(Path("masik_2.srt")), Cp("1\r\n00:00:01,000 --> 00:00:02,000\r\nTwo\r\nlines\r\n\r\n"
+                                             "2\r\n00:00:03,000 --> 00:00:03,000\r\n\r\n\r\n"
+                                             "3\r\n00:00:03,000 --> 00:00:04,000\r\nThree\r\n\r\n"
+                                             "4\r\n00:00:05,000 --> 00:00:06,000\r\nFour\r\n\r\n"
+                                             "5\r\n00:00:07,000 --> 00:00:08,000\r\n\r\n\r\n"
+                                             "6\r\n00:00:09,000 --> 00:00:10,000\r\n\r\n"));
+}
+
 // Answers the next boxes: "Igen" where the box asks, "OK" otherwise; each
 // box seen is kept.
 void AnswerBoxes(int left, std::vector<BoxSeen>* seen)
