@@ -228,6 +228,7 @@ void TFelirat::StartNewSubtitle()
     UpdateCountLabels(); // the counts beside the options are the new table's
     cds.secondTextRows = 0;
     cds.secondTextsChanged = false;
+    cds.secondLoaded = false;
     partlyLoadedFiles.clear();
     partlyLoadedSecondFile.clear();
     cds.table.append();
@@ -272,6 +273,7 @@ void TFelirat::closeEvent(QCloseEvent* event)
     cds.table.close();
     cds.counters = {};
     cds.secondTextsChanged = false;
+    cds.secondLoaded = false;
     QDialog::closeEvent(event);
 }
 
@@ -405,6 +407,7 @@ void TFelirat::PrepareForOpening()
     cds.table.create(SubtitleRowFields());
     cds.counters = {};
     cds.secondTextsChanged = false;
+    cds.secondLoaded = false;
     partlyLoadedFiles.clear();
     partlyLoadedSecondFile.clear();
     App().Busy = false;

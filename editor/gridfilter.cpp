@@ -187,6 +187,14 @@ bool UndoLastChange(SubtitleRows& rows)
     table.undoLastChange();
     if (change->kind != Kind::Inserted)
         Count(rows.counters, CountedMarks(table, row, false), 1);
+    // The second texts go back with their rows, and so does the count of the
+    // rows holding them: a row inserted among them had widened it (a row
+    // inserted at a place below the count was), a deleted row noted whether
+    // it was one of them.
+    if (change->kind == Kind::Inserted && row < rows.secondTextRows)
+        --rows.secondTextRows;
+    else if (change->kind == Kind::Deleted)
+        rows.secondTextRows += change->note;
     return true;
 }
 

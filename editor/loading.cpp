@@ -189,6 +189,7 @@ void TFelirat::LoadSubtitleIntoEditor()
             racs->setColumnWidth(4, 254);
             SetGridRowSelect(false);
             cds.table.first();
+            cds.secondLoaded = true; // whatever the read finds: the column is there
         }
         ShowMergeCellButtons(!main);
 

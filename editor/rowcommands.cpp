@@ -157,10 +157,12 @@ bool DeleteCurrentRow(SubtitleRows& rows)
     if (table.value(kSor3) == kMarkSet)
         rows.counters.threeLineRows = std::max(0, rows.counters.threeLineRows - 1);
     // Second texts sit in the rows from the first: the stored place counts,
-    // not the place among the shown rows.
-    if (table.currentRow() + 1 <= rows.secondTextRows)
+    // not the place among the shown rows. The change keeps whether the row
+    // was one of them, for its undo.
+    const bool secondRow = table.currentRow() < rows.secondTextRows;
+    if (secondRow)
         --rows.secondTextRows;
-    table.deleteRow();
+    table.deleteRow(secondRow ? 1 : 0);
     return true;
 }
 

@@ -30,7 +30,6 @@ CellOutcome DeleteSecondTextCell(SubtitleRows& rows)
     // is the one that leaves. The count before is kept for the undo.
     table.shiftField(kSzoveg2, row, count - 1, RowTable::Shift::Up, rows.secondTextRows);
     rows.secondTextRows = count - 1;
-    rows.secondTextsChanged = true;
     return CellOutcome::Done;
 }
 
@@ -51,7 +50,6 @@ void InsertCellAt(SubtitleRows& rows, int row)
     const int before = rows.secondTextRows;
     table.shiftField(kSzoveg2, row, total - 1, RowTable::Shift::Down, before);
     rows.secondTextRows = std::min(before + 1, total);
-    rows.secondTextsChanged = true;
 }
 
 } // namespace
@@ -72,8 +70,6 @@ void StoreSecondText(SubtitleRows& rows, const QString& text)
     RowTable& table = rows.table;
     if (!HasRow(table))
         return;
-    if (table.value(kSzoveg2) != text)
-        rows.secondTextsChanged = true;
     table.edit();
     table.setValue(kSzoveg2, text);
     UpdateRowMarks(rows);

@@ -13,7 +13,8 @@ namespace sarvo {
 // the second subtitle. The cell commands work on the table's current row
 // (its place among all stored rows). Moving the texts below a cell is one
 // shift of the column: one change-log entry, which Ctrl+U takes back whole,
-// second-text count included.
+// second-text count included. What they change marks the second subtitle
+// changed through the table's watch of the column (SubtitleRows).
 
 /// What a cell command did.
 enum class CellOutcome {

@@ -162,6 +162,7 @@ void TFelirat::resmsikfelirat1Click()
     racs->setColumnWidth(4, 254);
     SetGridRowSelect(false);
     cds.table.first();
+    cds.secondLoaded = true;
     MentesMF->setEnabled(true);
     DualTextView();
     // The memo shows the row's second text: left empty, the next key in it

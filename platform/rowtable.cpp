@@ -338,10 +338,14 @@ void RowTable::postPending()
         if (holdPosted_ && filter_)
             held_ = row;
         const bool reset = replaceCells(row, buffer_); // buffer_ now holds the old values
+        const bool touched = watched(watchField_) && size_t(watchField_) < buffer_.size()
+                             && buffer_[size_t(watchField_)] != cell(row, watchField_);
         log_.push_back(Change{Change::Modified, row, std::move(buffer_)});
         buffer_.clear();
         state_ = State::Browse;
         noteReplaced(row, reset);
+        if (touched)
+            noteWatched();
     } else if (state_ == State::Insert) {
         const int row = current_;
         insertCells(row, std::move(buffer_));
@@ -352,6 +356,7 @@ void RowTable::postPending()
             holdRows(row, -1); // the new row stays in sight as an edited one does
         setCurrentVisible(row);
         noteRows(&RowTable::rowInserted, row);
+        noteWatched();
     }
 }
 
@@ -413,6 +418,8 @@ void RowTable::finishLastRow(bool logged)
     setCurrentVisible(row);
     noteRows(&RowTable::rowInserted, row);
     noteCurrent();
+    if (logged)
+        noteWatched();
 }
 
 void RowTable::loadValue(int row, int field, const QString& v)
@@ -432,6 +439,7 @@ void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
         return;
     const size_t slot = size_t(slots_[size_t(row)]);
     int replaced = 0;
+    bool touched = false;
     for (FieldValue& v : values) {
         if (v.field < 0 || v.field >= fieldCount())
             continue;
@@ -445,6 +453,8 @@ void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
         if (size > 0 && v.value.size() > size)
             v.value = cut(v.field, v.value);
         std::swap(v.value, column[slot]); // v now holds the replaced value
+        if (logged && watched(v.field) && v.value != column[slot])
+            touched = true;
         if (logged) {
             logValues_.push_back({v.field, std::move(v.value)});
             v.value = QString();
@@ -461,6 +471,8 @@ void RowTable::storeAt(int row, std::span<FieldValue> values, bool logged)
         noteReset();
     else
         noteRows(&RowTable::rowChanged, row);
+    if (touched)
+        noteWatched();
 }
 
 void RowTable::insertRows(std::vector<NewRow> rows)
@@ -504,9 +516,10 @@ void RowTable::insertRows(std::vector<NewRow> rows)
     setCurrentVisible(current);
     noteReset();
     noteCurrent();
+    noteWatched();
 }
 
-void RowTable::deleteRow()
+void RowTable::deleteRow(int note)
 {
     if (state_ == State::Inactive)
         return;
@@ -521,10 +534,13 @@ void RowTable::deleteRow()
             noteCurrent();
         return;
     }
-    log_.push_back(Change{Change::Deleted, row, removeCells(row)});
+    Change change{Change::Deleted, row, removeCells(row)};
+    change.note = note;
+    log_.push_back(std::move(change));
     setCurrentVisible(row);
     noteRows(&RowTable::rowRemoved, row);
     noteCurrent();
+    noteWatched();
 }
 
 QString RowTable::shiftField(int field, int first, int last, Shift direction, int note)
@@ -543,7 +559,15 @@ QString RowTable::shiftField(int field, int first, int last, Shift direction, in
     change.note = note;
     log_.push_back(std::move(change));
     noteRange(first, last);
+    if (watched(field))
+        noteWatched();
     return left;
+}
+
+void RowTable::watchField(int field, std::function<void()> changed)
+{
+    watchField_ = field;
+    watchChanged_ = std::move(changed);
 }
 
 } // namespace sarvo

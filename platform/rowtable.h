@@ -156,9 +156,10 @@ public:
     /// would make. A pending edit or insert is posted first; the current row
     /// stays current.
     void insertRows(std::vector<NewRow> rows);
-    /// Deletes the current row: one change-log entry. The following row
-    /// becomes current, or the new last row when the deleted one was last.
-    void deleteRow();
+    /// Deletes the current row: one change-log entry, which keeps `note` (a
+    /// number of the caller's, reported back by lastChange()). The following
+    /// row becomes current, or the new last row when the deleted one was last.
+    void deleteRow(int note = 0);
     /// Moves the stored values of one field in the rows first..last (indices
     /// among all rows) by one row, in one step: down, each value goes to the
     /// next row, first becomes empty and the value of last leaves the table;
@@ -212,7 +213,8 @@ public:
         int row;
         /// A post that stored the values the row already had.
         bool changedNothing = false;
-        /// Shifted: the last row of the range and the caller's number.
+        /// Shifted: the last row of the range. Shifted and Deleted: the
+        /// caller's number.
         int lastRow = -1;
         int note = 0;
     };
@@ -228,6 +230,14 @@ public:
     /// writes into it (its buffer is reused) instead of allocating one.
     /// The null string when none is left.
     QString takeSpareString();
+
+    // --- watch ------------------------------------------------------------
+    /// Calls `changed` after every logged change, and every undo, that adds
+    /// or removes a row or changes a stored value of `field`: a post or store
+    /// that leaves the field's value as it was, a load and an unlogged store
+    /// do not count. One call per change, whatever the number of rows. The
+    /// watch outlives create() and close(); an empty function ends it.
+    void watchField(int field, std::function<void()> changed);
 
 signals:
     /// Rows were added, removed or replaced wholesale (load, empty, filter).
@@ -301,7 +311,7 @@ private:
     void insertCells(int row, std::vector<QString>&& values);
     std::vector<QString> removeCells(int row);
     bool replaceCells(int row, std::vector<QString>& values);
-    bool restoreLogged(int row, int count);
+    bool restoreLogged(int row, int count, bool& touched);
     QStringView loggedText(const LoggedValue& v) const;
     QString moveCells(int field, int first, int last, bool down, QString&& entering);
     void noteRange(int first, int last);
@@ -316,6 +326,12 @@ private:
     void noteReplaced(int row, bool reset);
     void noteCurrent();
     QString cut(int field, const QString& v) const;
+    bool watched(int field) const { return field == watchField_ && watchChanged_; }
+    void noteWatched() const
+    {
+        if (watchChanged_)
+            watchChanged_();
+    }
 
     std::vector<FieldDef> fields_;
     // One column per field, indexed by slot. A column holds the cells of its
@@ -353,6 +369,8 @@ private:
     bool eof_ = true;
     int disabled_ = 0;
     bool changedWhileDisabled_ = false;
+    int watchField_ = -1;
+    std::function<void()> watchChanged_;
 };
 
 } // namespace sarvo

@@ -153,11 +153,20 @@ bool RowTable::undoLastChange()
     Change change = std::move(log_.back());
     log_.pop_back();
     const int row = change.row;
+    // Whether the undo added or removed a row or changed a watched value.
+    bool touched = true;
     switch (change.kind) {
     case Change::Modified: {
         if (holdPosted_)
             holdRows(row, -1); // the row taken back is shown, filter or not
-        const bool reset = change.stored ? restoreLogged(row, change.logged) : replaceCells(row, change.before);
+        bool reset = false;
+        if (change.stored) {
+            reset = restoreLogged(row, change.logged, touched);
+        } else {
+            reset = replaceCells(row, change.before); // change.before now holds the undone values
+            touched = watched(watchField_) && size_t(watchField_) < change.before.size()
+                      && change.before[size_t(watchField_)] != cell(row, watchField_);
+        }
         noteReplaced(row, reset);
         break;
     }
@@ -177,9 +186,12 @@ bool RowTable::undoLastChange()
         moveCells(change.field, row, change.lastRow, !change.down, std::move(change.before[0]));
         setCurrentVisible(row);
         noteRange(row, change.lastRow);
+        touched = watched(change.field);
         break;
     }
     noteCurrent();
+    if (touched)
+        noteWatched();
     return true;
 }
 
@@ -228,16 +240,19 @@ QString RowTable::takeSpareString()
 
 // Puts the last `count` replaced values of the log back into a row; the
 // values go back in the reverse order of their storing, so a field stored
-// twice gets its first value.
-bool RowTable::restoreLogged(int row, int count)
+// twice gets its first value. `touched` tells whether a watched value changed.
+bool RowTable::restoreLogged(int row, int count, bool& touched)
 {
     const size_t slot = size_t(slots_[size_t(row)]);
+    touched = false;
     for (int i = 0; i < count; ++i) {
         FieldValue v = std::move(logValues_.back());
         logValues_.pop_back();
         CellColumn& column = columns_[size_t(v.field)];
         if (slot >= column.size())
             column.resize(slot + 1);
+        if (watched(v.field) && column[slot] != v.value)
+            touched = true;
         column[slot] = std::move(v.value);
     }
     return refreshVisible(row);

@@ -283,6 +283,8 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
     const int firstRow = run.table.totalRowCount();
     rows.secondTextRows = 0;
     rows.secondTextsChanged = false;
+    // A main subtitle's rows come without a second subtitle.
+    rows.secondLoaded = run.second();
     if (!run.second())
         rows.counters = {};
     if (sinks.problems)

@@ -59,15 +59,26 @@ struct SubtitleRows {
     bool dropLeadingBreaks = false;
     /// Rows, from the first, that hold a second subtitle's text.
     int secondTextRows = 0;
-    /// A second text was typed or a cell command changed the second
-    /// subtitle since it was read or saved. Every read clears it.
+    /// A second subtitle is there: one was read, or started empty, since the
+    /// table last got a main subtitle's rows.
+    bool secondLoaded = false;
+    /// The second subtitle changed since it was read or saved: while it is
+    /// there, every logged change of the table that adds or removes a row or
+    /// changes a second text, and the undo of each, sets this (the second
+    /// file pairs its texts with the rows). Every read clears it.
     bool secondTextsChanged = false;
     /// The block of memory that LoadRow copies rows' texts into, and how
     /// much of it is taken.
     QString loadBlock;
     qsizetype loadBlockUsed = 0;
 
-    SubtitleRows() { table.create(SubtitleRowFields()); }
+    SubtitleRows()
+    {
+        table.create(SubtitleRowFields());
+        table.watchField(kSzoveg2, [this] { secondTextsChanged = secondTextsChanged || secondLoaded; });
+    }
+    SubtitleRows(const SubtitleRows&) = delete;
+    SubtitleRows& operator=(const SubtitleRows&) = delete;
 };
 
 /// Recomputes the marks of the current row from its text (the row must be in

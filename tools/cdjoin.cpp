@@ -95,6 +95,7 @@ CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& r
     rows.table.emptyTable();
     rows.secondTextRows = 0;
     rows.secondTextsChanged = false;
+    rows.secondLoaded = false;
 
     ReadOptions options;
     options.target = SubtitleTarget::Main;

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <ostream>
+#include <span>
 #include <vector>
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -1397,4 +1398,131 @@ TEST(RowTableValues, InsertRowsInOnePass)
     t.setFilter([](const RowTable& table, int row) { return table.valueAt(row, Szoveg).size() == 1; });
     t.insertRows({{1, {"", "", "dd"}}, {1, {"", "", "e"}}});
     EXPECT_EQ(shownTexts(t), (QStringList{"a", "e", "c"}));
+}
+
+// The watch of one field hears of every logged change that adds or removes a
+// row or changes that field's stored value, and of the undo of each; loads,
+// unlogged stores and changes of other fields only say nothing.
+TEST(RowTableWatch, HearsRowsAddedOrRemovedAndChangesOfItsField)
+{
+    struct Step {
+        const char* name;
+        std::function<void(RowTable&)> change;
+        bool heard;
+    };
+    const Step steps[] = {
+        {"a post of another field",
+         [](RowTable& t) {
+             t.moveTo(1);
+             t.setValue(Kezdes, "9");
+             t.post();
+         },
+         false},
+        {"a post of the field",
+         [](RowTable& t) {
+             t.moveTo(2);
+             t.setValue(Szoveg, "B");
+             t.post();
+         },
+         true},
+        {"a post that stores the value it found",
+         [](RowTable& t) {
+             t.moveTo(2);
+             t.setValue(Szoveg, "b");
+             t.post();
+         },
+         false},
+        {"an insert",
+         [](RowTable& t) {
+             t.moveTo(2);
+             t.insert();
+             t.post();
+         },
+         true},
+        {"an append",
+         [](RowTable& t) {
+             t.append();
+             t.post();
+         },
+         true},
+        {"a whole row appended",
+         [](RowTable& t) {
+             t.appendRow({"", "", "d"});
+         },
+         true},
+        {"a delete",
+         [](RowTable& t) {
+             t.moveTo(3);
+             t.deleteRow();
+         },
+         true},
+        {"a logged store of the field",
+         [](RowTable& t) {
+             RowTable::FieldValue v{Szoveg, "C"};
+             t.storeAt(2, std::span(&v, 1), true);
+         },
+         true},
+        {"a logged store of another field",
+         [](RowTable& t) {
+             RowTable::FieldValue v{Vege, "7"};
+             t.storeAt(2, std::span(&v, 1), true);
+         },
+         false},
+        {"a logged store of the value the field held",
+         [](RowTable& t) {
+             RowTable::FieldValue v{Szoveg, "c"};
+             t.storeAt(2, std::span(&v, 1), true);
+         },
+         false},
+        {"a shift of the field", [](RowTable& t) { t.shiftField(Szoveg, 0, 2, RowTable::Shift::Down); }, true},
+        {"a shift of another field", [](RowTable& t) { t.shiftField(Kezdes, 0, 2, RowTable::Shift::Up); }, false},
+        {"rows inserted in one pass",
+         [](RowTable& t) {
+             t.insertRows({{0, {"", "", "x"}}});
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        RowTable t;
+        openTable(t, {"a", "b", "c"});
+        int heard = 0;
+        t.watchField(Szoveg, [&heard] { ++heard; });
+        const std::vector<QStringList> before = allValues(t);
+        step.change(t);
+        EXPECT_EQ(heard, step.heard ? 1 : 0);
+        heard = 0;
+        while (t.undoLastChange()) {}
+        EXPECT_EQ(allValues(t), before);
+        EXPECT_EQ(heard, step.heard ? 1 : 0) << "the undo";
+    }
+
+    // Loads and unlogged stores are no changes; the watch outlives create()
+    // and ends with an empty function.
+    RowTable t;
+    int heard = 0;
+    t.watchField(Szoveg, [&heard] { ++heard; });
+    openTable(t, {"a"});
+    QString values[] = {"1", "2", "x"};
+    t.loadRow(values);
+    t.loadValue(0, Szoveg, "z");
+    RowTable::FieldValue v{Szoveg, "y"};
+    t.storeAt(0, std::span(&v, 1), false);
+    EXPECT_EQ(heard, 1) << "only the appended row of openTable()";
+    t.watchField(Szoveg, {});
+    t.appendRow({"", "", "q"});
+    EXPECT_EQ(heard, 1);
+}
+
+// A delete keeps the caller's number with its change.
+TEST(RowTableLog, DeleteKeepsTheCallersNote)
+{
+    RowTable t;
+    openTable(t, {"a", "b"});
+    t.first();
+    t.deleteRow(7);
+    EXPECT_EQ(t.lastChange()->kind, RowTable::ChangeInfo::Kind::Deleted);
+    EXPECT_EQ(t.lastChange()->note, 7);
+    t.deleteRow();
+    EXPECT_EQ(t.lastChange()->note, 0);
 }

@@ -33,7 +33,7 @@ QStringList List(const std::vector<const char*>& texts)
 }
 
 /// One row per second text (main texts "m1", "m2"...), the count given, the
-/// change log empty and the cursor on record `at`.
+/// second subtitle there, the change log empty and the cursor on record `at`.
 void Fill(SubtitleRows& rows, const std::vector<const char*>& seconds, int count, int at)
 {
     rows.table.create(SubtitleRowFields());
@@ -43,6 +43,7 @@ void Fill(SubtitleRows& rows, const std::vector<const char*>& seconds, int count
     }
     rows.table.mergeChangeLog();
     rows.secondTextRows = count;
+    rows.secondLoaded = true;
     rows.table.moveTo(at);
 }
 
