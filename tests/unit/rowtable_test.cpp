@@ -501,6 +501,79 @@ TEST(RowTableFilter, AHeldRowFollowsInsertsDeletesAndUndo)
     }
 }
 
+// A command that works on a stored row the filter hides: the row becomes
+// current and stays in sight (with a second row kept beside it) until the
+// cursor leaves it; a posted new row and a row taken back by undo stay in
+// sight the same way.
+TEST(RowTableFilter, RowsACommandReachesStayInSightUntilTheCursorLeaves)
+{
+    struct Case {
+        const char* what;
+        std::function<void(RowTable&)> command;
+        QStringList all;
+        QStringList shown;
+        const char* current;
+    };
+    const Case cases[] = {
+        {"a hidden row moved to",
+         [](RowTable& t) { EXPECT_TRUE(t.moveToRow(1)); },
+         {"a1", "b1", "a2", "b2"},
+         {"a1", "b1", "a2"},
+         "b1"},
+        {"a hidden row kept beside the current one",
+         [](RowTable& t) {
+             t.moveToRow(2);
+             t.keepShownWithCurrent(1);
+         },
+         {"a1", "b1", "a2", "b2"},
+         {"a1", "b1", "a2"},
+         "a2"},
+        {"a row inserted at a stored place",
+         [](RowTable& t) {
+             t.insertAt(1);
+             t.setValue(Szoveg, "new");
+             t.post();
+         },
+         {"a1", "new", "b1", "a2", "b2"},
+         {"a1", "new", "a2"},
+         "new"},
+        {"a row inserted after the last one",
+         [](RowTable& t) {
+             t.insertAt(4);
+             t.post();
+         },
+         {"a1", "b1", "a2", "b2", ""},
+         {"a1", "a2", ""},
+         ""},
+        {"a hidden row's change taken back",
+         [](RowTable& t) {
+             RowTable::FieldValue value{Szoveg, "b3"};
+             t.storeAt(3, std::span<RowTable::FieldValue>(&value, 1), true);
+             EXPECT_EQ(t.value(Szoveg), "a1");
+             t.undoLastChange();
+         },
+         {"a1", "b1", "a2", "b2"},
+         {"a1", "a2", "b2"},
+         "b2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RowTable t;
+        openTable(t, {"a1", "b1", "a2", "b2"});
+        t.setHoldPostedRow(true);
+        t.setFilter(textStartsWith("a"));
+        t.first();
+        c.command(t);
+        EXPECT_EQ(texts(t), c.all);
+        EXPECT_EQ(shownTexts(t), c.shown);
+        EXPECT_EQ(t.value(Szoveg), c.current);
+        t.first(); // the cursor leaves: the filter decides again
+        t.last();
+        for (const QString& shown : shownTexts(t))
+            EXPECT_TRUE(shown.startsWith(u'a')) << shown.toStdString();
+    }
+}
+
 TEST(RowTableFilter, ChangesUnderFilterKeepRecordNumbersRight)
 {
     RowTable t;
