@@ -128,6 +128,9 @@ public:
 
     /// Shows the editor modally; returns when it has closed.
     void ShowModal();
+    /// Lays the editor out for the program resolution as it stands (another
+    /// window may have changed it) and marks its "Felbontás" menu.
+    void FollowScreenMode();
 
     // Frame
     void Layout1024(const QString& again, bool filmShown);
@@ -401,6 +404,8 @@ private:
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
     bool syncing_ = false;
+    /// The layout the window was last laid out in.
+    bool laidOut1024_ = false;
 };
 
 /// The one editor window.
