@@ -150,7 +150,10 @@ void ExpectEditorIn800Layout()
 
 void ExpectTranslationIn(TForditas* window, bool layout1024)
 {
-    EXPECT_EQ(window->frameGeometry().size(), layout1024 ? QSize(678, 616) : QSize(681, 565));
+    const QSize outer = layout1024 ? QSize(678, 616) : QSize(681, 565);
+    // A window manager may take a moment to frame the window.
+    (void)QTest::qWaitFor([&] { return window->frameGeometry().size() == outer; }, 2000);
+    EXPECT_EQ(window->frameGeometry().size(), outer);
     EXPECT_EQ(window->F.grid->geometry(), layout1024 ? QRect(0, 312, 673, 185) : QRect(0, 288, 673, 159));
     EXPECT_EQ(window->felbonts11->isEnabled(), layout1024);
     EXPECT_EQ(window->felbonts22->isEnabled(), !layout1024);
