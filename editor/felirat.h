@@ -401,11 +401,11 @@ private:
     // edition).
     void WireFilm();
 
+    /// The layout the window was last laid out in.
+    bool laidOut1024_ = false;
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
     bool syncing_ = false;
-    /// The layout the window was last laid out in.
-    bool laidOut1024_ = false;
 };
 
 /// The one editor window.
