@@ -130,6 +130,9 @@ public:
 
     /// Shows the editor modally; returns when it has closed.
     void ShowModal();
+    /// Lays the editor out for the program resolution as it stands (another
+    /// window may have changed it) and marks its "Felbontás" menu.
+    void FollowScreenMode();
 
     // Frame
     void Layout1024(const QString& again, bool filmShown);
@@ -400,6 +403,8 @@ private:
     // edition).
     void WireFilm();
 
+    /// The layout the window was last laid out in.
+    bool laidOut1024_ = false;
     std::unique_ptr<WheelHook> hook_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
     bool syncing_ = false;

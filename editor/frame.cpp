@@ -46,7 +46,7 @@ TFelirat::~TFelirat()
 
 void TFelirat::WireFrame()
 {
-    if (App().ScreenMode == QStringLiteral("1024x768"))
+    if (UsesLayout1024(App().ScreenMode))
         Layout1024(QStringLiteral("nem"), false);
     else
         Layout800(QStringLiteral("nem"));
@@ -137,7 +137,25 @@ void TFelirat::WireFrame()
 
 void TFelirat::ShowModal()
 {
+    FollowScreenMode();
     exec();
+}
+
+void TFelirat::FollowScreenMode()
+{
+    const bool wide = UsesLayout1024(App().ScreenMode);
+    Felbonts1->setEnabled(wide);
+    Felbonts2->setEnabled(!wide);
+    if (wide == laidOut1024_)
+        return;
+    if (film)
+        film->resolutionChanging(wide);
+    if (wide)
+        Layout1024(QStringLiteral("nem"), film && !film->widget()->isHidden());
+    else
+        Layout800(QStringLiteral("nem"));
+    if (film)
+        film->resolutionChanged();
 }
 
 void TFelirat::showEvent(QShowEvent* event)

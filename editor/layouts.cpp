@@ -84,6 +84,7 @@ void PlaceSideGroups(TFelirat& ed, const SideGroupPlaces& at)
 
 void TFelirat::Layout1024(const QString& again, bool filmShown)
 {
+    laidOut1024_ = true;
     const QSize screen = ScreenSize();
     const bool wideScreen = screen.width() == 1280 && (screen.height() == 768 || screen.height() == 800);
     int extra = 0;
@@ -185,6 +186,7 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
 
 void TFelirat::Layout800(const QString& again)
 {
+    laidOut1024_ = false;
     // The window stays on screen while it is laid out again: hiding a modal
     // window would end its modal session.
     const QSize screen = ScreenSize();

@@ -12,11 +12,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -57,11 +55,6 @@ QAction* Item(QMenu* menu, const char* name, const QString& text)
     QAction* action = menu->addAction(text);
     action->setObjectName(QLatin1String(name));
     return action;
-}
-
-void PlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QCoreApplication::applicationName(), text);
 }
 
 } // namespace
@@ -163,10 +156,7 @@ void TFelirat::pmsormogeClick()
 void TFelirat::BtorlesClick()
 {
     if (!CBdelete->isChecked()
-        && QMessageBox::question(this, QCoreApplication::applicationName(),
-                                 QStringLiteral("Tényleg törölni akarja a sort?"), QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No)
-               != QMessageBox::Yes)
+        && !AskYesNo(this, QStringLiteral("Sor törlése"), QStringLiteral("Tényleg törölni akarja a sort?")))
         return;
     if (cds.table.isEmpty()) {
         Masikfelirat->setEnabled(false);

@@ -12,14 +12,13 @@
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
+#include "shell/messagebox.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -79,11 +78,6 @@ QMenu* Menu(QWidget* parent, const char* name)
     auto* menu = new QMenu(parent);
     menu->setObjectName(QLatin1String(name));
     return menu;
-}
-
-void PlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QCoreApplication::applicationName(), text);
 }
 
 // A cell command that would push the last row's second text out of the
@@ -227,10 +221,7 @@ void TFelirat::BeszurPMBClick()
 
 void TFelirat::TorlesPMBClick()
 {
-    if (QMessageBox::question(this, QCoreApplication::applicationName(),
-                              QStringLiteral("Tényleg törölni akarja a sort?"), QMessageBox::Yes | QMessageBox::No,
-                              QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!AskYesNo(this, QStringLiteral("Sor törlése"), QStringLiteral("Tényleg törölni akarja a sort?")))
         return;
     App().Busy = true;
     DeleteSecondTextCell(cds);

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -37,11 +36,6 @@ QPushButton* FilmButton(QWidget* parent, const char* name, const QString& hint, 
     button->resize(width, height);
     button->hide();
     return button;
-}
-
-void PlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QCoreApplication::applicationName(), text);
 }
 
 // The extra height of the 1024x768 layout on screens taller than its window.

@@ -21,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -123,7 +122,7 @@ void TFoForm::FormCreate()
     const MidasCheck midas = CheckMidas(app.WindowsDir, QDir::currentPath());
     app.MidasPresent = midas.present;
     if (!midas.present)
-        QMessageBox::information(nullptr, QCoreApplication::applicationName(), midas.message);
+        PlainMessage(nullptr, midas.message, QStringLiteral("Hiba"));
 }
 
 void TFoForm::showEvent(QShowEvent* event)
@@ -152,9 +151,7 @@ void TFoForm::FormActivate()
         close();
         return;
     }
-    const bool mode800 = app.ScreenMode == QStringLiteral("800x600");
-    Felirat->Felbonts1->setEnabled(!mode800);
-    Felirat->Felbonts2->setEnabled(mode800);
+    Felirat->FollowScreenMode();
 
     if (!app.StartFile.isEmpty() && IsSubtitleStartFile(app.StartFile))
         Felirat->ShowModal();

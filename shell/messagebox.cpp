@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextLayout>
@@ -281,6 +282,53 @@ void ShowMessage(const Message& message)
 void BoxMessages::showMessage(const Message& message)
 {
     ShowMessage(message);
+}
+
+namespace {
+
+// The standard box with every button in Hungarian and a title of the
+// program's own: Qt's defaults would be English and the program file's name.
+QMessageBox::StandardButton StandardBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    static const struct {
+        QMessageBox::StandardButton button;
+        const char* text;
+    } kHungarian[] = {
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Yes, "Igen"},
+        {QMessageBox::No, "Nem"},
+        {QMessageBox::Cancel, "Mégse"},
+    };
+    for (const auto& entry : kHungarian) {
+        if (QAbstractButton* button = box.button(entry.button))
+            button->setText(QString::fromUtf8(entry.text));
+    }
+    return QMessageBox::StandardButton(box.exec());
+}
+
+} // namespace
+
+void PlainMessage(QWidget* parent, const QString& text, const QString& caption)
+{
+    StandardBox(parent, QMessageBox::Information, caption, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text)
+{
+    return StandardBox(parent, QMessageBox::Question, caption, text, QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+bool AskOkCancel(QWidget* parent, const QString& caption, const QString& text)
+{
+    return StandardBox(parent, QMessageBox::Question, caption, text, QMessageBox::Ok | QMessageBox::Cancel,
+                       QMessageBox::Ok)
+           == QMessageBox::Ok;
 }
 
 bool ScreenTakes1024Layout()

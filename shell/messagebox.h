@@ -9,6 +9,7 @@
 
 class QLabel;
 class QPushButton;
+class QWidget;
 
 namespace sarvo {
 
@@ -80,6 +81,22 @@ bool ScreenTakes1024Layout();
 
 /// Shows a message of the core with the "OK" button alone.
 void ShowMessage(const Message& message);
+
+/// The title of the plain messages in the standard box.
+inline constexpr char kPlainCaption[] = "Információ";
+
+/// A plain message in the window system's standard box, in Hungarian: the
+/// given title (never the program file's name) and an "OK" button.
+void PlainMessage(QWidget* parent, const QString& text, const QString& caption = QString::fromUtf8(kPlainCaption));
+
+/// A question in the standard box with the Hungarian buttons "Igen" and
+/// "Nem" ("Nem" is the default and answers Esc and the title bar's close).
+/// True on "Igen".
+bool AskYesNo(QWidget* parent, const QString& caption, const QString& text);
+
+/// A question in the standard box with the buttons "OK" (the default) and
+/// "Mégse" (answers Esc and the title bar's close). True on "OK".
+bool AskOkCancel(QWidget* parent, const QString& caption, const QString& text);
 
 /// Hands the core's messages to the program's box.
 class BoxMessages : public MessageSink {

@@ -20,6 +20,11 @@ QString ScreenModeFor(int width, int height)
     return {};
 }
 
+bool UsesLayout1024(const QString& screenMode)
+{
+    return screenMode == QLatin1String("1024x768");
+}
+
 QString StartFileFrom(const QStringList& arguments)
 {
     return arguments.value(1) + arguments.value(2);

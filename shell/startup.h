@@ -10,6 +10,13 @@ namespace sarvo {
 /// exactly 800 wide but not 600 high gives no mode (empty).
 QString ScreenModeFor(int width, int height);
 
+/// Whether the program resolution takes the 1024x768 layouts. The editor and
+/// the translation window open in the layout of the resolution as it stands,
+/// whichever window last chose it, and their "Felbontás" menus mark that
+/// layout: its item is the disabled one. Every mode but "1024x768" takes the
+/// 800x600 layouts.
+bool UsesLayout1024(const QString& screenMode);
+
 /// The command-line subtitle: the first and the second argument after the
 /// program's name joined without a separator (a missing one is empty).
 QString StartFileFrom(const QStringList& arguments);

@@ -9,23 +9,12 @@
 #include "shell/messagebox.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QProgressBar>
 
 namespace sarvo {
 
 TAtfedes* Atfedes = nullptr;
-
-namespace {
-
-void PlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QCoreApplication::applicationName(), text);
-}
-
-} // namespace
 
 TAtfedes::TAtfedes(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

@@ -7,6 +7,7 @@
 #include "shell/appstate.h"
 #include "shell/changelist.h"
 #include "shell/listwindows.h"
+#include "shell/messagebox.h"
 #include "shell/windowgeometry.h"
 #include "tools/allinone.h"
 #include "tools/cleanuppass.h"
@@ -17,10 +18,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -51,11 +50,6 @@ const CleanupButton kButtons[] = {
     {"Bhangutanzo", "Hangutánzó szavak és nagybetűs nevek törlése ami után \":\" jel van", &TFelirat::BhangutanzoClick},
     {"BOsszes", nullptr, &TFelirat::BOsszesClick},
 };
-
-void PlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QCoreApplication::applicationName(), text);
-}
 
 // The frame every clean-up command shares around its pass: the panel stays
 // quiet while the rows are rewritten, a change enables both save commands,

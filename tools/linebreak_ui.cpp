@@ -7,6 +7,7 @@
 #include "editor/tablewalk.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
+#include "shell/messagebox.h"
 #include "shell/changelist.h"
 #include "shell/listwindows.h"
 #include "tools/linebreak.h"
@@ -14,10 +15,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -87,7 +86,7 @@ void TFelirat::agresszivClick()
     // A run that changed rows enables saving also when its counts stay 0.
     if (run.counts.total() > 0 || run.changedRows > 0)
         SetEnabled({"Bmentes", "Mentes1"}, true);
-    QMessageBox::information(this, QCoreApplication::applicationName(), LineBreakSummary(run));
+    PlainMessage(this, LineBreakSummary(run));
     racs->setFocus();
 }
 

@@ -14,9 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QTableView>
 
 namespace sarvo {
@@ -37,11 +35,6 @@ void NothingFound(const QString& query)
 {
     ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "), query, true,
                    false, false);
-}
-
-void PlainMessage(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, QCoreApplication::applicationName(), text);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/rowtablemodel.h"
 #include "resources/pictures.h"
 #include "shell/appstate.h"
+#include "shell/startup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,7 +111,7 @@ TForditas::TForditas(QWidget* parent)
     WirePane(F);
     E.gaugeBar->setValue(0);
     F.gaugeBar->setValue(0);
-    if (App().ScreenMode == QLatin1String("1024x768"))
+    if (UsesLayout1024(App().ScreenMode))
         TranslationLayout1024(QStringLiteral("nem"));
     else
         TranslationLayout800(QStringLiteral("nem"));
@@ -284,6 +285,7 @@ void TForditas::TranslationLayout1024(const QString& show)
     const char* lower[] = {"BitBtn4", "Fsave", nullptr, "Button9", "Fsorbe", "FsorDel", "BFell", "BkerF"};
     const int lefts[] = {0, 48, 96, 144, 168, 216, 264, 440};
     const bool wide = show != QLatin1String("800");
+    laidOut1024_ = wide;
     const int lowerTop = wide ? 284 : 260;
     for (int i = 0; i < 8; ++i) {
         Place(upper[i], lefts[i], 22);

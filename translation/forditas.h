@@ -64,6 +64,13 @@ struct TranslationPane {
     QAction* searchItem = nullptr;     ///< Kef / kff
     /// The grid's column, kept while the rows move under it.
     int editColumn = 2;
+    /// The boxes holding what the user typed and has not stored yet (one
+    /// bit each: start, end, text), and the table row they belong to.
+    unsigned typedBoxes = 0;
+    int typedRow = -1;
+    /// The file the side was read from and is saved to; empty for a side
+    /// never loaded, built without a file or whose file was refused.
+    QString file;
     /// The file the side was loaded from when the load stopped at a line it
     /// could not take: the side holds only part of it, so it is never saved
     /// over it. Empty otherwise.
@@ -147,6 +154,14 @@ private:
     bool GridKey(TranslationPane& pane, QKeyEvent* key);
     bool EditKey(TranslationPane& pane, int box, QKeyEvent* key);
     void StoreEdit(TranslationPane& pane, int box);
+    /// Notes that the user typed into a box of the side.
+    void MarkTyped(TranslationPane& pane, int box);
+    /// Stores what was typed into the side's boxes, each as Enter stores it,
+    /// before anything leaves the row, saves or closes. A value the check
+    /// refuses is reported; with keepRefused it stays in its box, which
+    /// takes the focus, otherwise the box gets the row's value back. False
+    /// when a value was refused.
+    bool StoreTyped(TranslationPane& pane, bool keepRefused);
     void InsertRow(TranslationPane& pane, bool after, bool onlyWithRows);
     void DeleteRow(TranslationPane& pane);
     void ConfirmRecordDelete(TranslationPane& pane);
@@ -167,10 +182,13 @@ private:
     void ResetFormatItems();
 
     bool linking_ = false;
+    /// The layout the window was last laid out in.
+    bool laidOut1024_ = false;
 
     // Typing into a side's boxes: the grid key or the row change that
     // opens a box.
-    void StartTyping(TranslationPane& pane);
+    /// The box opened, or -1.
+    int StartTyping(TranslationPane& pane);
     /// Column of the last grid cell clicked or grid key typed, in either
     /// grid: 0 start, 1 end, 2 text; 4 after Enter stored an edit box.
     int EditColumn = 0;

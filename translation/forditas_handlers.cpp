@@ -16,7 +16,6 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,14 +45,16 @@ void TForditas::WirePane(TranslationPane& pane)
     // opens the box of the column last clicked or typed in.
     connect(&table, &RowTable::editStarted, this, [this, &pane] { StartTyping(pane); });
     connect(pane.grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [&pane](const QModelIndex& current) {
+            [this, &pane](const QModelIndex& current) {
                 if (!current.isValid())
                     return;
                 pane.editColumn = current.column();
                 const int tableRow = pane.model->tableRowOf(current.row());
                 RowTable& t = pane.rows.table;
-                if (tableRow >= 0 && tableRow != t.currentRow())
+                if (tableRow >= 0 && tableRow != t.currentRow()) {
+                    StoreTyped(pane, false);
                     t.moveTo(t.recNoOfRow(tableRow));
+                }
             });
     connect(pane.grid, &QTableView::clicked, this, [this, &pane](const QModelIndex& index) {
         // A click links the other grid only while "Egyidejűség" is ticked.
@@ -62,17 +63,30 @@ void TForditas::WirePane(TranslationPane& pane)
         TranslationPane& other = Other(pane);
         const int target = LinkedRecNo(pane.rows.table.recNo(), other.rows.table.recordCount());
         if (cb1->isChecked() && target > 0 && !linking_) {
+            if (target != other.rows.table.recNo())
+                StoreTyped(other, false);
             linking_ = true;
             other.rows.table.moveTo(target);
             linking_ = false;
         }
         ShowRowInEdits(pane);
     });
+    // A row added or taken away changes the grid's height: once the grid has
+    // laid its rows out anew, the current row is brought into view.
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved}) {
+        connect(pane.model, signal, this, [this, &pane] {
+            pane.grid->doItemsLayout();
+            SyncGrid(pane);
+        });
+    }
     connect(pane.grid, &QWidget::customContextMenuRequested, this,
             [&pane](const QPoint& at) { pane.gridMenu->popup(pane.grid->viewport()->mapToGlobal(at)); });
     pane.grid->installEventFilter(this);
-    for (QLineEdit* edit : pane.edits)
+    for (int box = 0; box < 3; ++box) {
+        QLineEdit* edit = pane.edits[size_t(box)];
         edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this, &pane, box] { MarkTyped(pane, box); });
+    }
     pane.searchText->installEventFilter(this);
     pane.path->installEventFilter(this);
 
@@ -86,7 +100,10 @@ void TForditas::WirePane(TranslationPane& pane)
         pane.insert->setDown(false);
     });
     connect(pane.insertAfter, &QAction::triggered, this, [this, &pane] { InsertRow(pane, true, true); });
-    connect(pane.insertBefore, &QAction::triggered, this, [&pane] { InsertRowAbovePrevious(pane.rows); });
+    connect(pane.insertBefore, &QAction::triggered, this, [this, &pane] {
+        if (StoreTyped(pane, true))
+            InsertRowAbovePrevious(pane.rows);
+    });
     connect(pane.rowBefore, &QAction::triggered, this, [this, &pane] { InsertRow(pane, false, false); });
     connect(pane.rowAfter, &QAction::triggered, this, [this, &pane] { InsertRow(pane, true, false); });
     connect(pane.italic, &QAction::triggered, this,
@@ -119,8 +136,10 @@ void TForditas::WirePane(TranslationPane& pane)
         connect(Bfvissza, &QPushButton::clicked, this, [this] { VisszaItem->trigger(); });
         connect(BfKilepes, &QPushButton::clicked, this, [this] { KilepesItem->trigger(); });
         connect(KilepesItem, &QAction::triggered, this, [this] {
+            const QString before = App().NavFlag;
             App().NavFlag = QStringLiteral("ki");
-            close();
+            if (!close())
+                App().NavFlag = before;
         });
         connect(VisszaItem, &QAction::triggered, this, [this] {
             const QString before = App().NavFlag;
@@ -169,6 +188,8 @@ void TForditas::TableMoved(TranslationPane& pane)
     const int target = LinkedRecNo(pane.rows.table.recNo(), other.rows.table.recordCount());
     if (target == 0 || target == other.rows.table.recNo())
         return;
+    // What was typed on the other side's row is stored before that row is left.
+    StoreTyped(other, false);
     linking_ = true;
     other.rows.table.moveTo(target);
     linking_ = false;
@@ -177,8 +198,70 @@ void TForditas::TableMoved(TranslationPane& pane)
 void TForditas::ShowRowInEdits(TranslationPane& pane)
 {
     const RowTable& table = pane.rows.table;
+    // A box keeps what the user typed while its row stays current: whatever
+    // leaves the row stores it first.
+    const bool sameRow =
+        pane.typedBoxes != 0 && pane.typedRow >= 0 && table.isActive() && table.currentRow() == pane.typedRow;
+    if (!sameRow)
+        pane.typedBoxes = 0;
+    for (int box = 0; box < 3; ++box) {
+        if ((pane.typedBoxes & (1u << box)) == 0)
+            pane.edits[size_t(box)]->setText(table.value(box));
+    }
+}
+
+void TForditas::MarkTyped(TranslationPane& pane, int box)
+{
+    const RowTable& table = pane.rows.table;
+    const int row = table.isActive() ? table.currentRow() : -1;
+    if (pane.typedRow != row)
+        pane.typedBoxes = 0;
+    pane.typedRow = row;
+    pane.typedBoxes |= 1u << box;
+}
+
+bool TForditas::StoreTyped(TranslationPane& pane, bool keepRefused)
+{
+    const unsigned boxes = pane.typedBoxes;
+    if (boxes == 0)
+        return true;
+    RowTable& table = pane.rows.table;
+    pane.typedBoxes = 0;
+    if (!table.isActive() || table.isEmpty() || table.currentRow() != pane.typedRow)
+        return true;
+    std::array<QString, 3> typed;
     for (int box = 0; box < 3; ++box)
-        pane.edits[size_t(box)]->setText(table.value(box));
+        typed[size_t(box)] = pane.edits[size_t(box)]->text();
+    // As after Enter: storing opens no box.
+    EditColumn = 4;
+    const bool time = pane.notation->text() == QLatin1String("Time");
+    unsigned refused = 0;
+    for (int box = 0; box < 2; ++box) {
+        const QString& value = typed[size_t(box)];
+        if ((boxes & (1u << box)) == 0 || value == table.value(box))
+            continue;
+        if (const Refusal refusal = time ? ValidateTimeText(value) : ValidateFrameText(value)) {
+            ShowMessage(*refusal);
+            refused |= 1u << box;
+            continue;
+        }
+        table.setValue(box, value);
+        table.post();
+    }
+    if ((boxes & 4u) != 0 && typed[2] != table.value(kSzoveg))
+        StoreRowText(pane.rows, typed[2]);
+    if (refused != 0 && keepRefused) {
+        for (int box = 0; box < 2; ++box) {
+            if (refused & (1u << box))
+                pane.edits[size_t(box)]->setText(typed[size_t(box)]);
+        }
+        pane.typedBoxes = refused;
+        pane.typedRow = table.currentRow();
+        pane.edits[(refused & 1u) != 0 ? 0 : 1]->setFocus();
+    } else {
+        ShowRowInEdits(pane);
+    }
+    return refused == 0;
 }
 
 bool TForditas::GridKey(TranslationPane& pane, QKeyEvent* key)
@@ -210,15 +293,18 @@ bool TForditas::GridKey(TranslationPane& pane, QKeyEvent* key)
     TypedChar = text[0];
     if (pane.rows.table.isEmpty())
         return false;
-    StartTyping(pane);
+    const int opened = StartTyping(pane);
+    if (opened >= 0)
+        MarkTyped(pane, opened);
     return true;
 }
 
-void TForditas::StartTyping(TranslationPane& pane)
+int TForditas::StartTyping(TranslationPane& pane)
 {
     // After Enter stored a box the translation is left alone altogether.
     if (EditColumn == 4 && pane.which == TranslationSide::Translated)
-        return;
+        return -1;
+    int opened = -1;
     App().Busy = true;
     // The start and end boxes open only for a character of the side's
     // notation; a hidden box (side not loaded) does not open.
@@ -229,9 +315,11 @@ void TForditas::StartTyping(TranslationPane& pane)
             box->setText(TypedChar.isNull() ? QString() : QString(TypedChar));
             box->setCursorPosition(int(box->text().size()));
             box->deselect();
+            opened = EditColumn;
         }
     }
     App().Busy = false;
+    return opened;
 }
 
 bool TForditas::EditKey(TranslationPane& pane, int box, QKeyEvent* key)
@@ -241,6 +329,7 @@ bool TForditas::EditKey(TranslationPane& pane, int box, QKeyEvent* key)
     switch (key->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
+        StoreTyped(pane, false);
         if (key->key() == Qt::Key_Up)
             table.prior();
         else
@@ -250,6 +339,7 @@ bool TForditas::EditKey(TranslationPane& pane, int box, QKeyEvent* key)
         SyncGrid(pane);
         return true;
     case Qt::Key_Escape:
+        pane.typedBoxes &= ~(1u << box);
         pane.grid->setFocus();
         edit->setText(table.value(box));
         return true;
@@ -284,11 +374,13 @@ void TForditas::StoreEdit(TranslationPane& pane, int box)
             ShowMessage(*refusal);
             return;
         }
+        pane.typedBoxes &= ~(1u << box);
         table.setValue(box, edit->text());
         table.post();
         pane.edits[size_t(box + 1)]->setFocus();
         return;
     }
+    pane.typedBoxes &= ~(1u << box);
     StoreRowText(pane.rows, edit->text());
     pane.editColumn = 2;
     pane.grid->setFocus();
@@ -300,6 +392,8 @@ void TForditas::InsertRow(TranslationPane& pane, bool after, bool onlyWithRows)
     RowTable& table = pane.rows.table;
     if (onlyWithRows && table.isEmpty())
         return;
+    if (!StoreTyped(pane, true))
+        return;
     if (after)
         InsertRowAfter(pane.rows, {}, true);
     else
@@ -310,21 +404,17 @@ void TForditas::InsertRow(TranslationPane& pane, bool after, bool onlyWithRows)
 
 void TForditas::DeleteRow(TranslationPane& pane)
 {
+    if (!StoreTyped(pane, true))
+        return;
     DeleteCurrentRow(pane.rows);
 }
 
 void TForditas::ConfirmRecordDelete(TranslationPane& pane)
 {
-    if (pane.rows.table.isEmpty())
+    if (pane.rows.table.isEmpty() || !StoreTyped(pane, true))
         return;
     // Closed by the title bar or Esc, the box answers "Mégse".
-    QMessageBox box(QMessageBox::Question, QCoreApplication::applicationName(), QStringLiteral("Törli a sort?"),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("RecordDeleteQuestion"));
-    box.setDefaultButton(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Mégse"));
-    if (box.exec() == QMessageBox::Ok)
+    if (AskOkCancel(this, QStringLiteral("Sor törlése"), QStringLiteral("Törli a sort?")))
         DeleteRow(pane);
 }
 
@@ -332,11 +422,17 @@ void TForditas::TagCommand(TranslationPane& pane, QAction* item, int tag)
 {
     // The item's check mark is its own toggle state; Qt has already flipped it.
     const bool wasChecked = !item->isChecked();
+    if (!StoreTyped(pane, true)) {
+        item->setChecked(wasChecked);
+        return;
+    }
     item->setChecked(ToggleSideTag(pane.rows, FormatTag(tag), wasChecked));
 }
 
 void TForditas::RemoveAllFormats(TranslationPane& pane)
 {
+    if (!StoreTyped(pane, true))
+        return;
     RemoveSideTags(pane.rows);
     for (QAction* item : {pane.italic, pane.bold, pane.underline})
         item->setChecked(false);
@@ -344,6 +440,8 @@ void TForditas::RemoveAllFormats(TranslationPane& pane)
 
 void TForditas::ClipboardCommand(TranslationPane& pane, bool cut)
 {
+    if (!StoreTyped(pane, true))
+        return;
     App().RowClipboard = pane.rows.table.value(kSzoveg);
     if (cut)
         StoreSideText(pane.rows, QString());
@@ -352,12 +450,14 @@ void TForditas::ClipboardCommand(TranslationPane& pane, bool cut)
 
 void TForditas::PasteCommand(TranslationPane& pane)
 {
-    if (!pane.rows.table.isEmpty())
+    if (!pane.rows.table.isEmpty() && StoreTyped(pane, true))
         StoreRowText(pane.rows, App().RowClipboard);
 }
 
 void TForditas::BarCommand(TranslationPane& pane)
 {
+    if (!StoreTyped(pane, true))
+        return;
     StoreSideText(pane.rows, pane.rows.table.value(kSzoveg) + u'|');
 }
 
@@ -365,6 +465,7 @@ void TForditas::SearchCommand(TranslationPane& pane)
 {
     RowTable& table = pane.rows.table;
     const QString query = pane.searchText->text();
+    StoreTyped(pane, false);
     App().Busy = true;
     // Only A to Z are compared without regard to case: accented letters
     // must match exactly.
@@ -381,6 +482,8 @@ void TForditas::SearchCommand(TranslationPane& pane)
 void TForditas::FirstLast(TranslationPane& pane, bool last)
 {
     TranslationPane& other = Other(pane);
+    StoreTyped(E, false);
+    StoreTyped(F, false);
     auto move = [last](RowTable& table) { last ? table.last() : table.first(); };
     if (pane.which == TranslationSide::Original) {
         App().Busy = true;

@@ -6,6 +6,7 @@
 #include "editor/gauge.h"
 #include "shell/appstate.h"
 #include "shell/messagebox.h"
+#include "shell/startup.h"
 #include "subtitle/paths.h"
 #include "translation/fordelott.h"
 #include "translation/translationsave.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -57,15 +57,25 @@ void TForditas::PrepareForOpening()
         pane->searchItem->setEnabled(false);
         pane->notation->clear();
         pane->partFile.clear();
+        pane->file.clear();
+        pane->typedBoxes = 0;
         pane->rows.table.create(SubtitleRowFields());
         pane->rows.counters = {};
     }
     for (QLineEdit* edit : F.edits)
         edit->hide();
     Pmm->setEnabled(false);
-    const bool mode800 = App().ScreenMode == QLatin1String("800x600");
-    felbonts11->setEnabled(!mode800);
-    felbonts22->setEnabled(mode800);
+    // The window opens in the layout of the program resolution as it
+    // stands: the editor may have changed it since.
+    const bool wide = UsesLayout1024(App().ScreenMode);
+    felbonts11->setEnabled(wide);
+    felbonts22->setEnabled(!wide);
+    if (wide != laidOut1024_) {
+        if (wide)
+            TranslationLayout1024(QStringLiteral("nem"));
+        else
+            TranslationLayout800(QStringLiteral("nem"));
+    }
     // The window's own reset belongs to its opening from the main menu, not
     // to every show: a resolution switch keeps what the loads enabled.
     ResetFormatItems();
@@ -76,6 +86,10 @@ TranslationLoadResult TForditas::LoadPane(TranslationPane& pane, TranslationPane
     AppState& app = App();
     app.FatalText.clear();
     app.Busy = true;
+    // The side's rows are replaced: nothing typed belongs to them.
+    pane.typedBoxes = 0;
+    if (mirror)
+        mirror->typedBoxes = 0;
     if (pane.which == TranslationSide::Translated)
         for (QLineEdit* edit : F.edits)
             edit->hide();
@@ -83,8 +97,12 @@ TranslationLoadResult TForditas::LoadPane(TranslationPane& pane, TranslationPane
                                                        mirror ? &mirror->rows : nullptr, pane.gauge.get());
     app.FatalText = result.fatalText;
     pane.partFile = result.stoppedEarly ? app.SubtitlePath : QString();
-    if (mirror)
+    const bool read = result.file.ok && result.format != FormatCode::None;
+    pane.file = read ? app.SubtitlePath : QString();
+    if (mirror) {
         mirror->partFile.clear();
+        mirror->file.clear();
+    }
     pane.path->setText(app.SubtitlePath);
     if (result.format != FormatCode::None) {
         pane.notation->setText(result.notation);
@@ -242,10 +260,12 @@ bool TForditas::TakeFromOpenWindow(const QString& requester, const QString& path
 
 bool TForditas::CheckSide(TranslationPane& pane, bool report)
 {
+    if (!StoreTyped(pane, true))
+        return false;
     RowTable& table = pane.rows.table;
     if (table.state() != RowTable::State::Browse)
         table.post();
-    const Refusal refusal = CheckTranslationSide(table, pane.notation->text());
+    const Refusal refusal = CheckTranslationSide(table, SideNotation(pane.notation->text()));
     if (refusal) {
         ShowMessage(*refusal);
         return false;
@@ -264,15 +284,17 @@ bool TForditas::SaveSide(TranslationPane& pane)
         pane.grid->setFocus();
         return false;
     }
-    const QString notation = pane.notation->text();
-    QString path = pane.path->text();
+    const QString notation = SideNotation(pane.notation->text());
+    QString path = pane.file;
     // A side loaded only in part would cut its file short: it goes under
     // another name, asked for each time, as a translation built empty has
     // no file yet.
     const bool partly = WritesOverPartlyLoadedFile(pane.partFile, path);
     if (partly)
         ShowMessage(PartlyLoadedSaveMessage());
-    if ((pane.which == TranslationSide::Translated && path.isEmpty()) || partly) {
+    // A side without a file of its own (never loaded, built empty, or its
+    // file refused) is saved under a name asked for each time.
+    if (path.isEmpty() || partly) {
         app.NameDialogCaller = QStringLiteral("Forditas");
         if (Fileneve == nullptr
             || !Fileneve->AskName(notation == QLatin1String("Time") ? QStringLiteral("Time") : QStringLiteral("Frame")))
@@ -285,8 +307,7 @@ bool TForditas::SaveSide(TranslationPane& pane)
         }
     }
     if (notation != QLatin1String("Time") && notation != QLatin1String("Frame")) {
-        QMessageBox::information(this, QApplication::applicationName(),
-                                 QStringLiteral("Ismeretlen típus! Nem mentettem el!"));
+        PlainMessage(this, QStringLiteral("Ismeretlen típus! Nem mentettem el!"), QStringLiteral("Mentés"));
         return false;
     }
     app.SubtitlePath = path;
@@ -313,7 +334,12 @@ bool TForditas::AskAboutUnsavedSides(bool original, bool translated)
     // "Igen" saves that side, and a save that fails or is cancelled stops
     // the close or the load.
     for (TranslationPane* pane : {&E, &F}) {
-        if (!(pane == &E ? original : translated) || !SideHasChanges(pane->rows.table))
+        // What was typed and not stored yet is part of the side's changes.
+        if ((pane == &E ? original : translated) && !StoreTyped(*pane, true))
+            return false;
+    }
+    for (TranslationPane* pane : {&E, &F}) {
+        if (!(pane == &E ? original : translated) || !SideNeedsSaveQuestion(pane->rows.table, pane->file))
             continue;
         const Message question = SideChangedQuestion(pane->which);
         App().QuestionPurpose = QStringLiteral("mentes2");

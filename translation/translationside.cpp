@@ -17,6 +17,27 @@ bool SideHasChanges(const RowTable& table)
     return table.changeCount() > 0 || table.state() != RowTable::State::Browse;
 }
 
+bool SideNeedsSaveQuestion(const RowTable& table, const QString& file)
+{
+    if (!SideHasChanges(table))
+        return false;
+    if (!file.isEmpty())
+        return true;
+    const int rows = table.totalRowCount();
+    for (int row = 0; row < rows; ++row) {
+        for (int field : {kKezdes, kBefejezes, kSzoveg}) {
+            if (!table.valueAt(row, field).isEmpty())
+                return true;
+        }
+    }
+    return false;
+}
+
+QString SideNotation(const QString& notation)
+{
+    return notation.isEmpty() ? QStringLiteral("Time") : notation;
+}
+
 void MarkSideSaved(RowTable& table)
 {
     if (table.state() != RowTable::State::Browse)

@@ -24,6 +24,16 @@ int LinkedRecNo(int recNo, int otherRowCount);
 /// load or the last save, or a row still being edited.
 bool SideHasChanges(const RowTable& table);
 
+/// Whether closing a side or replacing it by a load asks about it first: it
+/// holds changes, unless it has no file of its own and none of its rows
+/// holds a value (nothing was typed into it).
+bool SideNeedsSaveQuestion(const RowTable& table, const QString& file);
+
+/// The notation a side is checked and saved in: its own, or "Time" for a
+/// side that was never loaded, whose rows without values then pass the check
+/// and whose texts are written as lines.
+QString SideNotation(const QString& notation);
+
 /// Accepts a side's changes after it was written.
 void MarkSideSaved(RowTable& table);
 

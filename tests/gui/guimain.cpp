@@ -1,6 +1,7 @@
 // Entry of the window tests: a QApplication on the offscreen platform with a
 // screen of a fixed size (SARVO_TEST_SCREEN_W x SARVO_TEST_SCREEN_H) and a
 // the program's font, so geometry and text widths are the same on every machine.
+#include "hungarianboxes.h"
 #include "shell/programfont.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,8 @@ int main(int argc, char* argv[])
     g_previousHandler = qInstallMessageHandler(QuietPlatformNotes);
     QApplication app(argc, argv);
     sarvo::UseProgramFont();
+    sarvo::test::HungarianBoxes hungarian;
+    app.installEventFilter(&hungarian);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

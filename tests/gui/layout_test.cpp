@@ -2,6 +2,7 @@
 // built for (SARVO_TEST_SCREEN_W x SARVO_TEST_SCREEN_H).
 #include "programfixture.h"
 
+#include "editor/kereses.h"
 #include "shell/edition.h"
 #include "translation/forditas.h"
 
@@ -138,6 +139,76 @@ TEST_F(Layouts, TranslationWindowIsCentredInTheLayoutOfTheScreen)
     }
 }
 
+// The two windows' expected look in the layout their menu marks.
+void ExpectEditorIn800Layout()
+{
+    Expect800Layout();
+    EXPECT_EQ(Felirat->frameGeometry().size(), QSize(808, kFullEdition ? 574 : 578));
+    EXPECT_FALSE(Felirat->Felbonts1->isEnabled());
+    EXPECT_TRUE(Felirat->Felbonts2->isEnabled());
+}
+
+void ExpectTranslationIn(TForditas* window, bool layout1024)
+{
+    const QSize outer = layout1024 ? QSize(678, 616) : QSize(681, 565);
+    // A window manager may take a moment to frame the window.
+    (void)QTest::qWaitFor([&] { return window->frameGeometry().size() == outer; }, 2000);
+    EXPECT_EQ(window->frameGeometry().size(), outer);
+    EXPECT_EQ(window->F.grid->geometry(), layout1024 ? QRect(0, 312, 673, 185) : QRect(0, 288, 673, 159));
+    EXPECT_EQ(window->felbonts11->isEnabled(), layout1024);
+    EXPECT_EQ(window->felbonts22->isEnabled(), !layout1024);
+}
+
+// One program resolution: the layout chosen in one window is the one the
+// other opens in, and each window's menu marks the layout it stands in.
+TEST_F(Layouts, TheLayoutChosenInOneWindowIsTheOneTheOtherOpensIn)
+{
+    if (App().ScreenMode != "1024x768")
+        GTEST_SKIP() << "only the 1024x768 resolution can be switched";
+    ShowMainMenu();
+    UiScript script;
+    script
+        .OnModal<TForditas>([](TForditas* window) {
+            ExpectTranslationIn(window, true);
+            window->felbonts11->trigger();
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
+        .OnModal<TForditas>([](TForditas* window) { Click(window->Bfvissza); });
+    script.Run([] { Click(FoForm->BitBtn4); });
+    ASSERT_EQ(App().ScreenMode, "800x600");
+
+    // The editor opens in the 800x600 layout, its menu marking it.
+    UiScript editor;
+    editor.OnModal<TKereses>([](TKereses* window) { Click(window->Button1); })
+        .OnModal<TFelirat>([](TFelirat* window) {
+            (void)QTest::qWaitFor(
+                [window] { return window->frameGeometry().size() == QSize(808, kFullEdition ? 574 : 578); }, 2000);
+            ExpectEditorIn800Layout();
+            // Back to 1024x768 here.
+            window->Felbonts2->trigger();
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
+        .OnModal<TFelirat>([](TFelirat* window) {
+            EXPECT_FALSE(window->Felbonts2->isEnabled());
+            if constexpr (kFullEdition)
+                Click(window->Bvissza);
+            else
+                Click(window->Bki);
+        });
+    editor.Run([] { Click(FoForm->BitBtn3); });
+    EXPECT_EQ(App().ScreenMode, "1024x768");
+    if constexpr (!kFullEdition)
+        return; // the text-only editor ends the program when it closes
+
+    // The translation window follows the editor's switch.
+    UiScript again;
+    again.OnModal<TForditas>([](TForditas* window) {
+        ExpectTranslationIn(window, true);
+        Click(window->Bfvissza);
+    });
+    again.Run([] { Click(FoForm->BitBtn4); });
+}
+
 TEST_F(Layouts, TooSmallScreenEndsAfterTheProblemBox)
 {
     if (App().ScreenMode != "kicsi")
@@ -159,13 +230,19 @@ TEST_F(Layouts, MissingEngineFileIsReportedAndEndsTheProgram)
     qputenv("WINDIR", bare.path().toUtf8());
     QString said;
     UiScript script;
+    QString caption;
+    QString button;
     script.OnModal<QMessageBox>([&](QMessageBox* box) {
         said = box->text();
+        caption = box->windowTitle();
+        button = box->button(QMessageBox::Ok)->text();
         box->accept();
     });
     script.Run([] { CreateWindows(); });
     EXPECT_EQ(App().MidasPresent, 0);
     EXPECT_TRUE(said.startsWith("A midas.dll nem lett bemásolva a " + bare.path() + "/System32 könyvtárba!"));
+    EXPECT_EQ(caption, "Hiba");
+    EXPECT_EQ(button, "OK");
     ShowMainMenu();
     EXPECT_TRUE(FoForm->ended());
 }

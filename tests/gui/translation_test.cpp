@@ -351,8 +351,9 @@ TEST_F(Translation, TextCommandsOpenTheLastClickedColumnsBoxAndTheWheelActsOnThe
             EXPECT_EQ(QApplication::focusWidget(), f.grid);
             Wheel(f.grid->viewport(), 1);
             EXPECT_EQ(f.rows.table.recNo(), 2);
-            // In a box it is the box's Up and Down: the row moves, the grid
-            // takes the focus and the box shows the new row.
+            // In a box it is the box's Up and Down: what was typed is stored
+            // as Enter stores it, the row moves, the grid takes the focus and
+            // the box shows the new row.
             ClickCell(e, 2, 2);
             TypeInto(e.grid, "Q");
             ASSERT_EQ(QApplication::focusWidget(), e.edits[2]);
@@ -361,7 +362,7 @@ TEST_F(Translation, TextCommandsOpenTheLastClickedColumnsBoxAndTheWheelActsOnThe
             EXPECT_EQ(f.rows.table.recNo(), 4);
             EXPECT_EQ(QApplication::focusWidget(), e.grid);
             EXPECT_EQ(e.edits[2]->text(), "Bye");
-            EXPECT_EQ(e.rows.table.valueAt(2, kSzoveg), "");
+            EXPECT_EQ(e.rows.table.valueAt(2, kSzoveg), "Q");
 
             Click(window->Bfvissza);
         })

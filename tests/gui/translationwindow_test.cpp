@@ -236,6 +236,7 @@ TEST_F(Translation, GridsMarkTheRowAskBeforeTheirRecordDeleteAndSearchAccentsExa
     auto answer = [&question](QMessageBox::StandardButton button) {
         return [&question, button](QMessageBox* box) {
             question = box->text();
+            EXPECT_EQ(box->windowTitle(), "Sor törlése");
             Click(box->button(button));
         };
     };
@@ -309,6 +310,151 @@ TEST_F(Translation, GridsMarkTheRowAskBeforeTheirRecordDeleteAndSearchAccentsExa
     EXPECT_EQ(notFound.line1, "Nincs (több) ilyen: ");
     EXPECT_EQ(notFound.line2, "VISZLÁT");
     EXPECT_EQ(Bytes(Path("eredeti.srt")), kOriginal);
+}
+
+// A time-based file of count entries of one line each: 2 x count - 1 rows.
+QByteArray ManyEntries(int count, const char* word)
+{
+    QByteArray bytes;
+    auto time = [](int seconds) {
+        return QStringLiteral("00:%1:%2,000")
+            .arg(seconds / 60, 2, 10, QChar(u'0'))
+            .arg(seconds % 60, 2, 10, QChar(u'0'));
+    };
+    for (int n = 1; n <= count; ++n)
+        bytes += QStringLiteral("%1\r\n%2 --> %3\r\n%4 %1\r\n\r\n")
+                     .arg(n)
+                     .arg(time(2 * n), time(2 * n + 1), QString::fromLatin1(word))
+                     .toLatin1();
+    return bytes;
+}
+
+// The current row of a grid stands whole between its edges.
+bool CurrentRowInView(TranslationPane& pane)
+{
+    QCoreApplication::processEvents();
+    const int row = pane.model->currentModelRow();
+    const QRect cell = pane.grid->visualRect(pane.model->index(row, 2));
+    return row >= 0 && cell.isValid() && pane.grid->viewport()->rect().contains(cell);
+}
+
+struct LastRowCommand {
+    const char* name;
+    bool lower; ///< on the translation's grid
+    std::function<void(TForditas*, TranslationPane&)> command;
+    int rowsAdded;
+};
+
+// Every row command on a side's last row leaves the current row in view,
+// in both grids.
+TEST_F(Translation, CommandsOnTheLastRowKeepTheCurrentRowInView)
+{
+    Write("sok.srt", ManyEntries(30, "Sor"));
+    Write("sok2.srt", ManyEntries(30, "Row"));
+    const LastRowCommand commands[] = {
+        {"Sor beillesztése az aktuális sor után", false,
+         [](TForditas*, TranslationPane& p) { p.insertAfter->trigger(); }, 1},
+        {"its twin on the translation", true, [](TForditas*, TranslationPane& p) { p.insertAfter->trigger(); }, 1},
+        {"Egy sor beszúrása az aktuális sor mögé", false, [](TForditas*, TranslationPane& p) { p.rowAfter->trigger(); },
+         1},
+        {"Sor törlése", false, [](TForditas*, TranslationPane& p) { Click(p.remove); }, -1},
+        {"Sor törlése of the translation", true, [](TForditas*, TranslationPane& p) { Click(p.remove); }, -1},
+        {"Delete in the lower grid", true,
+         [](TForditas*, TranslationPane& p) { QTest::keyClick(p.grid, Qt::Key_Delete); }, -1},
+        {"the lower grid's pop-up Sor törlése", true, [](TForditas* w, TranslationPane&) { w->Sortrlse1->trigger(); },
+         -1},
+    };
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "sok.srt"); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "sok2.srt"); })
+        .OnModal<TForditas>([&commands](TForditas* window) {
+            for (const LastRowCommand& c : commands) {
+                SCOPED_TRACE(c.name);
+                TranslationPane& pane = c.lower ? window->F : window->E;
+                const int rows = pane.rows.table.recordCount();
+                ClickCell(window->F, 0, 2);
+                ClickCell(window->E, 0, 2);
+                Click(window->F.lastRow);
+                ASSERT_EQ(pane.rows.table.recNo(), rows);
+                ASSERT_TRUE(CurrentRowInView(window->E));
+                ASSERT_TRUE(CurrentRowInView(window->F));
+                c.command(window, pane);
+                ASSERT_EQ(pane.rows.table.recordCount(), rows + c.rowsAdded);
+                EXPECT_EQ(pane.rows.table.recNo(), rows + c.rowsAdded);
+                EXPECT_TRUE(CurrentRowInView(window->E));
+                EXPECT_TRUE(CurrentRowInView(window->F));
+            }
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+    EXPECT_TRUE(FoForm->isVisible());
+}
+
+// Counts the showings of a window.
+class Shown : public QObject {
+public:
+    explicit Shown(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A side that was never loaded but got a row: with nothing in it closing
+// asks nothing; with a text in it "Igen" asks for a name and saves it.
+TEST_F(Translation, ANeverLoadedSideIsAskedAboutOnlyWithSomethingInIt)
+{
+    ShowMainMenu();
+    UiScript first;
+    first.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->Bfvissza); });
+    first.Run([] { Click(FoForm->BitBtn4); });
+
+    // The upper grid is empty; "Kivágás" gives it an empty row.
+    Shown boxes(Kiszoveg);
+    UiScript empty;
+    empty.OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            ASSERT_TRUE(window->E.rows.table.isEmpty());
+            ASSERT_TRUE(window->E.cut->isEnabled());
+            window->E.cut->trigger();
+            ASSERT_EQ(window->E.rows.table.recordCount(), 1);
+            Click(window->Bfvissza);
+        });
+    empty.Run([] { Click(FoForm->BitBtn4); }, 5000);
+    EXPECT_EQ(boxes.count, 0);
+    EXPECT_TRUE(FoForm->isVisible());
+
+    BoxSeen asked;
+    UiScript pasted;
+    pasted.OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TForditas>([](TForditas* window) {
+            window->E.cut->trigger();
+            window->F.copy->trigger();
+            window->E.paste->trigger();
+            ASSERT_EQ(window->E.rows.table.valueAt(0, kSzoveg), "Szia");
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &asked))
+        .OnModal<TFileneve>([](TFileneve* dialog) {
+            QTest::keyClicks(dialog->e1, "uj");
+            Click(dialog->Bok);
+        });
+    pasted.Run([] { Click(FoForm->BitBtn4); });
+    EXPECT_EQ(asked.line1, "Az eredeti felirat módosítva lett!");
+    EXPECT_EQ(Bytes(Path("uj.srt")), QByteArray("Szia\r\n"));
+    EXPECT_TRUE(FoForm->isVisible());
 }
 
 TEST_F(Translation, ClockShowsTheShortDateAndTheLongTime)

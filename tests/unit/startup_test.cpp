@@ -26,6 +26,20 @@ TEST(ScreenMode, FollowsTheScreenSize)
     }
 }
 
+// One rule for the layout of every window and the mark of every
+// "Felbontás" menu: a mode without a 1024x768 layout takes the 800x600 one.
+TEST(ScreenMode, OneLayoutForEveryWindowAndMenu)
+{
+    const struct {
+        const char* mode;
+        bool layout1024;
+    } cases[] = {{"1024x768", true}, {"800x600", false}, {"", false}, {"kicsi", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(UsesLayout1024(QString::fromLatin1(c.mode)), c.layout1024);
+    }
+}
+
 TEST(StartFile, JoinsTheFirstTwoArguments)
 {
     EXPECT_EQ(StartFileFrom({"sarvo"}), QString());

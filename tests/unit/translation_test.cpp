@@ -357,6 +357,42 @@ TEST(TranslationSideRules, LinkedMovementAndChanges)
     EXPECT_EQ(side.table.valueAt(0, kSzoveg), QStringLiteral("x"));
 }
 
+// A side without a file asks about its changes only when a row of it holds
+// something; one that was never loaded is checked and saved as time-based.
+TEST(TranslationSideRules, ASideWithoutAFileIsAskedAboutOnlyWithSomethingInIt)
+{
+    const struct {
+        const char* name;
+        const char* start;
+        const char* text;
+        const char* file;
+        bool asked;
+    } cases[] = {
+        {"an empty row, no file", "", "", "", false},
+        {"a text, no file", "", "Szia", "", true},
+        {"a start, no file", "00:00:01,000", "", "", true},
+        {"an empty row of a file", "", "", "a.srt", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows side;
+        side.table.create(SubtitleRowFields());
+        EXPECT_FALSE(SideNeedsSaveQuestion(side.table, QString::fromLatin1(c.file)));
+        side.table.appendRow({QString::fromUtf8(c.start), {}, QString::fromUtf8(c.text)});
+        EXPECT_EQ(SideNeedsSaveQuestion(side.table, QString::fromLatin1(c.file)), c.asked);
+    }
+    EXPECT_EQ(SideNotation({}), QStringLiteral("Time"));
+    EXPECT_EQ(SideNotation(QStringLiteral("Frame")), QStringLiteral("Frame"));
+
+    // Its rows without values pass the time-based check and their texts are
+    // written as lines.
+    SubtitleRows side;
+    side.table.create(SubtitleRowFields());
+    StoreSideText(side, QStringLiteral("Szia"));
+    EXPECT_FALSE(CheckTranslationSide(side.table, SideNotation({})));
+    EXPECT_EQ(TranslationTimeText(side.table), QStringLiteral("Szia\r\n"));
+}
+
 TEST(TranslationSideRules, TypedCharacterOpensTheColumnsBox)
 {
     struct Case {
