@@ -100,6 +100,9 @@ void TFelirat::WireRowCommands()
 }
 
 // --- shared steps ------------------------------------------------------------
+// Each command first stores the values typed into the panel (and does not
+// run when their check refuses them): it works on the rows as the user sees
+// them.
 
 bool TFelirat::FilmCacheKept() const
 {
@@ -124,6 +127,8 @@ void TFelirat::ShowRowAfterCommand()
 
 void TFelirat::BbeszurasClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     InsertRowAtEnd(cds, beosztas->currentText(), cburessor->isChecked());
     ShowRowAfterCommand();
@@ -142,6 +147,8 @@ void TFelirat::BbeszurasClick()
 
 void TFelirat::pmsoreleClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     InsertRowBefore(cds, beosztas->currentText(), cburessor->isChecked());
     ShowRowAfterCommand();
@@ -152,6 +159,8 @@ void TFelirat::pmsoreleClick()
 
 void TFelirat::pmsormogeClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     InsertRowAfter(cds, beosztas->currentText(), cburessor->isChecked());
     ShowRowAfterCommand();
@@ -162,6 +171,8 @@ void TFelirat::pmsormogeClick()
 
 void TFelirat::BtorlesClick()
 {
+    if (!CommitPendingValues())
+        return;
     if (!CBdelete->isChecked()
         && QMessageBox::question(this, QCoreApplication::applicationName(),
                                  QStringLiteral("Tényleg törölni akarja a sort?"), QMessageBox::Yes | QMessageBox::No,
@@ -188,6 +199,8 @@ void TFelirat::BtorlesClick()
 
 void TFelirat::SplitClick(int num, int den)
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     const bool changed = SplitPrevRowTime(cds, num, den);
     ShowRowAfterCommand();
@@ -219,6 +232,8 @@ void TFelirat::B21Click()
 
 void TFelirat::BvegelsoClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     const bool changed = CopyEndToNextStart(cds);
     ShowRowAfterCommand();
@@ -234,6 +249,8 @@ void TFelirat::BvegelsoClick()
 
 void TFelirat::MergeClick(bool dialogue)
 {
+    if (!CommitPendingValues())
+        return;
     if (cds.table.recNo() < 2) {
         PlainMessage(this, QStringLiteral("Csak a 2. sortól lehet ilyen műveletet végrehajtani!"));
         return;
@@ -263,6 +280,8 @@ void TFelirat::BovmClick()
 
 void TFelirat::BugrasClick()
 {
+    if (!CommitPendingValues())
+        return;
     const int target = JumpTarget(Eugras->text(), cds.table.recordCount());
     if (target == 0)
         return;
@@ -274,6 +293,8 @@ void TFelirat::BugrasClick()
 
 void TFelirat::BelsoClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = false;
     cds.table.first();
     racs->setFocus();
@@ -281,6 +302,8 @@ void TFelirat::BelsoClick()
 
 void TFelirat::ButolsoClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = false;
     cds.table.last();
     racs->setFocus();
@@ -295,6 +318,8 @@ void TFelirat::BMKeresClick()
 
 void TFelirat::BkeresokClick()
 {
+    if (!CommitPendingValues())
+        return;
     const QString query = Ekereses->text();
     if (query.isEmpty())
         return;

@@ -67,6 +67,8 @@ void TFelirat::WireSearchTools()
 
 void TFelirat::agresszivClick()
 {
+    if (!CommitPendingValues())
+        return;
     TakeRowOptions();
     App().Busy = true;
     const int before = cds.table.totalRowCount();
@@ -93,6 +95,8 @@ void TFelirat::agresszivClick()
 
 void TFelirat::BKreszletesClick()
 {
+    if (!CommitPendingValues())
+        return;
     ReszletesK->show();
     ReszletesK->raise();
     ReszletesK->activateWindow();
@@ -106,6 +110,8 @@ void TFelirat::CloseDetailedSearch()
 
 void TFelirat::MkercsereClick()
 {
+    if (!CommitPendingValues())
+        return;
     KeresesCsere->Bcsere->setEnabled(false);
     KeresesCsere->Emit->clear();
     KeresesCsere->Emire->clear();

@@ -105,6 +105,8 @@ bool TReszletesK::eventFilter(QObject* watched, QEvent* event)
 
 void TReszletesK::BkeresokClick()
 {
+    if (!editor_->CommitPendingValues())
+        return;
     SubtitleRows& rows = editor_->cds;
     DetailedSearch search{ERkereses->text(), cbteljes->isChecked(), cbvissza->isChecked(), cbkisnagy->isChecked(),
                           CBsortores2->isChecked()};
@@ -203,7 +205,7 @@ bool TKeresesCsere::eventFilter(QObject* watched, QEvent* event)
 void TKeresesCsere::BkskeresesClick()
 {
     const QString query = Emit->text();
-    if (query.isEmpty())
+    if (query.isEmpty() || !editor_->CommitPendingValues())
         return;
     RowTable& table = editor_->cds.table;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -226,6 +228,8 @@ void TKeresesCsere::BkskeresesClick()
 
 void TKeresesCsere::BcsereClick()
 {
+    if (!editor_->CommitPendingValues())
+        return;
     SubtitleRows& rows = editor_->cds;
     const std::optional<QString> replaced =
         ReplaceFirst(rows.table.value(kSzoveg), Emit->text(), Emire->text(), CBknb->isChecked());
@@ -242,7 +246,7 @@ void TKeresesCsere::BcsereClick()
 void TKeresesCsere::BosszesClick()
 {
     const QString what = Emit->text();
-    if (what.isEmpty())
+    if (what.isEmpty() || !editor_->CommitPendingValues())
         return;
     SubtitleRows& rows = editor_->cds;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -277,6 +281,8 @@ void TKeresesCsere::BlistaaClick()
 
 void TKeresesCsere::Button2Click()
 {
+    if (!editor_->CommitPendingValues())
+        return;
     editor_->cds.table.first();
 }
 
