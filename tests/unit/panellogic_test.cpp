@@ -387,8 +387,9 @@ TEST(CheckEditedTimes, TimeChecksTheStartFirstFrameChecksThePair)
         SCOPED_TRACE(c.start);
         const Refusal refusal = CheckEditedTimes(c.time, u8(c.start), u8(c.end));
         EXPECT_EQ(refusal.has_value(), c.refused);
-        if (refusal && *c.line1)
+        if (refusal && *c.line1) {
             EXPECT_EQ(refusal->line1, u8(c.line1));
+        }
     }
 }
 
