@@ -28,6 +28,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace sarvo {
 
@@ -230,9 +231,15 @@ void TFelirat::WireEditPanel()
     for (QLineEdit* value : {kezdes, befejezes, Emodositas})
         value->setAttribute(Qt::WA_InputMethodEnabled, false);
     // Whatever changes a value, a key, a replaced selection or a paste, it
-    // is to be stored.
-    for (QLineEdit* value : {kezdes, befejezes})
-        connect(value, &QLineEdit::textEdited, Bertek, [this] { Bertek->setEnabled(true); });
+    // is to be stored; "Értékek beállítása" is offered while the boxes hold
+    // other values than the row.
+    for (QLineEdit* value : {kezdes, befejezes}) {
+        connect(value, &QLineEdit::textEdited, this, [this] {
+            valuesTyped_ = true;
+            UpdateBertek();
+        });
+        connect(value, &QLineEdit::textChanged, this, &TFelirat::UpdateBertek);
+    }
     connect(Bertek, &QPushButton::clicked, this, [this] {
         ApplyEditedTimes();
         racs->setFocus();
@@ -303,8 +310,7 @@ namespace {
 void ShowLinesIn(QTextEdit* memo, QLabel* label, const TextLinesView& view)
 {
     memo->setPlainText(view.lines.join(u'\n'));
-    label->setText(view.label);
-    label->adjustSize();
+    SetLabelText(label, view.label);
     // The caret goes to the start, in view.
     QTextCursor cursor = memo->textCursor();
     cursor.movePosition(QTextCursor::Start);
@@ -321,13 +327,11 @@ LineLengths ShowRowText(QTextEdit* memo, QLabel* label, const QString& text)
     memo->setReadOnly(tooLong);
     memo->setPlaceholderText(tooLong ? TooLongNotice(text) : QString());
     if (tooLong) {
-        label->setText(QString::number(LetterCount(text)) + QStringLiteral(" betű"));
-        label->adjustSize();
+        SetLabelText(label, QString::number(LetterCount(text)) + QStringLiteral(" betű"));
         return ComputeLineLengths(text);
     }
     if (text.isEmpty()) {
-        label->setText(QStringLiteral("0=0 betű"));
-        label->adjustSize();
+        SetLabelText(label, QStringLiteral("0=0 betű"));
         return {};
     }
     const TextLinesView view = ShowTextLines(text);
@@ -340,6 +344,7 @@ LineLengths ShowRowText(QTextEdit* memo, QLabel* label, const QString& text)
 void TFelirat::ShowCurrentRow()
 {
     App().Busy = true;
+    valuesTyped_ = false;
     const RowTable& table = cds.table;
     kezdes->setText(table.value(kKezdes));
     befejezes->setText(table.value(kBefejezes));
@@ -365,6 +370,7 @@ void TFelirat::ShowCurrentRow()
     }
     Esorszam->setText(cds.table.isEmpty() || cds.table.filtered() ? QString() : QString::number(cds.table.recNo()));
     panelRow_ = table.currentRow();
+    UpdateBertek();
     App().Busy = false;
 }
 
@@ -399,32 +405,6 @@ void TFelirat::UpdateFormatChecks()
     Alahuzott->setChecked(text.contains(QStringLiteral("<u>")) && text.contains(QStringLiteral("</u>")));
 }
 
-void TFelirat::ApplyEditedTimes()
-{
-    Refusal refusal;
-    if (IsTime(beosztas)) {
-        refusal = ValidateTimeText(kezdes->text());
-        if (!refusal)
-            refusal = ValidateTimeText(befejezes->text());
-    } else {
-        refusal = ValidateFramePair(kezdes->text(), befejezes->text());
-    }
-    if (refusal) {
-        ShowMessage(*refusal);
-    } else if (!cds.table.isEmpty()) {
-        App().Busy = true;
-        cds.table.edit();
-        cds.table.setValue(kKezdes, kezdes->text());
-        cds.table.setValue(kBefejezes, befejezes->text());
-        cds.table.post();
-        Bmentes->setEnabled(true);
-        Bertek->setEnabled(false);
-        Mentes1->setEnabled(true);
-        App().Busy = false;
-    }
-    UpdateDifference();
-}
-
 bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
 {
     const ValueEdit which = edit == kezdes      ? ValueEdit::Kezdes
@@ -437,15 +417,17 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
     const bool time = IsTime(beosztas);
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const KeyDownRule down = ValueEditKeyDown(which, event->key(), event->modifiers() & Qt::ShiftModifier, caret, time);
+    // "Értékek beállítása" follows what the key does to the value: it is
+    // offered while the boxes hold other values than the row.
     if (down.swallow)
         return true;
-    if (down.enableBertek)
-        Bertek->setEnabled(true);
 
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (which == ValueEdit::Kezdes) {
             const KezdesEnter enter = KezdesEnterPressed(kezdes->text(), befejezes->text());
+            // What Enter completes or copies is typed as the keys were.
+            valuesTyped_ = valuesTyped_ || enter.kezdes != kezdes->text() || enter.newBefejezes.has_value();
             kezdes->setText(enter.kezdes);
             if (enter.refusal) {
                 ShowMessage(*enter.refusal);
@@ -453,16 +435,14 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
             }
             if (enter.newBefejezes)
                 befejezes->setText(*enter.newBefejezes);
-            if (enter.enableBertek)
-                Bertek->setEnabled(true);
             befejezes->setFocus();
         } else if (which == ValueEdit::Befejezes) {
-            if (Bertek->isEnabled()) {
+            if (ValuesPending())
                 befejezes->setText(CompleteTimeText(befejezes->text()));
+            if (ValuesPending())
                 Bertek->setFocus();
-            } else {
+            else
                 szoveg->setFocus();
-            }
         } else {
             ShiftAllTimes();
             racs->setFocus();
@@ -484,8 +464,6 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
     const KeyPressRule press = ValueEditKeyPress(which, typed, caret, time);
     if (press.restoreStored)
         edit->setText(cds.table.value(which == ValueEdit::Kezdes ? kKezdes : kBefejezes));
-    if (press.enableBertek)
-        Bertek->setEnabled(true);
     return press.key == QChar(kRefusedKey);
 }
 
@@ -529,6 +507,18 @@ bool TFelirat::ValueEditMouse(QLineEdit* edit, QEvent* event)
     }
 }
 
+void TFelirat::StoreTextBoxLater(QTextEdit* box)
+{
+    // The box has not taken the text yet when its event is seen. Whatever
+    // happens before the store, the box shows the current row's text.
+    QTimer::singleShot(0, this, [this, box] {
+        if (box == szoveg)
+            TextMemoReleased();
+        else
+            szoveg2KeyUp();
+    });
+}
+
 bool TFelirat::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -547,11 +537,20 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
             if (!IsCodePageText(input->commitString()))
                 input->setCommitString(SplitByCodePage(input->commitString()).kept, input->replacementStart(),
                                        input->replacementLength());
+            StoreTextBoxLater(szoveg);
         }
     } else if (watched == szoveg->viewport()) {
         if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
             && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
             return true;
+    } else if (watched == szoveg2 || watched == szoveg2->viewport()) {
+        // Text that reaches the second box otherwise than by a key, pasted
+        // with the middle button, dropped or committed by an input method,
+        // is stored as typed text is, once the box has taken it.
+        const bool middle =
+            type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+        if (middle || type == QEvent::Drop || type == QEvent::InputMethod)
+            StoreTextBoxLater(szoveg2);
     } else if (watched == CBfosortores) {
         if (type == QEvent::EnabledChange)
             TakeRowOptions();

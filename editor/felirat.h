@@ -175,7 +175,19 @@ public:
     void ShowCurrentRow();
     void UpdateDifference();
     void UpdateFormatChecks();
-    void ApplyEditedTimes();
+    /// Checks the start and end in the panel and stores them into the row
+    /// ("Értékek beállítása"). A refusal shows the check's message, after
+    /// beforeRefusal; returns whether the values were stored.
+    bool ApplyEditedTimes(const std::function<void()>& beforeRefusal = {});
+    /// A start or end typed into the panel waits to be stored.
+    bool ValuesPending() const;
+    /// Stores the start and end typed into the panel and not yet stored, as
+    /// "Értékek beállítása" does, with its check. Every command that reads
+    /// or changes the table, moves to another row, redraws the panel, saves
+    /// or leaves the editor calls it first, and does not run when it returns
+    /// false: the check refused the values and its message said why
+    /// (beforeRefusal runs before the message).
+    bool CommitPendingValues(const std::function<void()>& beforeRefusal = {});
     /// Shows the mark counters in Lbetu and Lsor.
     void UpdateCountLabels();
 
@@ -380,6 +392,9 @@ private:
     /// The row options of the panel that storing a text follows.
     void TakeRowOptions();
     void TextMemoReleased();
+    /// Stores a text box into the row once it has taken text that came
+    /// otherwise than by a key.
+    void StoreTextBoxLater(QTextEdit* box);
     void OpenFileFor(const QString& target);
     void LoadSucceeded(bool main);
     void LoadFailed(bool main);
@@ -403,9 +418,22 @@ private:
     // edition).
     void WireFilm();
 
+    /// "Értékek beállítása" is offered while values wait to be stored.
+    void UpdateBertek();
+    /// Empties the start and end boxes: nothing typed waits in them.
+    void ClearValueBoxes();
+    /// With a refused commit, the command that asked for it leaves the grid
+    /// on the row whose values wait.
+    void KeepGridOnCurrentRow();
+
     /// The layout the window was last laid out in.
     bool laidOut1024_ = false;
     std::unique_ptr<WheelHook> hook_;
+    /// The start or end box was typed into since the panel showed the row.
+    bool valuesTyped_ = false;
+    /// The row filter's text in force, to go back to when a change of the
+    /// filter cannot run.
+    QString filterText_;
     ActivationRequest activation_{this, [this] { FormActivate(); }};
     bool syncing_ = false;
     // The table row the edit panel shows (ShowCurrentRow()).

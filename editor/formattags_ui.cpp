@@ -65,6 +65,10 @@ void TFelirat::WireFormatTags()
 
 void TFelirat::RowTagClick(QAction* item, int tag, bool wasChecked)
 {
+    if (!CommitPendingValues()) {
+        item->setChecked(wasChecked);
+        return;
+    }
     App().Busy = true;
     const bool checked = ApplyRowTag(cds, FormatTag(tag), wasChecked);
     ShowRowAfterCommand();
@@ -94,6 +98,8 @@ void TFelirat::AlahuzottClick(bool wasChecked)
 
 void TFelirat::osszeselClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     RemoveAllTags(cds);
     ShowRowAfterCommand();
@@ -106,6 +112,8 @@ void TFelirat::osszeselClick()
 
 void TFelirat::KivagasClick()
 {
+    if (!CommitPendingValues())
+        return;
     if (cds.table.isEmpty())
         return;
     App().Busy = true;
@@ -118,12 +126,16 @@ void TFelirat::KivagasClick()
 
 void TFelirat::MasolasClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().RowClipboard = cds.table.value(kSzoveg);
     Beillesztes->setEnabled(true);
 }
 
 void TFelirat::BeillesztesClick()
 {
+    if (!CommitPendingValues())
+        return;
     if (!cds.table.isEmpty()) {
         App().Busy = true;
         StoreRowText(cds, App().RowClipboard);
@@ -173,6 +185,8 @@ void TFelirat::PasteIntoRow()
 
 void TFelirat::SzPKClick()
 {
+    if (!CommitPendingValues())
+        return;
     CopyMemoSelection();
     CutSelectionFromRow();
     EnableSaving();
@@ -180,17 +194,23 @@ void TFelirat::SzPKClick()
 
 void TFelirat::SzPMClick()
 {
+    if (!CommitPendingValues())
+        return;
     CopyMemoSelection();
 }
 
 void TFelirat::SzPBClick()
 {
+    if (!CommitPendingValues())
+        return;
     PasteIntoRow();
     EnableSaving();
 }
 
 void TFelirat::SzPK1BClick()
 {
+    if (!CommitPendingValues())
+        return;
     const int cutRow = cds.table.currentRow();
     CopyMemoSelection();
     CutSelectionFromRow();
@@ -204,6 +224,8 @@ void TFelirat::SzPK1BClick()
 
 void TFelirat::TagSelectionClick(int tag)
 {
+    if (!CommitPendingValues())
+        return;
     CopyMemoSelection();
     const std::optional<QString> tagged = TagSelection(cds.table.value(kSzoveg), App().RowClipboard,
                                                        szoveg->textCursor().selectionStart(), FormatTag(tag));

@@ -2,6 +2,7 @@
 #include "editor/filmview.h"
 #include "editor/kereses.h"
 #include "editor/wheelhook.h"
+#include "editor/widgets.h"
 
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
@@ -121,8 +122,15 @@ void TFelirat::WireFrame()
         if (syncing_ || !current.isValid())
             return;
         const int tableRow = ds->tableRowOf(current.row());
-        if (tableRow >= 0 && tableRow != cds.table.currentRow())
-            cds.table.moveTo(cds.table.recNoOfRow(tableRow));
+        if (tableRow < 0 || tableRow == cds.table.currentRow())
+            return;
+        // Values waiting in the panel belong to the row it shows: a check
+        // that refuses them keeps the grid on that row.
+        if (!CommitPendingValues()) {
+            KeepGridOnCurrentRow();
+            return;
+        }
+        cds.table.moveTo(cds.table.recNoOfRow(tableRow));
     });
     connect(racs, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const int column = racs->currentIndex().isValid() ? racs->currentIndex().column() : 0;
@@ -236,8 +244,9 @@ void TFelirat::StartNewSubtitle()
     Bbeszuras->setEnabled(true);
     cburessor->setEnabled(true);
     SingleTextView();
-    for (QLineEdit* edit : {Efilenev, Ekereses, kezdes, befejezes})
+    for (QLineEdit* edit : {Efilenev, Ekereses})
         edit->clear();
+    ClearValueBoxes();
     szoveg->clear();
     app.EditorMode = QStringLiteral("mas");
     kulonbseg->clear();
@@ -256,9 +265,10 @@ void TFelirat::StartNewSubtitle()
     cds.table.post();
     Emodositas->setText(time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
     EnableEditorControls();
-    SetEnabled({"BMKeres",   "BMReszker", "Mkercsere",  "Bkeresok",    "Bertek",  "Belemoge", "Btorles",
-                "BMMN",      "Bmentes",   "MentM1",     "Mentes1",     "dolt",    "dolt2",    "Vastagitott",
-                "Alahuzott", "osszesel",  "soreleRacs", "sormogeRacs", "Kivagas", "Masolas",  "SorTorlese"},
+    // "Értékek beállítása" waits for values typed into the panel.
+    SetEnabled({"BMKeres",  "BMReszker",  "Mkercsere",   "Bkeresok", "Belemoge", "Btorles",     "BMMN",
+                "Bmentes",  "MentM1",     "Mentes1",     "dolt",     "dolt2",    "Vastagitott", "Alahuzott",
+                "osszesel", "soreleRacs", "sormogeRacs", "Kivagas",  "Masolas",  "SorTorlese"},
                true);
     MentesMF->setEnabled(false);
     GB12->hide();
@@ -270,6 +280,13 @@ void TFelirat::StartNewSubtitle()
 void TFelirat::closeEvent(QCloseEvent* event)
 {
     AppState& app = App();
+    // Values typed into the panel are part of the subtitle that the close
+    // question is about; with "Kilépésnél: nincs kérdés" every change is
+    // left behind unasked, and so are they.
+    if (!Cbki->isChecked() && !CommitPendingValues()) {
+        event->ignore();
+        return;
+    }
     Timer1->stop();
     if (film)
         film->stopOverlay();
@@ -322,6 +339,8 @@ bool TFelirat::AskCloseQuestion(bool mainToo)
 void TFelirat::BvisszaClick()
 {
     if constexpr (kFullEdition) {
+        if (!Cbki->isChecked() && !CommitPendingValues())
+            return;
         film->stop();
         AppState& app = App();
         const QString navFlag = app.NavFlag;
@@ -433,7 +452,7 @@ void TFelirat::PrepareForOpening()
     szoveg->clear();
     // Saving under another name stays off with its button until a subtitle is there.
     SetEnabled({"BMMN", "MentM1"}, false);
-    sordarab->setText(QStringLiteral("0=0 betű"));
+    SetLabelText(sordarab, QStringLiteral("0=0 betű"));
     kulonbseg->clear();
     if constexpr (kFullEdition) {
         IdoFrame->setText(QStringLiteral("00:00:00,000 / 00:00:00,000"));
@@ -462,8 +481,7 @@ void TFelirat::ResetEditorControls()
                 "Blista",    "Bov",       "Bovm",      "Bvesszopont", "Bangoli",     "Bekezet",    "Bkisbetu",
                 "BOsszes",   "L05",       "Boh",       "Bmentes",     "Mentes1"},
                false);
-    kezdes->clear();
-    befejezes->clear();
+    ClearValueBoxes();
     SetEnabled({"Bertek", "Btorles", "kezdes", "befejezes"}, false);
     Belso->hide();
     Butolso->hide();

@@ -173,6 +173,7 @@ void TFelirat::WireGridView()
     InstallRowIndicator(racs, ds);
 
     CBszures->setInsertPolicy(QComboBox::NoInsert);
+    filterText_ = CBszures->currentText();
     connect(CBszures, &QComboBox::currentTextChanged, this, &TFelirat::CBszuresChange);
     if (auto* dropDown = dynamic_cast<DropDownComboBox*>(CBszures))
         dropDown->beforeDropDown = [this] { CBszuresDropDown(); };
@@ -242,6 +243,15 @@ void TFelirat::SEbetuChange()
 
 void TFelirat::CBszuresChange(const QString& text)
 {
+    if (!CommitPendingValues()) {
+        // The filter in force stays, and so does its text.
+        const QSignalBlocker quiet(CBszures);
+        if (const int index = CBszures->findText(filterText_); index >= 0)
+            CBszures->setCurrentIndex(index);
+        CBszures->setEditText(filterText_);
+        return;
+    }
+    filterText_ = text;
     const RowFilterChoice choice = RowFilterFor(text, SEbetu->value());
     ApplyRowFilter(cds.table, choice, {App().SoundMarkOpen, App().SoundMarkClose});
     SyncGridToTable();
@@ -257,7 +267,9 @@ void TFelirat::CBszuresDropDown()
 
 void TFelirat::utsomodClick()
 {
-    if (!UndoLastChange(cds))
+    // Typed values are stored first: the undo then takes back that store,
+    // as it takes back any other last change.
+    if (!CommitPendingValues() || !UndoLastChange(cds))
         return;
     Bmentes->setEnabled(true);
     Mentes1->setEnabled(true);
@@ -316,6 +328,19 @@ void TFelirat::beosztasChange()
     const QString chosen = beosztas->currentText();
     if (chosen == app.CurrentTiming)
         return;
+    // Values typed in the old notation are stored, in that notation, before
+    // the rows change to the new one.
+    const auto showNotation = [this](const QString& notation) {
+        const QSignalBlocker quiet(beosztas);
+        beosztas->setCurrentText(notation);
+    };
+    showNotation(app.CurrentTiming);
+    const bool committed = CommitPendingValues();
+    showNotation(chosen);
+    if (!committed) {
+        beosztas->setCurrentText(app.CurrentTiming);
+        return;
+    }
     const TimeMode to = NotationOf(beosztas);
     const TimeMode from = to == TimeMode::Time ? TimeMode::Frame : TimeMode::Time;
     const auto fps = Fps::FromText(cbFps->currentText());
@@ -328,8 +353,7 @@ void TFelirat::beosztasChange()
     if (film && film->widget()->isVisible())
         film->pause();
 
-    kezdes->clear();
-    befejezes->clear();
+    ClearValueBoxes();
     kulonbseg->clear();
     QPalette white = kulonbseg->palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -377,6 +401,8 @@ void TFelirat::BmodokClick()
 
 void TFelirat::ShiftAllTimes()
 {
+    if (!CommitPendingValues())
+        return;
     const TimeMode mode = NotationOf(beosztas);
     App().Busy = true;
     Gauge gauge(Fszazalek);

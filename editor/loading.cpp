@@ -1,4 +1,5 @@
 #include "editor/felirat.h"
+#include "editor/widgets.h"
 
 #include "editor/filmview.h"
 #include "editor/gauge.h"
@@ -118,6 +119,8 @@ void TFelirat::MasikfeliratClick()
 
 void TFelirat::OpenFileFor(const QString& target)
 {
+    if (!CommitPendingValues())
+        return;
     AppState& app = App();
     app.FileChosen = 0;
     Ekereses->clear();
@@ -132,9 +135,11 @@ void TFelirat::LoadSubtitleIntoEditor()
     const bool main = app.TargetSubtitle != QStringLiteral("2");
     // Another subtitle over unsaved changes: the same question as closing,
     // asked while the hand-over values still name the subtitle being edited,
-    // so that "Igen" saves it to its own file.
-    if (app.FileChosen == 1 && main && (Bmentes->isEnabled() || cds.secondTextsChanged) && cds.table.isActive()
-        && !cds.table.isEmpty()) {
+    // so that "Igen" saves it to its own file. Values typed into the panel
+    // meanwhile are stored first, so that the question knows of them; when
+    // their check refuses them, the subtitle stays.
+    if (app.FileChosen == 1 && main && cds.table.isActive() && !cds.table.isEmpty()
+        && (Bmentes->isEnabled() || cds.secondTextsChanged || ValuesPending())) {
         const QString path = app.SubtitlePath;
         const QString fileName = app.SubtitleFileName;
         const QString dir = app.SubtitleDir;
@@ -142,7 +147,7 @@ void TFelirat::LoadSubtitleIntoEditor()
         app.SubtitleFileName = app.PrevFileName;
         app.SubtitleDir = app.PrevDir;
         Efilenev->setText(app.PrevFileName);
-        if (AskCloseQuestion()) {
+        if (CommitPendingValues() && AskCloseQuestion()) {
             app.SubtitlePath = path;
             app.SubtitleFileName = fileName;
             app.SubtitleDir = dir;
@@ -154,7 +159,7 @@ void TFelirat::LoadSubtitleIntoEditor()
 
     // Another second subtitle over typed second texts: the same question
     // about them alone, as the main subtitle's rows stay.
-    if (app.FileChosen == 1 && !main && cds.table.isActive() && !AskCloseQuestion(false))
+    if (app.FileChosen == 1 && !main && cds.table.isActive() && !(CommitPendingValues() && AskCloseQuestion(false)))
         app.FileChosen = 0;
 
     if (!cds.table.isActive())
@@ -253,13 +258,13 @@ void TFelirat::LoadSubtitleIntoEditor()
 
 void TFelirat::ClearPanel()
 {
-    for (QLineEdit* edit : {Esorszam, kezdes, befejezes, kulonbseg})
+    ClearValueBoxes();
+    for (QLineEdit* edit : {Esorszam, kulonbseg})
         edit->clear();
     szoveg->clear();
     szoveg->setReadOnly(false);
     szoveg->setPlaceholderText({});
-    sordarab->setText(QStringLiteral("0=0 betű"));
-    sordarab->adjustSize();
+    SetLabelText(sordarab, QStringLiteral("0=0 betű"));
 }
 
 void TFelirat::LoadSucceeded(bool main)

@@ -163,6 +163,21 @@ Difference ComputeDifference(QStringView notation, QStringView storedStart, QStr
     return result;
 }
 
+Refusal CheckEditedTimes(bool timeNotation, QStringView start, QStringView end)
+{
+    if (!timeNotation)
+        return ValidateFramePair(start, end);
+    if (Refusal refusal = ValidateTimeText(start))
+        return refusal;
+    return ValidateTimeText(end);
+}
+
+bool TimesPending(bool typed, QStringView storedStart, QStringView storedEnd, QStringView typedStart,
+                  QStringView typedEnd)
+{
+    return typed && (typedStart != storedStart || typedEnd != storedEnd);
+}
+
 KeyDownRule ValueEditKeyDown(ValueEdit edit, int qtKey, bool shiftHeld, int caret, bool timeNotation)
 {
     KeyDownRule rule;

@@ -80,6 +80,17 @@ struct Difference {
 Difference ComputeDifference(QStringView notation, QStringView storedStart, QStringView storedEnd,
                              QStringView editStart, QStringView editEnd);
 
+/// The check of "Értékek beállítása": in "Time" each value must be a time
+/// text (the start is checked first), in "Frame" the two make a frame pair.
+/// The refusal names the first problem.
+Refusal CheckEditedTimes(bool timeNotation, QStringView start, QStringView end);
+
+/// Whether start and end values wait in the panel to be stored: they were
+/// typed since the panel last showed the row, and differ from its stored
+/// values. "Értékek beállítása" is offered exactly then.
+bool TimesPending(bool typed, QStringView storedStart, QStringView storedEnd, QStringView typedStart,
+                  QStringView typedEnd);
+
 /// The three value edits that share the separator protection.
 enum class ValueEdit { Kezdes, Befejezes, Emodositas };
 

@@ -93,6 +93,9 @@ void TFelirat::WireRowCommands()
 }
 
 // --- shared steps ------------------------------------------------------------
+// Each command first stores the values typed into the panel (and does not
+// run when their check refuses them): it works on the rows as the user sees
+// them.
 
 bool TFelirat::FilmCacheKept() const
 {
@@ -117,6 +120,8 @@ void TFelirat::ShowRowAfterCommand()
 
 void TFelirat::BbeszurasClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     InsertRowAtEnd(cds, beosztas->currentText(), cburessor->isChecked());
     ShowRowAfterCommand();
@@ -135,6 +140,8 @@ void TFelirat::BbeszurasClick()
 
 void TFelirat::pmsoreleClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     InsertRowBefore(cds, beosztas->currentText(), cburessor->isChecked());
     ShowRowAfterCommand();
@@ -145,6 +152,8 @@ void TFelirat::pmsoreleClick()
 
 void TFelirat::pmsormogeClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     InsertRowAfter(cds, beosztas->currentText(), cburessor->isChecked());
     ShowRowAfterCommand();
@@ -155,6 +164,8 @@ void TFelirat::pmsormogeClick()
 
 void TFelirat::BtorlesClick()
 {
+    if (!CommitPendingValues())
+        return;
     if (!CBdelete->isChecked()
         && !AskYesNo(this, QStringLiteral("Sor törlése"), QStringLiteral("Tényleg törölni akarja a sort?")))
         return;
@@ -178,6 +189,8 @@ void TFelirat::BtorlesClick()
 
 void TFelirat::SplitClick(int num, int den)
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     const bool changed = SplitPrevRowTime(cds, num, den);
     ShowRowAfterCommand();
@@ -209,6 +222,8 @@ void TFelirat::B21Click()
 
 void TFelirat::BvegelsoClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     const bool changed = CopyEndToNextStart(cds);
     ShowRowAfterCommand();
@@ -224,6 +239,8 @@ void TFelirat::BvegelsoClick()
 
 void TFelirat::MergeClick(bool dialogue)
 {
+    if (!CommitPendingValues())
+        return;
     // The row before in the table counts, also when the row filter hides it.
     if (cds.table.currentRow() < 1) {
         PlainMessage(this, QStringLiteral("Csak a 2. sortól lehet ilyen műveletet végrehajtani!"));
@@ -254,6 +271,8 @@ void TFelirat::BovmClick()
 
 void TFelirat::BugrasClick()
 {
+    if (!CommitPendingValues())
+        return;
     const int target = JumpTarget(Eugras->text(), cds.table.recordCount());
     if (target == 0)
         return;
@@ -265,6 +284,8 @@ void TFelirat::BugrasClick()
 
 void TFelirat::BelsoClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = false;
     cds.table.first();
     racs->setFocus();
@@ -272,6 +293,8 @@ void TFelirat::BelsoClick()
 
 void TFelirat::ButolsoClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = false;
     cds.table.last();
     racs->setFocus();
@@ -286,6 +309,8 @@ void TFelirat::BMKeresClick()
 
 void TFelirat::BkeresokClick()
 {
+    if (!CommitPendingValues())
+        return;
     const QString query = Ekereses->text();
     if (query.isEmpty())
         return;

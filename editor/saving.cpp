@@ -92,12 +92,14 @@ void TFelirat::BeginSave(const QString& target)
     app.NameDialogCaller = QStringLiteral("Felirat");
     app.TargetSubtitle = target;
     szoveg->clear();
-    kezdes->clear();
-    befejezes->clear();
+    ClearValueBoxes();
 }
 
 bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
 {
+    // Values typed into the panel go into the file with the rest.
+    if (!CommitPendingValues())
+        return false;
     AppState& app = App();
     const bool wasEnabled = Bmentes->isEnabled();
     BeginSave(QStringLiteral("1"));
@@ -148,6 +150,8 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
 
 bool TFelirat::SaveSecondSubtitle(bool quiet)
 {
+    if (!CommitPendingValues())
+        return false;
     BeginSave(QStringLiteral("2"));
     // The second subtitle's save leaves the main subtitle's unsaved mark as
     // it was: clearing it would let the editor close without asking.
@@ -177,6 +181,8 @@ bool TFelirat::SaveSecondSubtitle(bool quiet)
 
 void TFelirat::Mentes1Click()
 {
+    if (!CommitPendingValues())
+        return;
     const int record = cds.table.recNo();
     if (!Efilenev->text().isEmpty())
         SaveSubtitle(QStringLiteral("nem"), false);
@@ -190,6 +196,8 @@ void TFelirat::Mentes1Click()
 
 void TFelirat::BmentesClick()
 {
+    if (!CommitPendingValues())
+        return;
     const int record = cds.table.recNo();
     kulonbseg->clear();
     Esorszam->clear();

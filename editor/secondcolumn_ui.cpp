@@ -132,6 +132,8 @@ void TFelirat::WireSecondColumn()
 
     auto* events = new SecondColumnEvents(this);
     szoveg2->installEventFilter(events);
+    szoveg2->installEventFilter(this);
+    szoveg2->viewport()->installEventFilter(this);
     racs->viewport()->installEventFilter(events);
     racs->viewport()->setMouseTracking(true);
 }
@@ -151,6 +153,8 @@ void TFelirat::ShowMergeCellButtons(bool shown)
 
 void TFelirat::resmsikfelirat1Click()
 {
+    if (!CommitPendingValues())
+        return;
     ds->setColumnVisible(4, true);
     racs->setColumnWidth(3, 254);
     racs->setColumnWidth(4, 254);
@@ -172,8 +176,7 @@ void TFelirat::szoveg2KeyUp()
     App().Busy = true;
     TakeRowOptions();
     StoreSecondText(cds, MemoTextToBar(szoveg2->toPlainText()));
-    sordarab2->setText(RecountLabel(cds.table.value(kSzoveg2)));
-    sordarab2->adjustSize();
+    SetLabelText(sordarab2, RecountLabel(cds.table.value(kSzoveg2)));
     App().Busy = false;
 }
 
@@ -202,6 +205,10 @@ void TFelirat::UpdateFormatChecks2()
 
 void TFelirat::doltSz2Click(bool wasChecked)
 {
+    if (!CommitPendingValues()) {
+        doltSz2->setChecked(wasChecked);
+        return;
+    }
     App().Busy = true;
     StoreSecondText(cds, ToggledItalic(cds.table.value(kSzoveg2), wasChecked));
     doltSz2->setChecked(!wasChecked);
@@ -210,6 +217,8 @@ void TFelirat::doltSz2Click(bool wasChecked)
 
 void TFelirat::BeszurPMBClick()
 {
+    if (!CommitPendingValues())
+        return;
     App().Busy = true;
     const CellOutcome outcome = InsertSecondTextCell(cds);
     ShowCurrentRow();
@@ -221,6 +230,8 @@ void TFelirat::BeszurPMBClick()
 
 void TFelirat::TorlesPMBClick()
 {
+    if (!CommitPendingValues())
+        return;
     if (!AskYesNo(this, QStringLiteral("Sor törlése"), QStringLiteral("Tényleg törölni akarja a sort?")))
         return;
     App().Busy = true;
@@ -230,6 +241,8 @@ void TFelirat::TorlesPMBClick()
 
 void TFelirat::Kivgs1Click()
 {
+    if (!CommitPendingValues())
+        return;
     const QString cut = CutTextOfSelection(szoveg2->textCursor().selectedText());
     App().Busy = true;
     const CellOutcome outcome = CutIntoNewSecondCell(cds, cut);
@@ -252,6 +265,8 @@ void TFelirat::movmClick()
 
 void TFelirat::MergeSecondCell(int style)
 {
+    if (!CommitPendingValues())
+        return;
     if (!SecondColumnShown())
         return;
     App().Busy = true;
@@ -324,6 +339,8 @@ void TFelirat::Beszrsasorutn1Click()
 
 void TFelirat::InsertDragged(bool after)
 {
+    if (!CommitPendingValues())
+        return;
     const int target = DragRow >= 0 ? ds->tableRowOf(DragRow) : -1;
     App().Busy = true;
     TakeRowOptions();

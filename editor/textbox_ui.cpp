@@ -1,6 +1,7 @@
 // The edit panel's text box: its keys, its paste, and the row text stored at
 // every key release.
 #include "editor/felirat.h"
+#include "editor/widgets.h"
 
 #include "editor/panellogic.h"
 #include "shell/appstate.h"
@@ -45,6 +46,8 @@ bool TFelirat::TextMemoKey(QKeyEvent* event)
     }
     if (modifiers == Qt::ControlModifier) {
         if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            if (!CommitPendingValues())
+                return true;
             if (key == Qt::Key_Up)
                 cds.table.prior();
             else
@@ -82,8 +85,7 @@ void TFelirat::TextMemoReleased()
         Bmentes->setEnabled(true);
         Mentes1->setEnabled(true);
     }
-    sordarab->setText(RecountLabel(stored));
-    sordarab->adjustSize();
+    SetLabelText(sordarab, RecountLabel(stored));
     UpdateCountLabels();
     App().Busy = false;
 }

@@ -32,6 +32,14 @@ inline QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
     return label;
 }
 
+/// Sets a label's text and sizes the label to it: a label keeps the size of
+/// its former text otherwise, and cuts a longer one.
+inline void SetLabelText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
 inline QLineEdit* MakeEdit(QWidget* parent, const char* name, int width, int height)
 {
     auto* edit = Named(new QLineEdit(parent), name);

@@ -51,6 +51,14 @@ void FullFilmView::showRow(int wholeRow)
         hideTexts();
         return;
     }
+    // Values typed into the panel are stored before the film takes it over;
+    // when their check refuses them, the film stops where it is, and so
+    // does the panel.
+    if (!ed_->CommitPendingValues([this] {
+            Timer2->stop();
+            player_->pause();
+        }))
+        return;
     App().Busy = true;
     // The row becomes the grid's current row when the grid shows it; a row
     // its filter hides is shown over the film alone.
@@ -183,6 +191,8 @@ void FullFilmView::Meglls1Click()
 
 void FullFilmView::racsDblClick()
 {
+    if (!ed_->CommitPendingValues())
+        return;
     RowTable& table = ed_->cds.table;
     if (!isOpen() || !table.isActive() || table.isEmpty())
         return;
@@ -220,12 +230,16 @@ void FullFilmView::racsDblClick()
 
 void FullFilmView::SBvisszaClick()
 {
+    if (!ed_->CommitPendingValues())
+        return;
     ed_->cds.table.prior();
     racsDblClick();
 }
 
 void FullFilmView::SBeloreClick()
 {
+    if (!ed_->CommitPendingValues())
+        return;
     ed_->cds.table.next();
     racsDblClick();
 }
@@ -239,7 +253,8 @@ void FullFilmView::EnableSaveCommands()
 
 void FullFilmView::BeKezdoErClick()
 {
-    if (!isOpen())
+    // The film's value goes into the row as the user sees it.
+    if (!isOpen() || !ed_->CommitPendingValues())
         return;
     const QString value = FilmStartValue(Mode(), session_->position(), session_->fps(), Timer2->isActive());
     App().Busy = false;
@@ -249,7 +264,7 @@ void FullFilmView::BeKezdoErClick()
 
 void FullFilmView::BeBefejezoErClick()
 {
-    if (!isOpen())
+    if (!isOpen() || !ed_->CommitPendingValues())
         return;
     const QString value = FilmEndValue(Mode(), session_->position(), session_->fps());
     App().Busy = false;
@@ -261,7 +276,7 @@ void FullFilmView::BeBefejezoErClick()
 
 void FullFilmView::SBkezdbefejezClick()
 {
-    if (!isOpen())
+    if (!isOpen() || !ed_->CommitPendingValues())
         return;
     App().Busy = false;
     StoreEndAndNextStart(ed_->cds.table, FilmEndValue(Mode(), session_->position(), session_->fps()));

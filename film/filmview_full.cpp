@@ -287,6 +287,9 @@ void FullFilmView::PlaceGrid(bool filmShown)
 
 void FullFilmView::BfilmClick()
 {
+    // The film's times are read from the rows as the user sees them.
+    if (!ed_->CommitPendingValues())
+        return;
     const QString dir = ed_->Efilenev->text().isEmpty() ? QString() : App().SubtitleDir;
     if (picture_->isHidden())
         ShowFilmPanel();

@@ -97,7 +97,7 @@ void TAtfedes::FormActivate()
 
 void TAtfedes::BinditasClick()
 {
-    if (Felirat == nullptr)
+    if (Felirat == nullptr || !Felirat->CommitPendingValues())
         return;
     OverlapOptions options;
     options.repair = !RbCsak->isChecked();

@@ -366,7 +366,7 @@ void TFelirat::Bvegre21Click()
 
     // The joined rows replace the table: unsaved changes are asked about
     // first, as before any other subtitle takes their place.
-    if (cds.table.isActive() && !cds.table.isEmpty() && !AskCloseQuestion()) {
+    if (cds.table.isActive() && !cds.table.isEmpty() && !(CommitPendingValues() && AskCloseQuestion())) {
         Bvegre21->setEnabled(true);
         return;
     }

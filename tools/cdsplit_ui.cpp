@@ -155,6 +155,12 @@ void TFelirat::RB1Click()
 
 void TFelirat::RB12Click()
 {
+    // The CD panel takes the edit panel's place: values typed there are
+    // stored first, or the edit panel stays.
+    if (!CommitPendingValues()) {
+        RB1->setChecked(true);
+        return;
+    }
     GB12->show();
     GB12->setEnabled(true);
     GB1->hide();

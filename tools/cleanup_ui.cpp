@@ -81,7 +81,11 @@ void TFelirat::WireCleanup()
         auto* widget = qobject_cast<QPushButton*>(Component(button.name));
         if (button.hint)
             widget->setToolTip(QString::fromUtf8(button.hint));
-        connect(widget, &QPushButton::clicked, this, button.click);
+        // Each works on the rows with the values typed into the panel.
+        connect(widget, &QPushButton::clicked, this, [this, click = button.click] {
+            if (CommitPendingValues())
+                (this->*click)();
+        });
     }
     connect(Lista1, &QAction::triggered, this, &TFelirat::Lista1Click);
     connect(beosztas, &QComboBox::currentTextChanged, this, [this] { UpdateHalfSecondButton(); });

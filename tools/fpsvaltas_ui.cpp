@@ -94,7 +94,7 @@ void TFpsValtas::cb1Change()
 
 void TFpsValtas::Button1Click()
 {
-    if (Felirat == nullptr)
+    if (Felirat == nullptr || !Felirat->CommitPendingValues())
         return;
     const FpsRatesCheck rates = CheckFpsRates(cb1->currentText(), cb2->currentText());
     if (!rates.rates) {

@@ -66,6 +66,8 @@ void TFelirat::WireSearchTools()
 
 void TFelirat::agresszivClick()
 {
+    if (!CommitPendingValues())
+        return;
     TakeRowOptions();
     App().Busy = true;
     const int before = cds.table.totalRowCount();
@@ -92,6 +94,8 @@ void TFelirat::agresszivClick()
 
 void TFelirat::BKreszletesClick()
 {
+    if (!CommitPendingValues())
+        return;
     ReszletesK->show();
     ReszletesK->raise();
     ReszletesK->activateWindow();
@@ -105,6 +109,8 @@ void TFelirat::CloseDetailedSearch()
 
 void TFelirat::MkercsereClick()
 {
+    if (!CommitPendingValues())
+        return;
     KeresesCsere->Bcsere->setEnabled(false);
     KeresesCsere->Emit->clear();
     KeresesCsere->Emire->clear();

@@ -211,7 +211,7 @@ void TReszletes::UpdateModok()
 
 void TReszletes::BmodokClick()
 {
-    if (Felirat == nullptr)
+    if (Felirat == nullptr || !Felirat->CommitPendingValues())
         return;
     DetailedShift shift;
     shift.mode = Edit3->text() == u"Frame" ? TimeMode::Frame : TimeMode::Time;

@@ -98,6 +98,8 @@ bool TReszletesK::eventFilter(QObject* watched, QEvent* event)
 
 void TReszletesK::BkeresokClick()
 {
+    if (!editor_->CommitPendingValues())
+        return;
     SubtitleRows& rows = editor_->cds;
     DetailedSearch search{ERkereses->text(), cbteljes->isChecked(), cbvissza->isChecked(), cbkisnagy->isChecked(),
                           CBsortores2->isChecked()};
@@ -196,7 +198,7 @@ bool TKeresesCsere::eventFilter(QObject* watched, QEvent* event)
 void TKeresesCsere::BkskeresesClick()
 {
     const QString query = Emit->text();
-    if (query.isEmpty())
+    if (query.isEmpty() || !editor_->CommitPendingValues())
         return;
     RowTable& table = editor_->cds.table;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -219,6 +221,8 @@ void TKeresesCsere::BkskeresesClick()
 
 void TKeresesCsere::BcsereClick()
 {
+    if (!editor_->CommitPendingValues())
+        return;
     SubtitleRows& rows = editor_->cds;
     const std::optional<QString> replaced =
         ReplaceFirst(rows.table.value(kSzoveg), Emit->text(), Emire->text(), CBknb->isChecked());
@@ -235,7 +239,7 @@ void TKeresesCsere::BcsereClick()
 void TKeresesCsere::BosszesClick()
 {
     const QString what = Emit->text();
-    if (what.isEmpty())
+    if (what.isEmpty() || !editor_->CommitPendingValues())
         return;
     SubtitleRows& rows = editor_->cds;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -270,6 +274,8 @@ void TKeresesCsere::BlistaaClick()
 
 void TKeresesCsere::Button2Click()
 {
+    if (!editor_->CommitPendingValues())
+        return;
     editor_->cds.table.first();
 }
 

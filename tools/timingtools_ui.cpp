@@ -35,6 +35,8 @@ void TFelirat::TimingToolDone(bool changed)
 // shown under it: hiding the editor would end the editor's own showing.
 void TFelirat::BreszletesClick()
 {
+    if (!CommitPendingValues())
+        return;
     if (beosztas->currentText() == u"Time" && Emodositas->text().size() != 12)
         Emodositas->setText(kZeroTime);
     TReszletes* window = ReszletesWindow();
@@ -44,6 +46,8 @@ void TFelirat::BreszletesClick()
 
 void TFelirat::BatvaltasClick()
 {
+    if (!CommitPendingValues())
+        return;
     FpsValtasWindow()->exec();
 }
 
@@ -54,6 +58,8 @@ void TFelirat::BFPSClick()
 
 void TFelirat::BAtfedesClick()
 {
+    if (!CommitPendingValues())
+        return;
     TAtfedes* window = AtfedesWindow();
     window->show();
     window->raise();

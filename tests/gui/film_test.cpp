@@ -1,6 +1,7 @@
 // The film view of the full edition with the real player: a small AVI made
 // by ffmpeg plays in the editor, and the subtitle's rows appear over it at
 // their times.
+#include "editorclicks.h"
 #include "filmfixture.h"
 
 namespace sarvo::test {
@@ -275,6 +276,63 @@ TEST_F(Film, EveryRowAppearsOverTheFilmWhileTheFilterHidesThem)
         EXPECT_EQ(editor->cds.table.recordCount(), 0);
         editor->CBszures->setCurrentText(QStringLiteral("Összes sor"));
     });
+}
+
+// A start or an end typed into the panel goes into the row before a film
+// command or the playing film takes the row over.
+TEST_F(Film, TypedValuesAreStoredBeforeTheFilmTakesTheRow)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    struct Case {
+        const char* what;
+        const char* box; // the value typed into row 1
+        const char* value;
+        std::function<void(TFelirat*, FilmSession*)> run;
+        std::string want1; // row 1 afterwards, "start-end"
+        int current;       // the current row afterwards
+    };
+    const auto click = [](const char* name) {
+        return [name](TFelirat* editor, FilmSession*) { Click(qobject_cast<QAbstractButton*>(Button(editor, name))); };
+    };
+    const Case cases[] = {
+        {"K", "befejezes", "00:00:01,888", click("SBkezdo"), "00:00:02,750-00:00:01,888", 1},
+        {"B", "kezdes", "00:00:00,777", click("SBbefejezes"), "00:00:00,777-00:00:02,750", 2},
+        {"Előre egy sornyit", "kezdes", "00:00:00,777", click("SBelore"), "00:00:00,777-00:00:01,500", 2},
+        {"the playing film entering the row", "befejezes", "00:00:01,444",
+         [](TFelirat* editor, FilmSession* session) {
+             session->setPosition(0);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 0; }, kPatienceMs));
+             Click(qobject_cast<QAbstractButton*>(Button(editor, "SBplay")));
+             FilmPicture* picture = FilmPictureOf(*editor->film);
+             ASSERT_TRUE(
+                 QTest::qWaitFor([&] { return picture->shownLine(0) == QStringLiteral("Első sor"); }, kPatienceMs));
+             Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+         },
+         "00:00:00,500-00:00:01,444", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        InEditor([&](TFelirat* editor) {
+            FilmSession* session = FilmSessionOf(*editor->film);
+            ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
+            Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+            session->setPosition(2750);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 2750; }, kPatienceMs));
+            ClickRow(editor, 1);
+            Retype(editor->findChild<QLineEdit*>(QString::fromLatin1(c.box)), QString::fromLatin1(c.value));
+            ASSERT_TRUE(editor->Bertek->isEnabled());
+            c.run(editor, session);
+            const RowTable& table = editor->cds.table;
+            EXPECT_EQ((table.valueAt(0, kKezdes) + u'-' + table.valueAt(0, kBefejezes)).toStdString(), c.want1);
+            EXPECT_EQ(table.recNo(), c.current);
+            EXPECT_FALSE(editor->Bertek->isEnabled());
+            EXPECT_EQ(editor->kezdes->text(), table.value(kKezdes));
+            EXPECT_EQ(editor->befejezes->text(), table.value(kBefejezes));
+        });
+    }
 }
 
 // The film's commands count the rows of the table, not the rows the grid's

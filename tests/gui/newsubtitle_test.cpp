@@ -92,6 +92,10 @@ TEST_F(NewSubtitle, NewTimeSubtitleIsTypedAndStored)
             EXPECT_EQ(Cell(editor, kKezdes), "00:00:02,500");
             EXPECT_EQ(editor->kezdes->text(), "25:00:00,000");
 
+            // The refused start would keep the editor open: Esc puts the
+            // stored one back.
+            QTest::keyClick(editor->kezdes, Qt::Key_Escape);
+            EXPECT_EQ(editor->kezdes->text(), "00:00:02,500");
             Click(editor->Bki);
         })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refusal))

@@ -365,5 +365,53 @@ TEST(PanelLogic, PastedValuesKeepOnlyWhatTheKeyFilterTakes)
     }
 }
 
+// --- values typed into the panel ------------------------------------------------
+
+TEST(CheckEditedTimes, TimeChecksTheStartFirstFrameChecksThePair)
+{
+    struct Case {
+        bool time;
+        const char* start;
+        const char* end;
+        bool refused;
+        const char* line1; // of the refusal
+    };
+    const Case cases[] = {
+        {true, "00:00:01,777", "00:00:02,888", false, ""},
+        {true, "25:00:00,000", "xx", true, "Túl nagy időt ütött be!"},
+        {true, "00:00:01,777", "", true, ""},
+        {false, "25", "50", false, ""},
+        {false, "", "50", true, "Hiba az első értékben! Nem ütött be semmit!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const Refusal refusal = CheckEditedTimes(c.time, u8(c.start), u8(c.end));
+        EXPECT_EQ(refusal.has_value(), c.refused);
+        if (refusal && *c.line1) {
+            EXPECT_EQ(refusal->line1, u8(c.line1));
+        }
+    }
+}
+
+TEST(TimesPending, OnlyTypedValuesThatDifferFromTheRow)
+{
+    struct Case {
+        bool typed;
+        const char* start;
+        const char* end;
+        bool pending;
+    };
+    const Case cases[] = {
+        {true, "00:00:01,000", "00:00:01,900", false}, // typed back to the row's values
+        {true, "00:00:01,777", "00:00:01,900", true},
+        {true, "00:00:01,000", "", true},
+        {false, "", "", false}, // emptied by the program, not typed
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        EXPECT_EQ(TimesPending(c.typed, u"00:00:01,000", u"00:00:01,900", u8(c.start), u8(c.end)), c.pending);
+    }
+}
+
 } // namespace
 } // namespace sarvo
