@@ -188,9 +188,8 @@ bool UndoLastChange(SubtitleRows& rows)
     if (change->kind != Kind::Inserted)
         Count(rows.counters, CountedMarks(table, row, false), 1);
     // The second texts go back with their rows, and so does the count of the
-    // rows holding them: a row inserted among them had widened it (a row
-    // inserted at a place below the count was), a deleted row noted whether
-    // it was one of them.
+    // rows holding them: a row inserted at a place below the count had
+    // widened it, and a deleted row noted whether it was one of them.
     if (change->kind == Kind::Inserted && row < rows.secondTextRows)
         --rows.secondTextRows;
     else if (change->kind == Kind::Deleted)

@@ -96,7 +96,8 @@ void RecountRowMarks(SubtitleRows& rows, int threshold, ProgressSink* progress =
 /// counters follow the marks that the undo takes away and brings back, and
 /// nothing is posted in their wake, so the change log only ever shortens.
 /// A second-text cell shift is taken back whole, with the second-text count
-/// it found. Returns false when there was nothing to take back.
+/// it found; a main row inserted or deleted among the second texts takes the
+/// count back with it. Returns false when there was nothing to take back.
 bool UndoLastChange(SubtitleRows& rows);
 
 } // namespace sarvo

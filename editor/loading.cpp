@@ -186,8 +186,11 @@ void TFelirat::LoadSubtitleIntoEditor()
                 racs->setColumnWidth(3, 510);
             }
             cds.table.emptyTable();
+            // No second subtitle any more, also when the file cannot be read.
+            cds.secondLoaded = false;
+            cds.secondTextsChanged = false;
             SetGridRowSelect(true);
-            MentesMF->setEnabled(false); // no second subtitle any more
+            MentesMF->setEnabled(false);
         } else {
             ds->setColumnVisible(4, true);
             racs->setColumnWidth(3, 254);
