@@ -91,10 +91,9 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
     FixOuterSize(this, 1020, 742);
     move(43, 35);
     if (screen == QSize(1024, 768)) {
+        // The whole screen, as a maximised window would take it.
         extra = std::max(0, screen.height() - 742);
-        FixOuterSize(this, screen.width(), screen.height());
-        move(0, 0);
-        setWindowState(Qt::WindowMaximized);
+        FillScreen(this);
     } else {
         if (screen.height() > 768 && screen.width() > 1024 && !wideScreen) {
             FixOuterSize(this, 1020, kFullEdition ? 772 : 775);
@@ -188,14 +187,13 @@ void TFelirat::Layout800(const QString& again)
     // The window stays on screen while it is laid out again: hiding a modal
     // window would end its modal session.
     const QSize screen = ScreenSize();
-    if (screen == QSize(800, 600)) {
-        FixOuterSize(this, screen.width(), screen.height());
-        move(0, 0);
-        setWindowState(Qt::WindowMaximized);
-    } else if (screen.width() > 800) {
+    if (screen.width() > 800) {
         setWindowState(Qt::WindowNoState);
         FixOuterSize(this, 808, kFullEdition ? 574 : 578);
         CenterOnScreen(this);
+    } else {
+        // The whole screen, as a maximised window would take it.
+        FillScreen(this);
     }
 
     Move(Lfeliratnev, 270, 8);
