@@ -299,6 +299,9 @@ public:
     void BatvaltasClick();
     void BFPSClick();
     void BAtfedesClick();
+    /// Closes the windows shown beside the editor that work on its rows (the
+    /// overlap check, the detailed search): they go with the editor.
+    void CloseRowToolWindows();
     void WireTimingTools();
     // Text clean-up commands, the change list and the sound-imitation
     // marks (tools/cleanup_ui.cpp)
