@@ -132,6 +132,9 @@ public:
     // Frame
     void Layout1024(const QString& again, bool filmShown);
     void Layout800(const QString& again);
+    /// "MÖV" and "MÖV-" where the layout of the program resolution has room
+    /// for them.
+    void PlaceMergeButtons();
     /// Places the row filter of the 800x600 layout, which moves out of the
     /// film player's way while the player is shown.
     void PlaceRowFilter800(bool filmShown);

@@ -1,6 +1,7 @@
 #include "editor/felirat.h"
 
 #include "editor/filmview.h"
+#include "shell/appstate.h"
 #include "shell/edition.h"
 #include "shell/windowgeometry.h"
 
@@ -78,6 +79,19 @@ void PlaceSideGroups(TFelirat& ed, const SideGroupPlaces& at)
     for (QWidget* box : {static_cast<QWidget*>(ed.beosztas), static_cast<QWidget*>(ed.cbFps),
                          static_cast<QWidget*>(ed.Emodositas), static_cast<QWidget*>(ed.Ekereses)})
         SetPoints(box, 8);
+}
+
+/// Gives a widget another parent at a place of it, keeping whether it is
+/// shown.
+void Reparent(QWidget* widget, QWidget* parent, int left, int top)
+{
+    if (widget->parentWidget() != parent) {
+        const bool shown = !widget->isHidden();
+        widget->setParent(parent);
+        widget->setVisible(shown);
+    }
+    widget->move(left, top);
+    widget->raise();
 }
 
 } // namespace
@@ -162,6 +176,11 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
                                .labelPoints = 12,
                            });
 
+    // The quick search's option in its group, the merge buttons of the
+    // second column right of the grid.
+    Reparent(CBsortores, GbTevekenyseg, 16, 172);
+    PlaceMergeButtons();
+
     Move(Lugras, 8, 422);
     Move(Eugras, 8, 440);
     Move(Bugras, 74, 440);
@@ -226,10 +245,15 @@ void TFelirat::Layout800(const QString& again)
                                .ekereses = {16, 110},
                                .bkeresok = {144, 108},
                                .bkreszletes = {17, 132},
-                               // Below the lower group's edge: this layout has no room for it.
                                .cbSortores = {16, 172},
                                .labelPoints = 10,
                            });
+    // The lower group has no room for the quick search's option, nor the
+    // window beside the grid for the merge buttons: the option goes into
+    // the edit panel's free top corner, the buttons into the free stretch of
+    // the row over the panel.
+    Reparent(CBsortores, GB1, 560, 1);
+    PlaceMergeButtons();
 
     Move(Lugras, 1, 326);
     Move(Eugras, 115, 323);
@@ -267,6 +291,19 @@ void TFelirat::Layout800(const QString& again)
 
     if (again == QStringLiteral("igen"))
         show();
+}
+
+void TFelirat::PlaceMergeButtons()
+{
+    if (Mov == nullptr || movm == nullptr)
+        return;
+    if (App().ScreenMode == QStringLiteral("1024x768")) {
+        Reparent(Mov, client, 968, 432);
+        Reparent(movm, client, 968, 448);
+    } else {
+        Reparent(Mov, client, 580, 349);
+        Reparent(movm, client, 616, 349);
+    }
 }
 
 void TFelirat::PlaceRowFilter800(bool filmShown)

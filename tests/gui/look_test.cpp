@@ -127,9 +127,11 @@ public:
         // A maximised window's client area is as wide and high as the screen
         // less the menu bar on the platform the layouts were drawn for, which
         // puts the frame of a maximised window beyond the screen's edges; the
-        // offscreen platform keeps it inside.
+        // offscreen platform keeps it inside, as it does the frame of a window
+        // that fills the screen in place of being maximised.
         area_ = window->rect();
-        if (window->isMaximized() && window->windowHandle() != nullptr) {
+        const bool fillsScreen = window->frameGeometry() == window->screen()->availableGeometry();
+        if ((window->isMaximized() || fillsScreen) && window->windowHandle() != nullptr) {
             const QMargins frame = window->windowHandle()->frameMargins();
             area_.adjust(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom());
         }
@@ -384,6 +386,36 @@ TEST_F(Look, TwoTextViewKeepsEveryButtonInSight)
         // they were.
         editor->SingleTextView();
         EXPECT_TRUE(checker.Check(editor).isEmpty()) << checker.Check(editor).join(u'\n').toStdString();
+    });
+}
+
+// With a second subtitle in, "MÖV" and "MÖV-" and the quick search's
+// "Sortörés figyelmen kívül hagyása" lie inside the window where a click
+// reaches them, in both layouts, and on nothing else.
+TEST_F(Look, MergeButtonsAndLineBreakOptionCanBeReached)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        // As a second subtitle's load leaves the editor.
+        editor->resmsikfelirat1->trigger();
+        editor->ShowMergeCellButtons(true);
+        QTest::qWait(5);
+        for (QWidget* widget : std::initializer_list<QWidget*>{editor->Mov, editor->movm, editor->CBsortores}) {
+            SCOPED_TRACE(NameOf(widget).toStdString());
+            EXPECT_TRUE(widget->isVisible());
+            const QRect inWindow(widget->mapTo(editor, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(editor->rect().contains(inWindow)) << Rect(inWindow).toStdString();
+            EXPECT_EQ(editor->childAt(inWindow.center()), widget) << "a click on it reaches it";
+            if (widget->parentWidget() != editor->client) {
+                EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
+            }
+        }
+        LookChecker checker({{QStringLiteral("SEbetu"), QStringLiteral("Cbtobb")}});
+        const QStringList problems = checker.Check(editor);
+        EXPECT_TRUE(problems.isEmpty()) << App().ScreenMode.toStdString() << ":\n"
+                                        << problems.join(u'\n').toStdString();
+        SaveShot(editor, QStringLiteral("editor-merge-buttons"));
     });
 }
 
