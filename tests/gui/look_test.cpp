@@ -7,6 +7,9 @@
 
 #include "editor/fileneve.h"
 #include "tools/atfedes.h"
+#include "tools/reszletes.h"
+#include "tools/search_ui.h"
+#include "resources/pictures.h"
 #include "editor/kereses.h"
 #include "shell/listwindows.h"
 #include "shell/newsubtitle.h"
@@ -417,6 +420,39 @@ TEST_F(Look, MergeButtonsAndLineBreakOptionCanBeReached)
                                         << problems.join(u'\n').toStdString();
         SaveShot(editor, QStringLiteral("editor-merge-buttons"));
     });
+}
+
+// The buttons drawn with a glyph show their picture: the detailed search's
+// "Keresés", the detailed shift's "Módosítás" and the film's start, end and
+// end-and-start buttons.
+TEST_F(Look, GlyphButtonsShowTheirPictures)
+{
+    TReszletesK search(Felirat);
+    TReszletes shift(Felirat);
+    struct Case {
+        QAbstractButton* button;
+        Picture picture;
+    };
+    std::vector<Case> cases = {{search.Bkeresok, Picture::GlyphSearch}, {shift.Bmodok, Picture::GlyphShift}};
+    if (kFullEdition) {
+        const std::pair<const char*, Picture> film[] = {{"SBkezdo", Picture::GlyphFilmStart},
+                                                        {"SBbefejezes", Picture::GlyphFilmEnd},
+                                                        {"SBkezdbefejez", Picture::GlyphFilmEndStart}};
+        for (const auto& [name, picture] : film) {
+            auto* button = Felirat->findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            cases.push_back({button, picture});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.button).toStdString());
+        const QImage expected = LoadPicture(c.picture).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_FALSE(c.button->icon().isNull());
+        EXPECT_GE(c.button->iconSize().width(), expected.width()) << "the picture shows whole";
+        EXPECT_GE(c.button->iconSize().height(), expected.height());
+        EXPECT_EQ(c.button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
 }
 
 // The threshold item of the row filter, rebuilt when the list opens, shows
