@@ -10,17 +10,25 @@ namespace sarvo {
 
 namespace {
 
-/// Whether another window of the program is shown and not minimised: one the
-/// modal window blocks, or one it would leave alone on the screen.
-bool OtherWindowInSight(const QWidget* modal)
+/// Whether another window of the program is shown, minimised or not: one the
+/// modal window blocks.
+bool OtherWindowShown(const QWidget* modal)
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget* window : windows) {
-        if (window != modal && window->isVisible() && !window->isMinimized() && window->windowType() != Qt::ToolTip
+        if (window != modal && window->isVisible() && window->windowType() != Qt::ToolTip
             && window->windowType() != Qt::Popup)
             return true;
     }
     return false;
+}
+
+void Unminimise(QWidget* window)
+{
+    if (!window->isMinimized())
+        return;
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
 }
 
 class BlockingWindowKeeper final : public QObject {
@@ -37,10 +45,14 @@ protected:
             return false;
         // Brought back once the window manager has finished minimising it.
         QTimer::singleShot(0, window, [window = QPointer<QWidget>(window)] {
-            if (window.isNull() || !window->isVisible() || !window->isMinimized() || !OtherWindowInSight(window))
+            if (window.isNull() || !window->isVisible() || !window->isMinimized() || !OtherWindowShown(window))
                 return;
-            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-            window->show();
+            // A window manager may minimise the window's owners with it.
+            for (QWidget* owner = window->parentWidget(); owner != nullptr; owner = owner->parentWidget()) {
+                owner = owner->window();
+                Unminimise(owner);
+            }
+            Unminimise(window);
             window->raise();
             window->activateWindow();
         });
