@@ -137,6 +137,9 @@ public:
     // Frame
     void Layout1024(const QString& again, bool filmShown);
     void Layout800(const QString& again);
+    /// "MÖV" and "MÖV-" where the layout of the program resolution has room
+    /// for them.
+    void PlaceMergeButtons();
     /// Places the row filter of the 800x600 layout, which moves out of the
     /// film player's way while the player is shown.
     void PlaceRowFilter800(bool filmShown);
@@ -316,6 +319,9 @@ public:
     void BatvaltasClick();
     void BFPSClick();
     void BAtfedesClick();
+    /// Closes the windows shown beside the editor that work on its rows (the
+    /// overlap check, the detailed search): they go with the editor.
+    void CloseRowToolWindows();
     void WireTimingTools();
     // Text clean-up commands, the change list and the sound-imitation
     // marks (tools/cleanup_ui.cpp)

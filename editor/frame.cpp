@@ -300,9 +300,11 @@ void TFelirat::closeEvent(QCloseEvent* event)
         return;
     }
 
-    // An open-file window opened beside the editor goes with it.
+    // An open-file window opened beside the editor goes with it, and so do
+    // the tools that work on its rows.
     if (Kereses && Kereses->isVisible())
         Kereses->Button1->click();
+    CloseRowToolWindows();
     if (app.NavFlag != QStringLiteral("be2"))
         app.NavFlag = QStringLiteral("ki");
     cds.table.close();

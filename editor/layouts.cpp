@@ -1,6 +1,7 @@
 #include "editor/felirat.h"
 
 #include "editor/filmview.h"
+#include "shell/appstate.h"
 #include "shell/edition.h"
 #include "shell/windowgeometry.h"
 
@@ -80,6 +81,19 @@ void PlaceSideGroups(TFelirat& ed, const SideGroupPlaces& at)
         SetPoints(box, 8);
 }
 
+/// Gives a widget another parent at a place of it, keeping whether it is
+/// shown.
+void Reparent(QWidget* widget, QWidget* parent, int left, int top)
+{
+    if (widget->parentWidget() != parent) {
+        const bool shown = !widget->isHidden();
+        widget->setParent(parent);
+        widget->setVisible(shown);
+    }
+    widget->move(left, top);
+    widget->raise();
+}
+
 } // namespace
 
 void TFelirat::Layout1024(const QString& again, bool filmShown)
@@ -92,10 +106,9 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
     FixOuterSize(this, 1020, 742);
     move(43, 35);
     if (screen == QSize(1024, 768)) {
+        // The whole screen, as a maximised window would take it.
         extra = std::max(0, screen.height() - 742);
-        FixOuterSize(this, screen.width(), screen.height());
-        move(0, 0);
-        setWindowState(Qt::WindowMaximized);
+        FillScreen(this);
     } else {
         if (screen.height() > 768 && screen.width() > 1024 && !wideScreen) {
             FixOuterSize(this, 1020, kFullEdition ? 772 : 775);
@@ -164,6 +177,11 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
                                .labelPoints = 12,
                            });
 
+    // The quick search's option in its group, the merge buttons of the
+    // second column right of the grid.
+    Reparent(CBsortores, GbTevekenyseg, 16, 172);
+    PlaceMergeButtons();
+
     Move(Lugras, 8, 422);
     Move(Eugras, 8, 440);
     Move(Bugras, 74, 440);
@@ -190,14 +208,13 @@ void TFelirat::Layout800(const QString& again)
     // The window stays on screen while it is laid out again: hiding a modal
     // window would end its modal session.
     const QSize screen = ScreenSize();
-    if (screen == QSize(800, 600)) {
-        FixOuterSize(this, screen.width(), screen.height());
-        move(0, 0);
-        setWindowState(Qt::WindowMaximized);
-    } else if (screen.width() > 800) {
+    if (screen.width() > 800) {
         setWindowState(Qt::WindowNoState);
         FixOuterSize(this, 808, kFullEdition ? 574 : 578);
         CenterOnScreen(this);
+    } else {
+        // The whole screen, as a maximised window would take it.
+        FillScreen(this);
     }
 
     Move(Lfeliratnev, 270, 8);
@@ -230,10 +247,15 @@ void TFelirat::Layout800(const QString& again)
                                .ekereses = {16, 110},
                                .bkeresok = {144, 108},
                                .bkreszletes = {17, 132},
-                               // Below the lower group's edge: this layout has no room for it.
                                .cbSortores = {16, 172},
                                .labelPoints = 10,
                            });
+    // The lower group has no room for the quick search's option, nor the
+    // window beside the grid for the merge buttons: the option goes into
+    // the edit panel's free top corner, the buttons into the free stretch of
+    // the row over the panel.
+    Reparent(CBsortores, GB1, 560, 1);
+    PlaceMergeButtons();
 
     Move(Lugras, 1, 326);
     Move(Eugras, 115, 323);
@@ -271,6 +293,19 @@ void TFelirat::Layout800(const QString& again)
 
     if (again == QStringLiteral("igen"))
         show();
+}
+
+void TFelirat::PlaceMergeButtons()
+{
+    if (Mov == nullptr || movm == nullptr)
+        return;
+    if (App().ScreenMode == QStringLiteral("1024x768")) {
+        Reparent(Mov, client, 968, 432);
+        Reparent(movm, client, 968, 448);
+    } else {
+        Reparent(Mov, client, 580, 349);
+        Reparent(movm, client, 616, 349);
+    }
 }
 
 void TFelirat::PlaceRowFilter800(bool filmShown)

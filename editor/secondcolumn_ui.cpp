@@ -94,9 +94,8 @@ void ReportRefusal(QWidget* parent, CellOutcome outcome)
 void TFelirat::WireSecondColumn()
 {
     Mov = MakeButton(client, "Mov", QStringLiteral("MÖV"), 34, 17);
-    Mov->move(968, 432);
     movm = MakeButton(client, "movm", QStringLiteral("MÖV-"), 34, 17);
-    movm->move(968, 448);
+    PlaceMergeButtons();
     ShowMergeCellButtons(false);
     Label3 = MakeLabel(client, "Label3", {});
     Label3->move(48, 624);

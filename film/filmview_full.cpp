@@ -1,4 +1,5 @@
 #include "film/filmview_full.h"
+#include "resources/pictures.h"
 #include "film/fullfilmview.h"
 
 #include "editor/felirat.h"
@@ -6,6 +7,7 @@
 #include "shell/messagebox.h"
 #include "tools/aviki.h"
 
+#include <QIcon>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -126,12 +128,13 @@ void FullFilmView::BuildControls()
     SBpause = FilmButton(client, "SBpause", QStringLiteral("Film szünetelése"), 23, 25);
     SBpause->setIcon(style->standardIcon(QStyle::SP_MediaPause));
     SBkezdo = FilmButton(client, "SBkezdo", QStringLiteral("Beállítás kezdő értékként"), 23, 25);
-    SBkezdo->setText(QStringLiteral("K"));
+    SBkezdo->setIcon(QIcon(LoadPicture(Picture::GlyphFilmStart)));
     SBbefejezes = FilmButton(client, "SBbefejezes", QStringLiteral("Beállítás befejező értékként"), 23, 25);
-    SBbefejezes->setText(QStringLiteral("B"));
+    SBbefejezes->setIcon(QIcon(LoadPicture(Picture::GlyphFilmEnd)));
     SBkezdbefejez = FilmButton(client, "SBkezdbefejez",
                                QStringLiteral("Beállítás befejező értékként és a köv. sor kezdő értékeként"), 49, 25);
-    SBkezdbefejez->setText(QStringLiteral("B+K"));
+    SBkezdbefejez->setIcon(QIcon(LoadPicture(Picture::GlyphFilmEndStart)));
+    SBkezdbefejez->setIconSize(QSize(32, 16));
     // The overlay switch lies in the edit panel, low enough for the corner
     // under the row buttons (the panel's options fill the original spot).
     const QString subHint = QStringLiteral("Felirat mutatás/eltűntetése a film alatt");

@@ -47,6 +47,21 @@ QString PicturePath(Picture picture)
     case Picture::GlyphDeleteRow:
         name = "deleterow.png";
         break;
+    case Picture::GlyphSearch:
+        name = "search.png";
+        break;
+    case Picture::GlyphShift:
+        name = "shift.png";
+        break;
+    case Picture::GlyphFilmStart:
+        name = "filmstart.png";
+        break;
+    case Picture::GlyphFilmEnd:
+        name = "filmend.png";
+        break;
+    case Picture::GlyphFilmEndStart:
+        name = "filmendstart.png";
+        break;
     }
     return QStringLiteral(":/pictures/") + QLatin1String(name);
 }

@@ -19,6 +19,11 @@ enum class Picture {
     GlyphAddRow,        ///< editor: row at the end, 20 x 20
     GlyphInsertRow,     ///< editor: row before or after, 10 x 20
     GlyphDeleteRow,     ///< editor: delete the row, 20 x 20
+    GlyphSearch,        ///< detailed search "Keresés", 16 x 16
+    GlyphShift,         ///< detailed shift "Módosítás", 16 x 16
+    GlyphFilmStart,     ///< film: start from the film, 16 x 16
+    GlyphFilmEnd,       ///< film: end from the film, 16 x 16
+    GlyphFilmEndStart,  ///< film: end and the next start, 32 x 16
 };
 
 /// The resource path of a picture (":/pictures/...").

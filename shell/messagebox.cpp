@@ -2,6 +2,7 @@
 
 #include "resources/pictures.h"
 #include "shell/appstate.h"
+#include "shell/startup.h"
 #include "shell/windowgeometry.h"
 
 #include <QFontMetrics>
@@ -334,7 +335,7 @@ bool AskOkCancel(QWidget* parent, const QString& caption, const QString& text)
 bool ScreenTakes1024Layout()
 {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    if (screen.width() > 800 && screen.height() > 600)
+    if (ScreenHolds1024Layout(screen.width(), screen.height()))
         return true;
     ShowMessageBox(QStringLiteral("Felbontás átállítása!"), MessageKind::Info,
                    QStringLiteral("Túl kicsi a képernyő felbontása ahhoz,"),

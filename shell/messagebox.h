@@ -75,8 +75,8 @@ extern std::function<void()> SaveAsCloser;
 void ShowMessageBox(const QString& caption, MessageKind kind, const QString& line1, const QString& line2, bool showOk,
                     bool showYes, bool showNo);
 
-/// Whether the screen is larger than 800x600, so that the program's
-/// 1024x768 layout fits on it; when it is not, the box tells the user so.
+/// Whether the program's 1024x768 layout fits on the screen (at least 1024
+/// wide and 768 high); when it does not, the box tells the user so.
 bool ScreenTakes1024Layout();
 
 /// Shows a message of the core with the "OK" button alone.

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include "shell/blockingwindows.h"
 #include "shell/buttonkeys.h"
 #include "editor/felirat.h"
 #include "editor/fileneve.h"
@@ -23,6 +24,7 @@ void CreateWindows()
 {
     InstallEnterPressesButtons();
     InstallTitleBarHints();
+    KeepBlockingWindowsInSight();
     FoForm = new TFoForm();
     Kereses = new TKereses();
     Fileneve = new TFileneve();

@@ -7,17 +7,18 @@
 
 namespace sarvo {
 
+bool ScreenHolds1024Layout(int width, int height)
+{
+    return width >= 1024 && height >= 768;
+}
+
 QString ScreenModeFor(int width, int height)
 {
-    if (width == 800 && height == 600)
-        return QStringLiteral("800x600");
-    if (width > 800 && width < 1024)
-        return QStringLiteral("800x600");
-    if (width >= 1024)
+    if (ScreenHolds1024Layout(width, height))
         return QStringLiteral("1024x768");
-    if (width < 800)
-        return QStringLiteral("kicsi");
-    return {};
+    if (width >= 800 && height >= 600)
+        return QStringLiteral("800x600");
+    return QStringLiteral("kicsi");
 }
 
 bool UsesLayout1024(const QString& screenMode)

@@ -5,9 +5,14 @@
 
 namespace sarvo {
 
-/// The program resolution for a screen: "800x600" for exactly 800 x 600 and
-/// for widths 801 to 1023, "1024x768" from 1024, "kicsi" below 800; a screen
-/// exactly 800 wide but not 600 high gives no mode (empty).
+/// Whether a screen holds the 1024x768 layout whole: at least 1024 wide and
+/// 768 high.
+bool ScreenHolds1024Layout(int width, int height);
+
+/// The program resolution for a screen: the largest layout it holds whole,
+/// "1024x768" from 1024 x 768, "800x600" from 800 x 600, "kicsi" for a
+/// screen narrower than 800 or lower than 600. A wide screen too low for a
+/// layout (1024 x 600) gets the smaller one.
 QString ScreenModeFor(int width, int height);
 
 /// Whether the program resolution takes the 1024x768 layouts. The editor and

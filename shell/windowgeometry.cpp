@@ -64,7 +64,9 @@ public:
             return;
         const QSize outer = window->size().grownBy(FrameMargins(window));
         const QRect area = screen->availableGeometry();
-        window->move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+        // A window larger than the area keeps its title bar on the screen.
+        window->move(area.x() + qMax(0, (area.width() - outer.width()) / 2),
+                     area.y() + qMax(0, (area.height() - outer.height()) / 2));
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -137,6 +139,21 @@ void CenterOnScreen(QWidget* window)
 {
     OuterSizeKeeper::Centre(window);
     OuterSizeKeeper::Of(window)->KeepCentred();
+}
+
+void FillScreen(QWidget* window)
+{
+    QScreen* screen = window->screen();
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    window->setWindowState(window->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    const QSize area = screen->availableGeometry().size();
+    FixOuterSize(window, area.width(), area.height());
+    // Centred, a window as large as the area has its frame at the area's
+    // corner; the keeper puts it there again once the frame is known.
+    CenterOnScreen(window);
 }
 
 void PlaceChild(QWidget* widget, int left, int top, int width, int height)

@@ -28,6 +28,14 @@ void FixOuterSize(QWidget* window, int width, int height);
 /// available area of its screen, now and again each time it is shown.
 void CenterOnScreen(QWidget* window);
 
+/// Gives a fixed top-level window the whole available area of its screen,
+/// frame and title bar included, with the frame at the area's top-left
+/// corner, now and again each time it is shown and whenever its frame
+/// changes. The window is not maximised: a window manager need not maximise
+/// a window of a fixed size, and where it does not, the window would be left
+/// wherever it was put before its frame was known.
+void FillScreen(QWidget* window);
+
 /// Places a child widget at (left, top) in its parent's client coordinates;
 /// a width or height of -1 keeps the widget's size hint.
 void PlaceChild(QWidget* widget, int left, int top, int width = -1, int height = -1);

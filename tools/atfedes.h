@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QProgressBar;
@@ -45,6 +47,7 @@ public:
     void StatClick();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,8 +55,14 @@ protected:
 private:
     void FormActivate();
     bool HandleKey(int key);
+    /// Runs a window of its own (a message, the list) that is no leaving of
+    /// this window.
+    void OwnWindow(const std::function<void()>& show);
 
-    QStringList lines_; // the list of the last run
+    QStringList lines_;          // the list of the last run
+    bool showingOwn_ = false;    // a message or the list of this window is open
+    bool backFromOwn_ = false;   // it has just closed
+    bool wentElsewhere_ = false; // another window was active since this one was
 };
 
 /// The one overlap check window, made by AtfedesWindow() on first use.

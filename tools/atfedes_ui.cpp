@@ -8,9 +8,11 @@
 #include "shell/listwindows.h"
 #include "shell/messagebox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace sarvo {
 
@@ -71,6 +73,8 @@ TAtfedes::TAtfedes(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 
     FixOuterSize(this, 308, 231);
     CenterOnScreen(this);
+    // Which window the user turns to while this one is open.
+    qApp->installEventFilter(this);
 }
 
 TAtfedes::~TAtfedes()
@@ -86,8 +90,23 @@ void TAtfedes::showEvent(QShowEvent* event)
         FormActivate();
 }
 
-// The set-up of each showing; the summary box closing over the window does
-// not run it, so the run's "Lista" and "Statisztika" stay enabled.
+bool TAtfedes::event(QEvent* event)
+{
+    // Coming back from another window (the editor, where rows may have
+    // changed) is an activation of its own: the last run's list and
+    // statistics may no longer fit the rows.
+    if (event->type() == QEvent::WindowActivate) {
+        if (wentElsewhere_) {
+            wentElsewhere_ = false;
+            FormActivate();
+        }
+    }
+    return QDialog::event(event);
+}
+
+// The set-up of each showing and of each coming back; the summary box and
+// the list closing over the window do not run it, so the run's "Lista" and
+// "Statisztika" stay enabled.
 void TAtfedes::FormActivate()
 {
     Blista->setEnabled(false);
@@ -95,9 +114,26 @@ void TAtfedes::FormActivate()
     Binditas->setFocus();
 }
 
+void TAtfedes::OwnWindow(const std::function<void()>& show)
+{
+    showingOwn_ = true;
+    show();
+    showingOwn_ = false;
+    // When the window closes, a window manager may hand the focus to
+    // another window of the program first (the list window has no owner):
+    // that is no leaving of this window, which takes the focus back; a
+    // user's own turning to another window comes later.
+    backFromOwn_ = true;
+    activateWindow();
+    QTimer::singleShot(1000, this, [this] { backFromOwn_ = false; });
+}
+
 void TAtfedes::BinditasClick()
 {
-    if (Felirat == nullptr || !Felirat->CommitPendingValues())
+    // The check works on the editor's rows: without an editor showing a
+    // subtitle there is nothing to run on.
+    if (Felirat == nullptr || !Felirat->isVisible() || !Felirat->cds.table.isActive()
+        || !Felirat->CommitPendingValues())
         return;
     OverlapOptions options;
     options.repair = !RbCsak->isChecked();
@@ -116,7 +152,7 @@ void TAtfedes::BinditasClick()
     FszazalekAF->hide();
     Felirat->TimingToolDone(outcome.changed);
     if (outcome.status != OverlapOutcome::Status::Done) {
-        ShowMessage(outcome.message);
+        OwnWindow([&outcome] { ShowMessage(outcome.message); });
         return;
     }
     // The list window holds what this run found.
@@ -131,17 +167,17 @@ void TAtfedes::BinditasClick()
     Blista->setEnabled(summary.listEnabled);
     if (summary.listEnabled && (outcome.overlaps > 0 || outcome.lowerStarts > 0))
         Blista->setFocus();
-    PlainMessage(this, summary.text);
+    OwnWindow([this, &summary] { PlainMessage(this, summary.text); });
 }
 
 void TAtfedes::BlistaClick()
 {
-    ShowList(ListUse::Overlap, lines_);
+    OwnWindow([this] { ShowList(ListUse::Overlap, lines_); });
 }
 
 void TAtfedes::StatClick()
 {
-    PlainMessage(this, StatisticsText(statistics));
+    OwnWindow([this] { PlainMessage(this, StatisticsText(statistics)); });
 }
 
 bool TAtfedes::HandleKey(int key)
@@ -178,6 +214,9 @@ void TAtfedes::keyPressEvent(QKeyEvent* event)
 
 bool TAtfedes::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate && watched != this && !showingOwn_ && !backFromOwn_ && isVisible()
+        && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        wentElsewhere_ = true;
     if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return QDialog::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 #include "tools/reszletes.h"
 
+#include "resources/pictures.h"
 #include "editor/felirat.h"
 #include "editor/gauge.h"
 #include "editor/widgets.h"
@@ -7,6 +8,7 @@
 #include "shell/messagebox.h"
 #include "tools/detailedshift.h"
 
+#include <QIcon>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,6 +51,7 @@ TReszletes::TReszletes(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Custo
     Emodositas2->move(64, 60);
     Emodositas2->setText(QStringLiteral("0"));
     Bmodok = MakeButton(this, "Bmodok", QStringLiteral("Módosítás"), 113, 25);
+    Bmodok->setIcon(QIcon(LoadPicture(Picture::GlyphShift)));
     Bmodok->move(184, 58);
     szazalek = Named(new QProgressBar(this), "szazalek");
     szazalek->setGeometry(16, 88, 281, 12);

@@ -3,6 +3,7 @@
 // the editor.
 #include "tools/search_ui.h"
 
+#include "resources/pictures.h"
 #include "editor/felirat.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
@@ -12,6 +13,7 @@
 #include "shell/messagebox.h"
 #include "tools/textsearch.h"
 
+#include <QIcon>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -51,6 +53,7 @@ TReszletesK::TReszletesK(TFelirat* editor) : QDialog(editor, kNoTitleButtons), e
     ERkereses = MakeEdit(this, "ERkereses", 217, 21);
     ERkereses->move(64, 9);
     Bkeresok = MakeButton(this, "Bkeresok", QStringLiteral("Keresés"), 89, 25);
+    Bkeresok->setIcon(QIcon(LoadPicture(Picture::GlyphSearch)));
     Bkeresok->move(291, 7);
     cbteljes = MakeCheck(this, "cbteljes", QStringLiteral("Csak teljes szó"));
     cbteljes->move(8, 40);

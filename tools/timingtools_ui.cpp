@@ -66,4 +66,11 @@ void TFelirat::BAtfedesClick()
     window->activateWindow();
 }
 
+void TFelirat::CloseRowToolWindows()
+{
+    if (Atfedes && Atfedes->isVisible())
+        Atfedes->hide();
+    CloseDetailedSearch();
+}
+
 } // namespace sarvo

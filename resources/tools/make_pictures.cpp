@@ -453,6 +453,79 @@ QImage DeleteRowGlyph()
     });
 }
 
+QImage SearchGlyph()
+{
+    return Glyph(16, 16, [](QPainter& p) {
+        p.setPen(QPen(QColor(60, 40, 20), 3.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(10, 10), QPointF(14.5, 14.5));
+        QRadialGradient glass(QPointF(5.5, 5), 6);
+        glass.setColorAt(0, QColor(235, 248, 255));
+        glass.setColorAt(1, QColor(150, 200, 235));
+        p.setBrush(glass);
+        p.setPen(QPen(QColor(50, 70, 100), 1.6));
+        p.drawEllipse(QPointF(6.5, 6.5), 4.8, 4.8);
+    });
+}
+
+QImage ShiftGlyph()
+{
+    return Glyph(16, 16, [](QPainter& p) {
+        p.setBrush(QColor(255, 255, 255));
+        p.setPen(QPen(QColor(40, 60, 90), 1.2));
+        p.drawEllipse(QPointF(6.5, 8), 5.5, 5.5);
+        p.setPen(QPen(QColor(40, 60, 90), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(6.5, 8), QPointF(6.5, 4.5));
+        p.drawLine(QPointF(6.5, 8), QPointF(9, 8));
+        p.setPen(QPen(QColor(30, 140, 60), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(11, 3), QPointF(15, 3));
+        p.drawLine(QPointF(13, 1.2), QPointF(15, 3));
+        p.drawLine(QPointF(13, 4.8), QPointF(15, 3));
+    });
+}
+
+// A piece of film time line with a mark: a green start bracket, a red end
+// bracket, or both with the play head between them.
+void TimeLine(QPainter& p, qreal width)
+{
+    p.setPen(QPen(QColor(60, 60, 70), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(1, 12.5), QPointF(width - 1, 12.5));
+    for (qreal x = 3; x < width - 1; x += 4)
+        p.drawLine(QPointF(x, 11), QPointF(x, 14));
+}
+
+void Bracket(QPainter& p, qreal x, bool start)
+{
+    const QColor colour = start ? QColor(30, 150, 60) : QColor(205, 40, 35);
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal hook = start ? 3 : -3;
+    p.drawPolyline(QPolygonF({QPointF(x + hook, 2), QPointF(x, 2), QPointF(x, 14), QPointF(x + hook, 14)}));
+}
+
+QImage FilmStartGlyph()
+{
+    return Glyph(16, 16, [](QPainter& p) {
+        TimeLine(p, 16);
+        Bracket(p, 6, true);
+    });
+}
+
+QImage FilmEndGlyph()
+{
+    return Glyph(16, 16, [](QPainter& p) {
+        TimeLine(p, 16);
+        Bracket(p, 10, false);
+    });
+}
+
+QImage FilmEndStartGlyph()
+{
+    return Glyph(32, 16, [](QPainter& p) {
+        TimeLine(p, 32);
+        Bracket(p, 13, false);
+        Bracket(p, 19, true);
+    });
+}
+
 bool Write(const QDir& folder, const QString& name, const QImage& image)
 {
     const QString path = folder.filePath(name);
@@ -500,6 +573,11 @@ int main(int argc, char* argv[])
         {"addrow.png", AddRowGlyph()},
         {"insertrow.png", InsertRowGlyph()},
         {"deleterow.png", DeleteRowGlyph()},
+        {"search.png", SearchGlyph()},
+        {"shift.png", ShiftGlyph()},
+        {"filmstart.png", FilmStartGlyph()},
+        {"filmend.png", FilmEndGlyph()},
+        {"filmendstart.png", FilmEndStartGlyph()},
     };
     bool ok = true;
     for (const auto& [name, image] : pictures)

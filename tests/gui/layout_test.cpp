@@ -1,6 +1,7 @@
 // Start-up checks and the editor's layouts on the screen this binary was
 // built for (SARVO_TEST_SCREEN_W x SARVO_TEST_SCREEN_H).
 #include "programfixture.h"
+#include "x11frame.h"
 
 #include "editor/kereses.h"
 #include "shell/edition.h"
@@ -51,9 +52,14 @@ void Expect800Layout()
 TEST_F(Layouts, EditorTakesTheLayoutOfTheScreen)
 {
     const QString mode = App().ScreenMode;
+    // On a screen of the layout's own size the editor takes the whole
+    // screen, frame included, without asking the window manager to maximise
+    // a window of a fixed size.
+    const QRect whole = QGuiApplication::primaryScreen()->availableGeometry();
     if (kScreenW == 1024 && kScreenH == 768) {
         EXPECT_EQ(mode, "1024x768");
-        EXPECT_TRUE(Felirat->windowState() & Qt::WindowMaximized);
+        EXPECT_FALSE(Felirat->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(Felirat->frameGeometry(), whole);
         Expect1024Layout(26); // the grid is 511 high
     } else if (kScreenW == 1280 && kScreenH == 1024) {
         EXPECT_EQ(mode, "1024x768");
@@ -61,10 +67,65 @@ TEST_F(Layouts, EditorTakesTheLayoutOfTheScreen)
         Expect1024Layout(28); // the grid is 513 high
     } else if (kScreenW == 800 && kScreenH == 600) {
         EXPECT_EQ(mode, "800x600");
-        EXPECT_TRUE(Felirat->windowState() & Qt::WindowMaximized);
+        EXPECT_FALSE(Felirat->windowState() & Qt::WindowMaximized);
+        EXPECT_EQ(Felirat->frameGeometry(), whole);
+        Expect800Layout();
+    } else if (kScreenW == 1024 && kScreenH == 600) {
+        // Wide enough for the larger layout but too low: the smaller one,
+        // whole on the screen.
+        EXPECT_EQ(mode, "800x600");
+        EXPECT_TRUE(whole.contains(Felirat->frameGeometry())) << Felirat->frameGeometry().y();
         Expect800Layout();
     } else {
         GTEST_SKIP() << "no editor layout on this screen";
+    }
+}
+
+// Started with a subtitle on the command line, the editor opens with its
+// whole frame on the screen, title bar included, at every start; under X the
+// frame is the one the window manager drew. Twenty starts in a row, each a
+// new set of windows.
+TEST_F(Layouts, EditorFrameIsOnTheScreenAtEveryStart)
+{
+    if (App().ScreenMode == "kicsi")
+        GTEST_SKIP() << "no editor on this screen";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("minta.srt"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/../../docs/minta.srt"), file));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (int start = 1; start <= 20; ++start) {
+        SCOPED_TRACE(testing::Message() << "start " << start);
+        if (start > 1) {
+            DestroyWindows();
+            ResetAppState();
+            CreateWindows();
+        }
+        App().StartFile = file;
+        QRect frame;
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            // Until the window manager has framed the window and it has
+            // stayed in place for a while.
+            QRect last;
+            int still = 0;
+            (void)QTest::qWaitFor(
+                [&] {
+                    const QRect now = X11FrameOf(editor).value_or(editor->frameGeometry());
+                    still = (now == last && !now.isEmpty()) ? still + 1 : 0;
+                    last = now;
+                    return still >= 15;
+                },
+                5000);
+            frame = last;
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        script.Run([this] { ShowMainMenu(); });
+        EXPECT_TRUE(screen.contains(frame))
+            << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        if (screen.contains(frame) == false)
+            break;
     }
 }
 

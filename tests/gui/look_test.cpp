@@ -7,6 +7,9 @@
 
 #include "editor/fileneve.h"
 #include "tools/atfedes.h"
+#include "tools/reszletes.h"
+#include "tools/search_ui.h"
+#include "resources/pictures.h"
 #include "editor/kereses.h"
 #include "shell/listwindows.h"
 #include "shell/newsubtitle.h"
@@ -127,9 +130,11 @@ public:
         // A maximised window's client area is as wide and high as the screen
         // less the menu bar on the platform the layouts were drawn for, which
         // puts the frame of a maximised window beyond the screen's edges; the
-        // offscreen platform keeps it inside.
+        // offscreen platform keeps it inside, as it does the frame of a window
+        // that fills the screen in place of being maximised.
         area_ = window->rect();
-        if (window->isMaximized() && window->windowHandle() != nullptr) {
+        const bool fillsScreen = window->frameGeometry() == window->screen()->availableGeometry();
+        if ((window->isMaximized() || fillsScreen) && window->windowHandle() != nullptr) {
             const QMargins frame = window->windowHandle()->frameMargins();
             area_.adjust(0, 0, frame.left() + frame.right(), frame.top() + frame.bottom());
         }
@@ -385,6 +390,69 @@ TEST_F(Look, TwoTextViewKeepsEveryButtonInSight)
         editor->SingleTextView();
         EXPECT_TRUE(checker.Check(editor).isEmpty()) << checker.Check(editor).join(u'\n').toStdString();
     });
+}
+
+// With a second subtitle in, "MÖV" and "MÖV-" and the quick search's
+// "Sortörés figyelmen kívül hagyása" lie inside the window where a click
+// reaches them, in both layouts, and on nothing else.
+TEST_F(Look, MergeButtonsAndLineBreakOptionCanBeReached)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        // As a second subtitle's load leaves the editor.
+        editor->resmsikfelirat1->trigger();
+        editor->ShowMergeCellButtons(true);
+        QTest::qWait(5);
+        for (QWidget* widget : std::initializer_list<QWidget*>{editor->Mov, editor->movm, editor->CBsortores}) {
+            SCOPED_TRACE(NameOf(widget).toStdString());
+            EXPECT_TRUE(widget->isVisible());
+            const QRect inWindow(widget->mapTo(editor, QPoint(0, 0)), widget->size());
+            EXPECT_TRUE(editor->rect().contains(inWindow)) << Rect(inWindow).toStdString();
+            EXPECT_EQ(editor->childAt(inWindow.center()), widget) << "a click on it reaches it";
+            if (widget->parentWidget() != editor->client) {
+                EXPECT_TRUE(widget->parentWidget()->rect().contains(widget->geometry()));
+            }
+        }
+        LookChecker checker({{QStringLiteral("SEbetu"), QStringLiteral("Cbtobb")}});
+        const QStringList problems = checker.Check(editor);
+        EXPECT_TRUE(problems.isEmpty()) << App().ScreenMode.toStdString() << ":\n"
+                                        << problems.join(u'\n').toStdString();
+        SaveShot(editor, QStringLiteral("editor-merge-buttons"));
+    });
+}
+
+// The buttons drawn with a glyph show their picture: the detailed search's
+// "Keresés", the detailed shift's "Módosítás" and the film's start, end and
+// end-and-start buttons.
+TEST_F(Look, GlyphButtonsShowTheirPictures)
+{
+    TReszletesK search(Felirat);
+    TReszletes shift(Felirat);
+    struct Case {
+        QAbstractButton* button;
+        Picture picture;
+    };
+    std::vector<Case> cases = {{search.Bkeresok, Picture::GlyphSearch}, {shift.Bmodok, Picture::GlyphShift}};
+    if (kFullEdition) {
+        const std::pair<const char*, Picture> film[] = {{"SBkezdo", Picture::GlyphFilmStart},
+                                                        {"SBbefejezes", Picture::GlyphFilmEnd},
+                                                        {"SBkezdbefejez", Picture::GlyphFilmEndStart}};
+        for (const auto& [name, picture] : film) {
+            auto* button = Felirat->findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            cases.push_back({button, picture});
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.button).toStdString());
+        const QImage expected = LoadPicture(c.picture).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_FALSE(c.button->icon().isNull());
+        EXPECT_GE(c.button->iconSize().width(), expected.width()) << "the picture shows whole";
+        EXPECT_GE(c.button->iconSize().height(), expected.height());
+        EXPECT_EQ(c.button->icon().pixmap(expected.size()).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
 }
 
 // The threshold item of the row filter, rebuilt when the list opens, shows

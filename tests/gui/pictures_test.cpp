@@ -27,6 +27,11 @@ TEST(Pictures, EveryPictureLoadsWithItsSize)
         {Picture::GlyphAddRow, {20, 20}},
         {Picture::GlyphInsertRow, {10, 20}},
         {Picture::GlyphDeleteRow, {20, 20}},
+        {Picture::GlyphSearch, {16, 16}},
+        {Picture::GlyphShift, {16, 16}},
+        {Picture::GlyphFilmStart, {16, 16}},
+        {Picture::GlyphFilmEnd, {16, 16}},
+        {Picture::GlyphFilmEndStart, {32, 16}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(PicturePath(c.picture).toStdString());

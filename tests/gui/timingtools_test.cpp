@@ -10,6 +10,7 @@
 #include "tools/atfedes.h"
 #include "tools/fpsvaltas.h"
 #include "tools/reszletes.h"
+#include "shell/edition.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -256,6 +257,86 @@ TEST_F(TimingTools, OverlapCheckThenRepair)
         QTest::keyClick(window->Binditas, Qt::Key_Escape);
         EXPECT_FALSE(window->isVisible());
     });
+}
+
+/// Makes a window the active one, as a click on it does; a window manager
+/// that keeps the focus where it is for a program's own request is overruled
+/// the way its click would.
+void Activate(QWidget* window)
+{
+    window->activateWindow();
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000))
+        QApplication::setActiveWindow(window);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+}
+
+// Coming back to the overlap window from the editor, where rows may have
+// changed, leaves "Lista" and "Statisztika" off until the next run; the
+// window's own summary and list do not.
+TEST_F(TimingTools, OverlapListWaitsForANewRunAfterTheEditor)
+{
+    InEditor([](TFelirat* editor) {
+        editor->BAtfedes->trigger();
+        TAtfedes* window = Atfedes;
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000));
+        (void)ClickForPlainMessage(window->Binditas);
+        QTest::qWait(50);
+        ASSERT_TRUE(window->Blista->isEnabled()) << "after its own summary";
+        InModal<THibaki>([window] { Click(window->Blista); }, [](THibaki* list) { Click(list->Button1); });
+        QTest::qWait(50);
+        Activate(window);
+        EXPECT_TRUE(window->Blista->isEnabled()) << "after its own list";
+        EXPECT_TRUE(window->Stat->isEnabled());
+
+        // A while later, to the editor, to another row, and back.
+        QTest::qWait(1200);
+        Activate(editor);
+        ClickRow(editor, 2);
+        Activate(window);
+        EXPECT_FALSE(window->Blista->isEnabled());
+        EXPECT_FALSE(window->Stat->isEnabled());
+
+        (void)ClickForPlainMessage(window->Binditas);
+        EXPECT_TRUE(window->Stat->isEnabled()) << "a new run enables them again";
+        window->hide();
+    });
+}
+
+// The overlap window works on the editor's rows: it closes with the editor,
+// and with no editor its run does nothing.
+TEST_F(TimingTools, OverlapWindowClosesWithTheEditor)
+{
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TKereses>([](TKereses* window) { OpenFromList(window, QStringLiteral("sorok.srt")); })
+        .OnModal<TFelirat>([](TFelirat* editor) {
+            editor->BAtfedes->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([] { return Atfedes && Atfedes->isVisible(); }, 2000));
+            editor->Cbki->setChecked(true);
+            // "Vissza a főmenübe" where the program has it, else "Kilépés".
+            Click(kFullEdition ? editor->Bvissza : editor->Bki);
+        });
+    script.Run([] { Click(FoForm->BitBtn3); }, 30000);
+    ASSERT_NE(Atfedes, nullptr);
+    EXPECT_FALSE(Atfedes->isVisible());
+    if (kFullEdition) {
+        EXPECT_TRUE(FoForm->isVisible());
+    }
+
+    bool boxSeen = false;
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&boxSeen] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxSeen = true;
+            box->accept();
+        }
+    });
+    answer.start();
+    Atfedes->BinditasClick();
+    QTest::qWait(50);
+    EXPECT_FALSE(boxSeen) << "no run on a closed subtitle";
 }
 
 } // namespace

@@ -15,10 +15,13 @@ TEST(ScreenMode, FollowsTheScreenSize)
         int width, height;
         const char* mode;
     };
+    // The largest layout the screen holds whole: a wide screen too low for
+    // the 1024x768 layout gets the 800x600 one, a screen lower than 600 none.
     const Case cases[] = {
-        {800, 600, "800x600"},   {1000, 700, "800x600"},  {801, 480, "800x600"},    {1023, 768, "800x600"},
-        {1024, 600, "1024x768"}, {1024, 768, "1024x768"}, {1280, 1024, "1024x768"}, {640, 480, "kicsi"},
-        {799, 600, "kicsi"},     {800, 700, ""},          {800, 480, ""},
+        {800, 600, "800x600"},    {1000, 700, "800x600"}, {1023, 768, "800x600"}, {1024, 600, "800x600"},
+        {1024, 767, "800x600"},   {1280, 720, "800x600"}, {800, 700, "800x600"},  {1024, 768, "1024x768"},
+        {1280, 1024, "1024x768"}, {640, 480, "kicsi"},    {799, 600, "kicsi"},    {801, 480, "kicsi"},
+        {800, 480, "kicsi"},      {1024, 599, "kicsi"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
