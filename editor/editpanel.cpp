@@ -443,7 +443,10 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
 
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (which == ValueEdit::Kezdes) {
+        if (which == ValueEdit::Kezdes && !time) {
+            // A frame number of any length is taken as typed.
+            befejezes->setFocus();
+        } else if (which == ValueEdit::Kezdes) {
             const KezdesEnter enter = KezdesEnterPressed(kezdes->text(), befejezes->text());
             kezdes->setText(enter.kezdes);
             if (enter.refusal) {
@@ -457,7 +460,8 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
             befejezes->setFocus();
         } else if (which == ValueEdit::Befejezes) {
             if (Bertek->isEnabled()) {
-                befejezes->setText(CompleteTimeText(befejezes->text()));
+                if (time)
+                    befejezes->setText(CompleteTimeText(befejezes->text()));
                 Bertek->setFocus();
             } else {
                 szoveg->setFocus();

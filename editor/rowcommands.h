@@ -1,6 +1,7 @@
 #pragma once
 
 #include "subtitle/subtitlerow.h"
+#include "subtitle/validation.h"
 
 #include <QString>
 #include <QStringView>
@@ -32,7 +33,8 @@ RowTimes NewRowTimesBefore(QStringView notation, QStringView currentStart);
 /// "Frame" or "Time": both take the end. Last: "Frame" from the end to ten
 /// frames later (at most kMaxFrameValue; the end stays as given when the
 /// start is empty), "Time" from the end to one second later (at most
-/// 24:00:00,000; the empty end counts as 00:00:00,000). A value that cannot
+/// 24:00:00,000; the empty end counts as 00:00:00,000); the end held at its
+/// bound never comes before the start. A value that cannot
 /// be read in its notation, and any other notation, leave `given` as it is.
 RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isLast, RowTimes given = {});
 
@@ -58,13 +60,16 @@ bool DeleteCurrentRow(SubtitleRows& rows);
 /// current row's start take it. The current row stays current. On the first
 /// row the first row's span is divided with the second row, which becomes
 /// current. Nothing changes (false) in a table of fewer than two rows or
-/// when either value of the divided row is not a time text.
-bool SplitPrevRowTime(SubtitleRows& rows, int num, int den);
+/// when either value of the divided row is not a time text, nor when the
+/// row after the boundary would end before it starts where it did not
+/// (CheckRowValues): then `refusal` gets the box naming that row.
+bool SplitPrevRowTime(SubtitleRows& rows, int num, int den, Message* refusal = nullptr);
 
 /// The next row's start takes the current row's end as it is ("G"), and the
 /// next row becomes current. On the last row its own start takes its end.
-/// Nothing changes (false) in an empty table.
-bool CopyEndToNextStart(SubtitleRows& rows);
+/// Nothing changes (false) in an empty table, nor when that row would end
+/// before it starts where it did not: then `refusal` gets the box naming it.
+bool CopyEndToNextStart(SubtitleRows& rows, Message* refusal = nullptr);
 
 enum class MergeStyle {
     Plain,    ///< "ÖV": the texts joined by a line break

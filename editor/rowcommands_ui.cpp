@@ -189,8 +189,11 @@ void TFelirat::BtorlesClick()
 void TFelirat::SplitClick(int num, int den)
 {
     App().Busy = true;
-    const bool changed = SplitPrevRowTime(cds, num, den);
+    Message refusal;
+    const bool changed = SplitPrevRowTime(cds, num, den, &refusal);
     ShowRowAfterCommand();
+    if (!refusal.line1.isEmpty())
+        ShowMessage(refusal);
     if (changed) {
         const int recNo = cds.table.recNo();
         if (FilmCacheKept()) {
@@ -220,8 +223,11 @@ void TFelirat::B21Click()
 void TFelirat::BvegelsoClick()
 {
     App().Busy = true;
-    const bool changed = CopyEndToNextStart(cds);
+    Message refusal;
+    const bool changed = CopyEndToNextStart(cds, &refusal);
     ShowRowAfterCommand();
+    if (!refusal.line1.isEmpty())
+        ShowMessage(refusal);
     if (changed) {
         if (FilmCacheKept())
             film->CacheRowStart(cds.table.recNo());

@@ -2,6 +2,7 @@
 
 #include "editor/openfailure.h"
 #include "subtitle/filetext.h"
+#include "subtitle/storedrange.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -71,6 +72,88 @@ std::optional<Message> JoinRefusal(const DetectedFormat& first, const DetectedFo
         return StyleMismatchMessage();
     if (first.code == FormatCode::None)
         return NothingToJoinMessage();
+    return std::nullopt;
+}
+
+// A frame line's start or end as the reader takes it: the characters up to
+// the next "}" with every "{" left out, read as a frame number.
+struct FrameValue {
+    std::optional<std::int64_t> number;
+    bool present = false; ///< its "}" was found
+};
+
+FrameValue ReadFrameValue(QStringView line, qsizetype& at)
+{
+    FrameValue value;
+    std::int64_t n = 0;
+    int digits = 0;
+    bool number = true;
+    for (; at < line.size(); ++at) {
+        const QChar c = line[at];
+        if (c == u'{')
+            continue;
+        if (c == u'}') {
+            ++at;
+            value.present = true;
+            if (number && digits > 0)
+                value.number = n;
+            return value;
+        }
+        if (c < u'0' || c > u'9' || ++digits > 18)
+            number = false;
+        else
+            n = n * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+// The rows of a frame-based second disc moved as the join moves them (its
+// first row to cd2Start): the box naming the first row, counted in that
+// file, that a row could not hold (CheckRowValues); nullopt when none.
+std::optional<Message> CheckSecondDiscFrames(QIODevice& device, const QString& cd2Start)
+{
+    const auto target = FrameTextToNumber(cd2Start);
+    if (!target)
+        return std::nullopt;
+    LineReader lines(device);
+    QStringView line;
+    while (lines.next(line) && DetectSubtitleFormat(line) == FormatCode::None) {}
+    if (line.isEmpty())
+        return std::nullopt;
+    std::int64_t offset = 0;
+    int rowNo = 0;
+    bool first = true;
+    do {
+        if (line.isEmpty())
+            continue;
+        if (line[0] != u'{')
+            break; // the read stops here
+        qsizetype at = 1;
+        const FrameValue start = ReadFrameValue(line, at);
+        const FrameValue end = start.present ? ReadFrameValue(line, at) : FrameValue();
+        if (first) {
+            first = false;
+            if (start.present && start.number)
+                offset = *target - *start.number;
+            // Frames are only ever raised.
+            if (offset <= 0)
+                return std::nullopt;
+        }
+        if (!start.present)
+            continue;
+        ++rowNo;
+        const RowNumbers before{start.number, end.present ? end.number : std::nullopt};
+        RowNumbers after;
+        for (auto [from, to] : {std::pair{&before.start, &after.start}, std::pair{&before.end, &after.end}}) {
+            std::int64_t moved = 0;
+            if (*from)
+                *to = __builtin_add_overflow(**from, offset, &moved) ? kMaxStoredFrame + 1 : moved;
+        }
+        if (const RowValueFault fault = CheckRowValues(TimeMode::Frame, before, after); fault != RowValueFault::None)
+            return RowValueFaultMessage(TimeMode::Frame, fault,
+                                        QStringLiteral("A második file ") + QString::number(rowNo)
+                                            + QStringLiteral(". sorának "));
+    } while (lines.next(line));
     return std::nullopt;
 }
 
@@ -213,6 +296,17 @@ CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QStr
         refused.refusal = refusal;
         return refused;
     }
+    if (found[1].code == FormatCode::Frame) {
+        QFile file(paths[1]);
+        std::optional<Message> stopped;
+        if (OpenPlain(file))
+            stopped = CheckSecondDiscFrames(file, cd2Start);
+        if (stopped) {
+            CdJoinResult refused;
+            refused.refusal = stopped;
+            return refused;
+        }
+    }
     CdJoinResult joined = RunJoin(found[0].code, cd2Start, rows, sinks,
                                   [&](int which, const ReadOptions& options, const ReadSinks& through) {
                                       return ReadSubtitleFile(paths[which], rows, options, through);
@@ -237,6 +331,16 @@ CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const
         CdJoinResult refused;
         refused.refusal = refusal;
         return refused;
+    }
+    if (found[1].code == FormatCode::Frame) {
+        QBuffer buffer;
+        buffer.setData(second);
+        buffer.open(QIODevice::ReadOnly);
+        if (std::optional<Message> stopped = CheckSecondDiscFrames(buffer, cd2Start)) {
+            CdJoinResult refused;
+            refused.refusal = stopped;
+            return refused;
+        }
     }
     return RunJoin(found[0].code, cd2Start, rows, sinks,
                    [&](int which, const ReadOptions& options, const ReadSinks& through) {
