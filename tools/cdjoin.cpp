@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace sarvo {
 
 namespace {
@@ -82,43 +84,79 @@ struct FrameValue {
     bool present = false; ///< its "}" was found
 };
 
-FrameValue ReadFrameValue(QStringView line, qsizetype& at)
+FrameValue ReadFrameValue(QByteArrayView line, qsizetype& at)
 {
     FrameValue value;
     std::int64_t n = 0;
     int digits = 0;
     bool number = true;
     for (; at < line.size(); ++at) {
-        const QChar c = line[at];
-        if (c == u'{')
+        const char c = line[at];
+        if (c == '{')
             continue;
-        if (c == u'}') {
+        if (c == '}') {
             ++at;
             value.present = true;
             if (number && digits > 0)
                 value.number = n;
             return value;
         }
-        if (c < u'0' || c > u'9' || ++digits > 18)
+        if (c < '0' || c > '9' || ++digits > 18)
             number = false;
         else
-            n = n * 10 + (c.unicode() - u'0');
+            n = n * 10 + (c - '0');
     }
     return value;
 }
 
+// The lines of a file's bytes, each ending at CR LF, LF or a lone CR. The
+// values at a frame line's start are ASCII in every code page the reader
+// takes, so the bytes need no decoding.
+class ByteLines {
+public:
+    explicit ByteLines(QByteArrayView bytes) : bytes_(bytes)
+    {
+        if (bytes_.startsWith("\xEF\xBB\xBF"))
+            at_ = 3;
+    }
+    bool next(QByteArrayView& line)
+    {
+        if (at_ >= bytes_.size())
+            return false;
+        const char* from = bytes_.data() + at_;
+        const qsizetype left = bytes_.size() - at_;
+        const void* lf = std::memchr(from, '\n', size_t(left));
+        qsizetype length = lf ? static_cast<const char*>(lf) - from : left;
+        const void* cr = std::memchr(from, '\r', size_t(length));
+        qsizetype skip = length + (lf ? 1 : 0);
+        if (cr) {
+            length = static_cast<const char*>(cr) - from;
+            skip = length + 1 + (length + 1 < left && from[length + 1] == '\n' ? 1 : 0);
+        }
+        line = QByteArrayView(from, length);
+        at_ += skip;
+        return true;
+    }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype at_ = 0;
+};
+
 // The rows of a frame-based second disc moved as the join moves them (its
 // first row to cd2Start): the box naming the first row, counted in that
 // file, that a row could not hold (CheckRowValues); nullopt when none.
-std::optional<Message> CheckSecondDiscFrames(QIODevice& device, const QString& cd2Start)
+std::optional<Message> CheckSecondDiscFrames(QByteArrayView bytes, const QString& cd2Start)
 {
     const auto target = FrameTextToNumber(cd2Start);
     if (!target)
         return std::nullopt;
-    LineReader lines(device);
-    QStringView line;
-    while (lines.next(line) && DetectSubtitleFormat(line) == FormatCode::None) {}
-    if (line.isEmpty())
+    ByteLines lines(bytes);
+    QByteArrayView line;
+    bool found = false;
+    while (!found && lines.next(line))
+        found = DetectSubtitleFormat(QString::fromLatin1(line)) != FormatCode::None;
+    if (!found)
         return std::nullopt;
     std::int64_t offset = 0;
     int rowNo = 0;
@@ -126,7 +164,7 @@ std::optional<Message> CheckSecondDiscFrames(QIODevice& device, const QString& c
     do {
         if (line.isEmpty())
             continue;
-        if (line[0] != u'{')
+        if (line[0] != '{')
             break; // the read stops here
         qsizetype at = 1;
         const FrameValue start = ReadFrameValue(line, at);
@@ -299,8 +337,13 @@ CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QStr
     if (found[1].code == FormatCode::Frame) {
         QFile file(paths[1]);
         std::optional<Message> stopped;
-        if (OpenPlain(file))
-            stopped = CheckSecondDiscFrames(file, cd2Start);
+        if (OpenPlain(file)) {
+            const qint64 size = file.size();
+            if (const uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
+                stopped = CheckSecondDiscFrames(QByteArrayView(mapped, size), cd2Start);
+            else
+                stopped = CheckSecondDiscFrames(file.readAll(), cd2Start);
+        }
         if (stopped) {
             CdJoinResult refused;
             refused.refusal = stopped;
@@ -333,10 +376,7 @@ CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const
         return refused;
     }
     if (found[1].code == FormatCode::Frame) {
-        QBuffer buffer;
-        buffer.setData(second);
-        buffer.open(QIODevice::ReadOnly);
-        if (std::optional<Message> stopped = CheckSecondDiscFrames(buffer, cd2Start)) {
+        if (std::optional<Message> stopped = CheckSecondDiscFrames(second, cd2Start)) {
             CdJoinResult refused;
             refused.refusal = stopped;
             return refused;

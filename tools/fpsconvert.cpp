@@ -121,8 +121,10 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
             const std::int64_t rescaled = *number > 0 ? Rescale(*number, rates) : 0;
             (f == 0 ? before.start : before.end) = *number;
             (f == 0 ? after.start : after.end) = rescaled;
+            // A number that stays is kept as -2 - value: only its text can
+            // tell whether it changes.
             if (*number > 0)
-                numbers[size_t(row) * 2 + size_t(f)] = rescaled;
+                numbers[size_t(row) * 2 + size_t(f)] = rescaled != *number ? rescaled : -2 - rescaled;
         }
         if (const RowValueFault fault = CheckRowValues(mode, before, after); fault != RowValueFault::None) {
             TimingOutcome stopped;
@@ -146,16 +148,16 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
     for (int row = 0; row < count; ++row) {
         int stored = 0;
         for (int f = 0; f < 2; ++f) {
-            const std::int64_t rescaled = numbers[size_t(row) * 2 + size_t(f)];
-            if (rescaled < 0)
+            const std::int64_t kept = numbers[size_t(row) * 2 + size_t(f)];
+            if (kept == -1)
                 continue; // empty and 0 stay as they are
+            const bool sameNumber = kept <= -2;
+            const std::int64_t rescaled = sameNumber ? -2 - kept : kept;
             const int field = f == 0 ? kKezdes : kBefejezes;
             if (value.isNull())
                 value = table.takeSpareString();
             WriteValue(mode, rescaled, value);
-            // A value that keeps its number keeps its text too, unless it
-            // was written in a longer form.
-            if (value != table.valueAt(row, field))
+            if (!sameNumber || value != table.valueAt(row, field))
                 values[stored++] = {field, std::move(value)};
         }
         if (stored > 0) {

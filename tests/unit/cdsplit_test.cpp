@@ -403,6 +403,14 @@ TEST_F(CdFiles, JoinRefusesFramesPastWhatAFileHolds)
         const CdJoinResult inMemory = JoinCdData("{1}{2}Egy\r\n", "{25}{30}Ketto\r\n{40}{50}Harom\r\n{60}{70}Negy\r\n",
                                                  QString::fromUtf8(c.start), held, {});
         EXPECT_EQ(inMemory.refusal.has_value(), c.line1.has_value());
+        // A UTF-8 file with its mark and LF line ends is read alike.
+        SubtitleRows marked;
+        const CdJoinResult utf8 = JoinCdData("\xEF\xBB\xBF{1}{2}Egy\n", "\xEF\xBB\xBF{25}{30}A\n{40}{50}B\n{60}{70}C\n",
+                                             QString::fromUtf8(c.start), marked, {});
+        ASSERT_EQ(utf8.refusal.has_value(), c.line1.has_value());
+        if (c.line1) {
+            EXPECT_EQ(utf8.refusal->line1, QString::fromUtf8(*c.line1));
+        }
     }
 }
 
