@@ -116,15 +116,22 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue e
         const RowNumbers before{pair[0], pair[1]};
         // The new values are known here: a row that cannot take them stops
         // the pass before any row changes.
-        pair[0] = rule.map(pair[0]);
-        pair[1] = rule.map(pair[1]);
-        const RowValueFault fault = CheckRowValues(rule.mode, before, {pair[0], pair[1]});
+        const std::int64_t newStart = rule.map(pair[0]);
+        const std::int64_t newEnd = rule.map(pair[1]);
+        const RowValueFault fault = CheckRowValues(rule.mode, before, {newStart, newEnd});
         if (fault != RowValueFault::None) {
             TimingOutcome stopped;
             stopped.status = Status::BadRow;
             stopped.message = RowValueFaultMessage(rule.mode, fault, row + 1);
             return stopped;
         }
+        // A new value in the same notation whose number stays is kept as
+        // -2 - value: only its text can tell whether it changes.
+        const auto keep = [&rule](std::int64_t number, std::int64_t mapped) {
+            return rule.sameNotation && mapped == number ? -2 - mapped : mapped;
+        };
+        pair[0] = keep(pair[0], newStart);
+        pair[1] = keep(pair[1], newEnd);
     }
     TimingOutcome outcome;
     outcome.status = Status::Done;
@@ -147,13 +154,15 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue e
         const std::int64_t startNumber = numbers[size_t(row) * 2];
         const std::int64_t endNumber = numbers[size_t(row) * 2 + 1];
         bool moved = false;
-        // Writes one new value; in the same notation a value whose text
-        // stays is not stored again.
+        // Writes one new value; whether it differs from the stored one is
+        // told by its number where it can be, the text is compared only for
+        // a number that stays.
         auto rewrite = [&](std::int64_t mapped, QString& text, int field) {
             if (text.isNull())
                 text = table.takeSpareString();
-            rule.write(text, mapped);
-            moved = moved || !rule.sameNotation || text != table.valueAt(row, field);
+            const bool sameNumber = mapped <= -2;
+            rule.write(text, sameNumber ? -2 - mapped : mapped);
+            moved = moved || !sameNumber || text != table.valueAt(row, field);
         };
         rewrite(startNumber, start, kKezdes);
         rewrite(endNumber, end, kBefejezes);
