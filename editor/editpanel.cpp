@@ -424,7 +424,10 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
 
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (which == ValueEdit::Kezdes) {
+        if (which == ValueEdit::Kezdes && !time) {
+            // A frame number of any length is taken as typed.
+            befejezes->setFocus();
+        } else if (which == ValueEdit::Kezdes) {
             const KezdesEnter enter = KezdesEnterPressed(kezdes->text(), befejezes->text());
             // What Enter completes or copies is typed as the keys were.
             valuesTyped_ = valuesTyped_ || enter.kezdes != kezdes->text() || enter.newBefejezes.has_value();
@@ -437,7 +440,7 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
                 befejezes->setText(*enter.newBefejezes);
             befejezes->setFocus();
         } else if (which == ValueEdit::Befejezes) {
-            if (ValuesPending())
+            if (time && ValuesPending())
                 befejezes->setText(CompleteTimeText(befejezes->text()));
             if (ValuesPending())
                 Bertek->setFocus();

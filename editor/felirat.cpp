@@ -231,7 +231,7 @@ void TFelirat::BuildTopAndLeft()
     cbFps->setObjectName(QStringLiteral("cbFps"));
     cbFps->addItems({QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("23,976"), QStringLiteral("24"),
                      QStringLiteral("25"), QStringLiteral("29,976"), QStringLiteral("30")});
-    cbFps->resize(60, 21); // room for "23,976" beside the drop-down arrow
+    cbFps->resize(66, 21); // room for "23,976" beside the drop-down arrow, as the style paints it
     BFPS = MakeButton(GbBeallitas, "BFPS", QStringLiteral("FPS érték AVI-ból"), 121, 25);
     Batvaltas = MakeButton(GbBeallitas, "Batvaltas", QStringLiteral("Átváltás"), 65, 25);
 

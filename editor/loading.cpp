@@ -12,6 +12,7 @@
 #include "shell/listwindows.h"
 #include "shell/messagebox.h"
 #include "subtitle/reader.h"
+#include "subtitle/storedrange.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,9 +73,11 @@ void TFelirat::SetTimeMode(TimeMode mode)
     const QString text = TimeModeText(mode);
     beosztas->setCurrentText(text);
     App().CurrentTiming = text;
-    const int maxLength = ValueEditShapeFor(mode).maxLength;
-    for (QLineEdit* value : {kezdes, befejezes, Emodositas})
-        value->setMaxLength(maxLength);
+    // The start and end boxes show every value a row holds whole, in
+    // either notation; the shift value keeps to the notation's length.
+    for (QLineEdit* value : {kezdes, befejezes})
+        value->setMaxLength(kValueCellLength);
+    Emodositas->setMaxLength(ValueEditShapeFor(mode).maxLength);
     Emodositas->setText(mode == TimeMode::Time ? QStringLiteral("00:00:00,000") : QStringLiteral("0"));
 }
 

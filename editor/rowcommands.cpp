@@ -1,5 +1,6 @@
 #include "editor/rowcommands.h"
 
+#include "subtitle/storedrange.h"
 #include "subtitle/values.h"
 
 #include <algorithm>
@@ -76,7 +77,9 @@ RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isL
         const std::optional<std::int64_t> end = FrameTextToNumber(currentEnd);
         if (!end)
             return given;
-        return {currentEnd.toString(), QString::number(std::min<std::int64_t>(*end + 10, kMaxFrameValue))};
+        // Held at the last frame, but never before the new row's start.
+        return {currentEnd.toString(),
+                QString::number(std::max(*end, std::min<std::int64_t>(*end + 10, kMaxFrameValue)))};
     }
     const std::optional<std::int64_t> ms = TimeTextToMs(currentEnd);
     if (!ms)
@@ -166,7 +169,40 @@ bool DeleteCurrentRow(SubtitleRows& rows)
     return true;
 }
 
-bool SplitPrevRowTime(SubtitleRows& rows, int num, int den)
+namespace {
+
+// A row's start and end read in the notation of a value's shape: a time text
+// or a frame number; nullopt for any other.
+std::optional<TimeMode> NotationOfValue(QStringView value)
+{
+    if (IsTimeTextShape(value))
+        return TimeMode::Time;
+    if (FrameTextToNumber(value))
+        return TimeMode::Frame;
+    return std::nullopt;
+}
+
+// Whether a row may take a new start and end (CheckRowValues); the refusal
+// naming the row otherwise. Values that cannot be read are not compared.
+bool RowTakes(const RowTable& table, int row, QStringView newStart, QStringView newEnd, Message* refusal)
+{
+    const std::optional<TimeMode> mode = NotationOfValue(newStart);
+    if (!mode)
+        return true;
+    const RowNumbers before{StoredNumber(*mode, table.valueAt(row, kKezdes)),
+                            StoredNumber(*mode, table.valueAt(row, kBefejezes))};
+    const RowNumbers after{StoredNumber(*mode, newStart), StoredNumber(*mode, newEnd)};
+    const RowValueFault fault = CheckRowValues(*mode, before, after);
+    if (fault == RowValueFault::None)
+        return true;
+    if (refusal)
+        *refusal = RowValueFaultMessage(*mode, fault, row + 1);
+    return false;
+}
+
+} // namespace
+
+bool SplitPrevRowTime(SubtitleRows& rows, int num, int den, Message* refusal)
 {
     RowTable& table = rows.table;
     const int current = table.currentRow();
@@ -181,8 +217,13 @@ bool SplitPrevRowTime(SubtitleRows& rows, int num, int den)
         return false;
     const std::int64_t s = *TimeTextToMs(startText);
     const std::int64_t e = *TimeTextToMs(endText);
-    const std::int64_t split = std::clamp<std::int64_t>(s + FloorDiv((e - s) * num, den), 0, kMsPerDay);
+    // Between the two values, so always a time a row holds.
+    const std::int64_t split = s + FloorDiv((e - s) * num, den);
     const QString boundary = MsToTimeText(split);
+    const int following = previous + 1;
+    if (!RowTakes(table, previous, startText, boundary, refusal)
+        || !RowTakes(table, following, boundary, table.valueAt(following, kBefejezes), refusal))
+        return false;
 
     table.moveToRow(previous);
     table.edit();
@@ -196,7 +237,7 @@ bool SplitPrevRowTime(SubtitleRows& rows, int num, int den)
     return true;
 }
 
-bool CopyEndToNextStart(SubtitleRows& rows)
+bool CopyEndToNextStart(SubtitleRows& rows, Message* refusal)
 {
     RowTable& table = rows.table;
     const int current = table.currentRow();
@@ -204,8 +245,11 @@ bool CopyEndToNextStart(SubtitleRows& rows)
         return false;
     const QString end = table.value(kBefejezes);
     // The next row in the table, also when the row filter hides it.
-    if (current + 1 < table.totalRowCount())
-        table.moveToRow(current + 1);
+    const int target = current + 1 < table.totalRowCount() ? current + 1 : current;
+    if (!RowTakes(table, target, end, table.valueAt(target, kBefejezes), refusal))
+        return false;
+    if (target != current)
+        table.moveToRow(target);
     table.edit();
     table.setValue(kKezdes, end);
     table.post();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "subtitle/subtitlerow.h"
+#include "subtitle/validation.h"
 
 #include <QString>
 #include <QStringView>
@@ -60,13 +61,16 @@ bool DeleteCurrentRow(SubtitleRows& rows);
 /// current row's start take it. The current row stays current. On the first
 /// row the first row's span is divided with the second row, which becomes
 /// current. Nothing changes (false) in a table of fewer than two rows or
-/// when either value of the divided row is not a time text.
-bool SplitPrevRowTime(SubtitleRows& rows, int num, int den);
+/// when either value of the divided row is not a time text, nor when the
+/// row after the boundary would end before it starts where it did not
+/// (CheckRowValues): then `refusal` gets the box naming that row.
+bool SplitPrevRowTime(SubtitleRows& rows, int num, int den, Message* refusal = nullptr);
 
 /// The next row's start takes the current row's end as it is ("G"), and the
 /// next row in the table (shown or not) becomes current. On the last row its own start takes its end.
-/// Nothing changes (false) in an empty table.
-bool CopyEndToNextStart(SubtitleRows& rows);
+/// Nothing changes (false) in an empty table, nor when that row would end
+/// before it starts where it did not: then `refusal` gets the box naming it.
+bool CopyEndToNextStart(SubtitleRows& rows, Message* refusal = nullptr);
 
 enum class MergeStyle {
     Plain,    ///< "ÖV": the texts joined by a line break

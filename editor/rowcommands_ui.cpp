@@ -192,8 +192,11 @@ void TFelirat::SplitClick(int num, int den)
     if (!CommitPendingValues())
         return;
     App().Busy = true;
-    const bool changed = SplitPrevRowTime(cds, num, den);
+    Message refusal;
+    const bool changed = SplitPrevRowTime(cds, num, den, &refusal);
     ShowRowAfterCommand();
+    if (!refusal.line1.isEmpty())
+        ShowMessage(refusal);
     if (changed) {
         const int recNo = cds.table.recNo();
         if (FilmCacheKept()) {
@@ -225,8 +228,11 @@ void TFelirat::BvegelsoClick()
     if (!CommitPendingValues())
         return;
     App().Busy = true;
-    const bool changed = CopyEndToNextStart(cds);
+    Message refusal;
+    const bool changed = CopyEndToNextStart(cds, &refusal);
     ShowRowAfterCommand();
+    if (!refusal.line1.isEmpty())
+        ShowMessage(refusal);
     if (changed) {
         if (FilmCacheKept())
             film->CacheRowStart(cds.table.recNo());

@@ -1,6 +1,7 @@
 #include "editor/timingswitch.h"
 
 #include "editor/tablewalk.h"
+#include "subtitle/storedrange.h"
 
 #include <algorithm>
 #include <functional>
@@ -15,13 +16,15 @@ using Status = TimingOutcome::Status;
 // How a pass rewrites one non-empty value: `read` gives its number
 // (milliseconds or frames; nullopt when it cannot be read), `map` the new
 // number, `write` puts a new number's text into a string (reusing its
-// buffer). With `sameNotation` the new value is in the notation of the old,
-// so a value whose number does not change may keep its text.
+// buffer), `mode` is the notation of the new values. With `sameNotation`
+// the new value is in the notation of the old, so a value whose number does
+// not change may keep its text.
 struct ValueRule {
     std::function<std::optional<std::int64_t>(QStringView value)> read;
     std::function<std::int64_t(std::int64_t number)> map;
     std::function<void(QString& out, std::int64_t number)> write;
     bool sameNotation = false;
+    TimeMode mode = TimeMode::Time;
 };
 
 } // namespace
@@ -109,6 +112,26 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue e
             pair[0] = fromOther && end != kEmpty ? end : 0;
         if (end == kEmpty)
             pair[1] = fromOther && start != kEmpty ? start : 0;
+        // An empty value is held to be what the pass reads it as.
+        const RowNumbers before{pair[0], pair[1]};
+        // The new values are known here: a row that cannot take them stops
+        // the pass before any row changes.
+        const std::int64_t newStart = rule.map(pair[0]);
+        const std::int64_t newEnd = rule.map(pair[1]);
+        const RowValueFault fault = CheckRowValues(rule.mode, before, {newStart, newEnd});
+        if (fault != RowValueFault::None) {
+            TimingOutcome stopped;
+            stopped.status = Status::BadRow;
+            stopped.message = RowValueFaultMessage(rule.mode, fault, row + 1);
+            return stopped;
+        }
+        // A new value in the same notation whose number stays is kept as
+        // -2 - value: only its text can tell whether it changes.
+        const auto keep = [&rule](std::int64_t number, std::int64_t mapped) {
+            return rule.sameNotation && mapped == number ? -2 - mapped : mapped;
+        };
+        pair[0] = keep(pair[0], newStart);
+        pair[1] = keep(pair[1], newEnd);
     }
     TimingOutcome outcome;
     outcome.status = Status::Done;
@@ -134,12 +157,12 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue e
         // Writes one new value; whether it differs from the stored one is
         // told by its number where it can be, the text is compared only for
         // a number that stays.
-        auto rewrite = [&](std::int64_t number, QString& text, int field) {
+        auto rewrite = [&](std::int64_t mapped, QString& text, int field) {
             if (text.isNull())
                 text = table.takeSpareString();
-            const std::int64_t mapped = rule.map(number);
-            rule.write(text, mapped);
-            moved = moved || !rule.sameNotation || mapped != number || text != table.valueAt(row, field);
+            const bool sameNumber = mapped <= -2;
+            rule.write(text, sameNumber ? -2 - mapped : mapped);
+            moved = moved || !sameNumber || text != table.valueAt(row, field);
         };
         rewrite(startNumber, start, kKezdes);
         rewrite(endNumber, end, kBefejezes);
@@ -179,10 +202,12 @@ namespace {
 
 ValueRule ConversionFrom(TimeMode from, Fps fps)
 {
+    // Not held to a bound: a value that a row cannot take stops the switch.
     if (from == TimeMode::Time)
-        return {ReadTime, [fps](std::int64_t ms) { return std::min(MsToFrame(ms, fps), kMaxFrame); }, WriteNumberText};
-    return {ReadFrame, [fps](std::int64_t frame) { return std::min<std::int64_t>(FrameToMs(frame, fps), kMsPerDay); },
-            WriteTimeText};
+        return {ReadTime, [fps](std::int64_t ms) { return MsToFrame(ms, fps); }, WriteNumberText, false,
+                TimeMode::Frame};
+    return {ReadFrame, [fps](std::int64_t frame) { return FrameToMs(frame, fps); }, WriteTimeText, false,
+            TimeMode::Time};
 }
 
 } // namespace
@@ -195,8 +220,11 @@ std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps)
     const auto number = rule.read(value);
     if (!number || *number < 0)
         return std::nullopt;
+    const std::int64_t mapped = rule.map(*number);
+    if (mapped > MaxStoredValue(rule.mode))
+        return std::nullopt;
     QString text;
-    rule.write(text, rule.map(*number));
+    rule.write(text, mapped);
     return text;
 }
 
@@ -261,11 +289,11 @@ TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value
     if (mode == TimeMode::Time) {
         const std::int64_t d = *TimeTextToMs(value) * (later ? 1 : -1);
         rule = {ReadTime, [d](std::int64_t ms) { return std::clamp<std::int64_t>(ms + d, 0, kMsPerDay); },
-                WriteTimeText, true};
+                WriteTimeText, true, TimeMode::Time};
     } else {
         const std::int64_t d = *FrameTextToNumber(value) * (later ? 1 : -1);
         rule = {ReadFrame, [d](std::int64_t frame) { return std::clamp<std::int64_t>(frame + d, 0, kMaxFrame); },
-                WriteNumberText, true};
+                WriteNumberText, true, TimeMode::Frame};
     }
     return RewriteAll(rows, rule, EmptyValue::Zero, progress, {}, true, false);
 }

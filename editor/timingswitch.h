@@ -44,14 +44,16 @@ Message BadRowMessage(int rowNo);
 TimingOutcome BadRowOutcome(int rowNo);
 
 /// A start or end value in the other notation: time texts become the frame
-/// shown at that time (at most kMaxFrame), frame numbers the first whole
-/// millisecond of the frame (at most 24:00:00,000). The empty value stays
-/// empty; nullopt when the value cannot be read in its notation.
+/// shown at that time, frame numbers the first whole millisecond of the
+/// frame. The empty value stays empty; nullopt when the value cannot be read
+/// in its notation or its result is more than a row holds (MaxStoredValue).
 std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps);
 
 /// Switches every row from the notation `from` into `to` at fps. An empty
 /// start or end takes the row's other value, or the zero of `to` when both
-/// are empty. With `from` equal to `to` nothing happens. After a switch into "Time" both
+/// are empty. A row whose new values a row cannot hold (CheckRowValues)
+/// stops the switch before any row changes: BadRow, its message naming the
+/// row. With `from` equal to `to` nothing happens. After a switch into "Time" both
 /// marks of every row are recomputed at the rows' letter threshold and the
 /// counters equal the numbers of marked rows. The first row becomes current.
 /// The change log is emptied: no change made before the switch, nor the

@@ -2,10 +2,13 @@
 
 #include "editor/openfailure.h"
 #include "subtitle/filetext.h"
+#include "subtitle/storedrange.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace sarvo {
 
@@ -71,6 +74,124 @@ std::optional<Message> JoinRefusal(const DetectedFormat& first, const DetectedFo
         return StyleMismatchMessage();
     if (first.code == FormatCode::None)
         return NothingToJoinMessage();
+    return std::nullopt;
+}
+
+// A frame line's start or end as the reader takes it: the characters up to
+// the next "}" with every "{" left out, read as a frame number.
+struct FrameValue {
+    std::optional<std::int64_t> number;
+    bool present = false; ///< its "}" was found
+};
+
+FrameValue ReadFrameValue(QByteArrayView line, qsizetype& at)
+{
+    FrameValue value;
+    std::int64_t n = 0;
+    int digits = 0;
+    bool number = true;
+    for (; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '{')
+            continue;
+        if (c == '}') {
+            ++at;
+            value.present = true;
+            if (number && digits > 0)
+                value.number = n;
+            return value;
+        }
+        if (c < '0' || c > '9' || ++digits > 18)
+            number = false;
+        else
+            n = n * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The lines of a file's bytes, each ending at CR LF, LF or a lone CR. The
+// values at a frame line's start are ASCII in every code page the reader
+// takes, so the bytes need no decoding.
+class ByteLines {
+public:
+    explicit ByteLines(QByteArrayView bytes) : bytes_(bytes)
+    {
+        if (bytes_.startsWith("\xEF\xBB\xBF"))
+            at_ = 3;
+    }
+    bool next(QByteArrayView& line)
+    {
+        if (at_ >= bytes_.size())
+            return false;
+        const char* from = bytes_.data() + at_;
+        const qsizetype left = bytes_.size() - at_;
+        const void* lf = std::memchr(from, '\n', size_t(left));
+        qsizetype length = lf ? static_cast<const char*>(lf) - from : left;
+        const void* cr = std::memchr(from, '\r', size_t(length));
+        qsizetype skip = length + (lf ? 1 : 0);
+        if (cr) {
+            length = static_cast<const char*>(cr) - from;
+            skip = length + 1 + (length + 1 < left && from[length + 1] == '\n' ? 1 : 0);
+        }
+        line = QByteArrayView(from, length);
+        at_ += skip;
+        return true;
+    }
+
+private:
+    QByteArrayView bytes_;
+    qsizetype at_ = 0;
+};
+
+// The rows of a frame-based second disc moved as the join moves them (its
+// first row to cd2Start): the box naming the first row, counted in that
+// file, that a row could not hold (CheckRowValues); nullopt when none.
+std::optional<Message> CheckSecondDiscFrames(QByteArrayView bytes, const QString& cd2Start)
+{
+    const auto target = FrameTextToNumber(cd2Start);
+    if (!target)
+        return std::nullopt;
+    ByteLines lines(bytes);
+    QByteArrayView line;
+    bool found = false;
+    while (!found && lines.next(line))
+        found = DetectSubtitleFormat(QString::fromLatin1(line)) != FormatCode::None;
+    if (!found)
+        return std::nullopt;
+    std::int64_t offset = 0;
+    int rowNo = 0;
+    bool first = true;
+    do {
+        if (line.isEmpty())
+            continue;
+        if (line[0] != '{')
+            break; // the read stops here
+        qsizetype at = 1;
+        const FrameValue start = ReadFrameValue(line, at);
+        const FrameValue end = start.present ? ReadFrameValue(line, at) : FrameValue();
+        if (first) {
+            first = false;
+            if (start.present && start.number)
+                offset = *target - *start.number;
+            // Frames are only ever raised.
+            if (offset <= 0)
+                return std::nullopt;
+        }
+        if (!start.present)
+            continue;
+        ++rowNo;
+        const RowNumbers before{start.number, end.present ? end.number : std::nullopt};
+        RowNumbers after;
+        for (auto [from, to] : {std::pair{&before.start, &after.start}, std::pair{&before.end, &after.end}}) {
+            std::int64_t moved = 0;
+            if (*from)
+                *to = __builtin_add_overflow(**from, offset, &moved) ? kMaxStoredFrame + 1 : moved;
+        }
+        if (const RowValueFault fault = CheckRowValues(TimeMode::Frame, before, after); fault != RowValueFault::None)
+            return RowValueFaultMessage(TimeMode::Frame, fault,
+                                        QStringLiteral("A második file ") + QString::number(rowNo)
+                                            + QStringLiteral(". sorának "));
+    } while (lines.next(line));
     return std::nullopt;
 }
 
@@ -219,6 +340,22 @@ CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QStr
         refused.refusal = refusal;
         return refused;
     }
+    if (found[1].code == FormatCode::Frame) {
+        QFile file(paths[1]);
+        std::optional<Message> stopped;
+        if (OpenPlain(file)) {
+            const qint64 size = file.size();
+            if (const uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
+                stopped = CheckSecondDiscFrames(QByteArrayView(mapped, size), cd2Start);
+            else
+                stopped = CheckSecondDiscFrames(file.readAll(), cd2Start);
+        }
+        if (stopped) {
+            CdJoinResult refused;
+            refused.refusal = stopped;
+            return refused;
+        }
+    }
     CdJoinResult joined = RunJoin(found[0].code, cd2Start, rows, sinks, paths,
                                   [&](int which, const ReadOptions& options, const ReadSinks& through) {
                                       return ReadSubtitleFile(paths[which], rows, options, through);
@@ -243,6 +380,13 @@ CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const
         CdJoinResult refused;
         refused.refusal = refusal;
         return refused;
+    }
+    if (found[1].code == FormatCode::Frame) {
+        if (std::optional<Message> stopped = CheckSecondDiscFrames(second, cd2Start)) {
+            CdJoinResult refused;
+            refused.refusal = stopped;
+            return refused;
+        }
     }
     const QString names[2] = {QStringLiteral("1"), QStringLiteral("2")};
     return RunJoin(found[0].code, cd2Start, rows, sinks, names,

@@ -2,6 +2,7 @@
 
 #include "subtitle/filewriter.h"
 #include "subtitle/paths.h"
+#include "subtitle/storedrange.h"
 
 #include <QFileInfo>
 
@@ -330,6 +331,35 @@ WriteResult WriteFrameCd2(const RowTable& table, int splitRow, const QString& pa
     return WriteHalf(path, [&](AtomicFileWriter& out) {
         EmitFrameHalf(table, Clamp(table, splitRow), table.totalRowCount(), frameShift, out);
     });
+}
+
+std::optional<Message> CheckCdSecondHalf(const RowTable& table, int splitRow, TimeMode mode, std::int64_t shift)
+{
+    // Moved times are held to 00:00:00,000 .. 24:00:00,000 in order; frames
+    // are held at 0 only, and a start typed far past the chosen one can take
+    // the last rows past what a frame value holds.
+    if (mode != TimeMode::Frame || shift >= 0)
+        return std::nullopt;
+    const int count = table.totalRowCount();
+    for (int row = Clamp(table, splitRow); row < count; ++row) {
+        const QString& start = table.valueAt(row, kKezdes);
+        const QString& end = table.valueAt(row, kBefejezes);
+        if (start.isEmpty() || end.isEmpty())
+            continue;
+        RowNumbers before{FrameTextToNumber(start), FrameTextToNumber(end)};
+        RowNumbers after;
+        for (auto [from, to] : {std::pair{&before.start, &after.start}, std::pair{&before.end, &after.end}}) {
+            std::int64_t moved = 0;
+            if (*from && !__builtin_sub_overflow(**from, shift, &moved))
+                *to = std::max<std::int64_t>(moved, 0);
+            else if (*from)
+                *to = kMaxStoredFrame + 1;
+        }
+        const RowValueFault fault = CheckRowValues(TimeMode::Frame, before, after);
+        if (fault != RowValueFault::None)
+            return RowValueFaultMessage(TimeMode::Frame, fault, row + 1);
+    }
+    return std::nullopt;
 }
 
 CdSplitResult WriteCdHalves(const RowTable& table, int splitRow, const CdPaths& paths, TimeMode mode,

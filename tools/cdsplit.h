@@ -85,6 +85,11 @@ WriteResult WriteTimeCd2(const RowTable& table, int splitRow, const QString& pat
 WriteResult WriteFrameCd1(const RowTable& table, int splitRow, const QString& path);
 WriteResult WriteFrameCd2(const RowTable& table, int splitRow, const QString& path, std::int64_t frameShift);
 
+/// Whether the second half's values, moved by `shift`, are values a file
+/// holds and read back (CheckRowValues); the box naming the first row
+/// (counted among all stored rows from 1) that stops the split otherwise.
+std::optional<Message> CheckCdSecondHalf(const RowTable& table, int splitRow, TimeMode mode, std::int64_t shift);
+
 /// What the writing of the halves came to.
 struct CdSplitResult {
     bool cd1Written = false;

@@ -263,6 +263,10 @@ void TFelirat::BvegrehajtClick()
             ShowBox(EmptyRowMessage());
             return;
         }
+        if (const auto stopped = CheckCdSecondHalf(cds.table, splitRow, mode, *shift)) {
+            ShowBox(*stopped);
+            return;
+        }
         app.QuestionPurpose = QStringLiteral("semmit");
         const CdPaths paths = CdSplitPaths(app.SubtitlePath, Efilenev->text(), mode);
         if (const auto refused = CdFolderRefusal(paths)) {

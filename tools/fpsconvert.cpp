@@ -1,6 +1,7 @@
 #include "tools/fpsconvert.h"
 
 #include "editor/tablewalk.h"
+#include "subtitle/storedrange.h"
 
 #include <algorithm>
 #include <limits>
@@ -91,8 +92,11 @@ std::optional<QString> ConvertFpsValue(QStringView value, TimeMode mode, const F
         return std::nullopt;
     if (*number == 0)
         return value.toString();
+    const std::int64_t rescaled = Rescale(*number, rates);
+    if (rescaled > MaxStoredValue(mode))
+        return std::nullopt;
     QString text;
-    WriteValue(mode, Rescale(*number, rates), text);
+    WriteValue(mode, rescaled, text);
     return text;
 }
 
@@ -100,9 +104,13 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
 {
     RowTable& table = rows.table;
     const int count = table.isActive() ? table.totalRowCount() : 0;
-    // Every value is read once, here; -1 stands for an empty value.
+    // Every value is read and rescaled here, before any row changes: a row
+    // whose new values the table or a file could not hold stops the whole
+    // conversion. -1 stands for a value that stays as it is (empty or 0).
     std::vector<std::int64_t> numbers(size_t(count) * 2, -1);
     for (int row = 0; row < count; ++row) {
+        RowNumbers before;
+        RowNumbers after;
         for (int f = 0; f < 2; ++f) {
             const QString& value = table.valueAt(row, f == 0 ? kKezdes : kBefejezes);
             if (value.isEmpty())
@@ -110,7 +118,19 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
             const auto number = ReadValue(mode, value);
             if (!number || *number < 0)
                 return BadRowOutcome(row + 1);
-            numbers[size_t(row) * 2 + size_t(f)] = *number;
+            const std::int64_t rescaled = *number > 0 ? Rescale(*number, rates) : 0;
+            (f == 0 ? before.start : before.end) = *number;
+            (f == 0 ? after.start : after.end) = rescaled;
+            // A number that stays is kept as -2 - value: only its text can
+            // tell whether it changes.
+            if (*number > 0)
+                numbers[size_t(row) * 2 + size_t(f)] = rescaled != *number ? rescaled : -2 - rescaled;
+        }
+        if (const RowValueFault fault = CheckRowValues(mode, before, after); fault != RowValueFault::None) {
+            TimingOutcome stopped;
+            stopped.status = Status::BadRow;
+            stopped.message = RowValueFaultMessage(mode, fault, row + 1);
+            return stopped;
         }
     }
     TimingOutcome outcome;
@@ -128,15 +148,16 @@ TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates
     for (int row = 0; row < count; ++row) {
         int stored = 0;
         for (int f = 0; f < 2; ++f) {
-            const std::int64_t number = numbers[size_t(row) * 2 + size_t(f)];
-            if (number <= 0)
+            const std::int64_t kept = numbers[size_t(row) * 2 + size_t(f)];
+            if (kept == -1)
                 continue; // empty and 0 stay as they are
+            const bool sameNumber = kept <= -2;
+            const std::int64_t rescaled = sameNumber ? -2 - kept : kept;
             const int field = f == 0 ? kKezdes : kBefejezes;
-            const std::int64_t rescaled = Rescale(number, rates);
             if (value.isNull())
                 value = table.takeSpareString();
             WriteValue(mode, rescaled, value);
-            if (rescaled != number || value != table.valueAt(row, field))
+            if (!sameNumber || value != table.valueAt(row, field))
                 values[stored++] = {field, std::move(value)};
         }
         if (stored > 0) {

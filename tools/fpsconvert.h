@@ -34,11 +34,14 @@ struct FpsRatesCheck {
 FpsRatesCheck CheckFpsRates(QStringView from, QStringView to);
 
 /// One value rescaled: a frame number or a time text; empty stays empty, 0
-/// stays as written. nullopt when the value cannot be read in its notation.
+/// stays as written. nullopt when the value cannot be read in its notation
+/// or its result is more than a row holds.
 std::optional<QString> ConvertFpsValue(QStringView value, TimeMode mode, const FpsPair& rates);
 
 /// Rescales every stored row (also those the filter hides). Every value is
-/// read first: one that cannot be read gives BadRow and changes nothing.
+/// read and rescaled first: one that cannot be read, or a row whose new
+/// values a row cannot hold (CheckRowValues), gives BadRow with the message
+/// naming the row, and changes nothing.
 /// Each changed row is one change-log entry; the first row becomes current.
 TimingOutcome ConvertFps(SubtitleRows& rows, TimeMode mode, const FpsPair& rates, ProgressSink* progress = nullptr);
 

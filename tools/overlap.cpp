@@ -2,6 +2,7 @@
 
 #include "editor/tablewalk.h"
 #include "editor/timingswitch.h"
+#include "subtitle/storedrange.h"
 
 #include <algorithm>
 
@@ -14,12 +15,6 @@ using Status = OverlapOutcome::Status;
 
 constexpr std::int64_t kHalfSecond = 500;
 constexpr std::int64_t kQuarterMark = 249;
-
-// A start moved by a repair stays inside one day.
-std::int64_t ClampToDay(std::int64_t ms)
-{
-    return std::clamp<std::int64_t>(ms, 0, kMsPerDay);
-}
 
 // The walk over the rows: the values in milliseconds and, for the values it
 // changed, their new texts.
@@ -101,6 +96,28 @@ public:
         }
     }
 
+    // The first row, among all, that a change of this run leaves with a
+    // value a row cannot hold or ending before it starts where it did not
+    // (CheckRowValues); nullopt when every change can be stored.
+    std::optional<Message> Fault() const
+    {
+        int firstRow = count_;
+        RowValueFault firstFault = RowValueFault::None;
+        for (const Touched& touched : touched_) {
+            if (touched.row >= firstRow)
+                continue;
+            const RowValueFault fault = CheckRowValues(TimeMode::Time, {touched.start, touched.end},
+                                                       {start_[size_t(touched.row)], end_[size_t(touched.row)]});
+            if (fault != RowValueFault::None) {
+                firstRow = touched.row;
+                firstFault = fault;
+            }
+        }
+        if (firstFault == RowValueFault::None)
+            return std::nullopt;
+        return RowValueFaultMessage(TimeMode::Time, firstFault, firstRow + 1);
+    }
+
     // Stores each changed row in one step.
     void Store(RowTable& table) const
     {
@@ -134,8 +151,16 @@ private:
         return changedEnd_[size_t(row)] ? newEnd_[size_t(row)] : table_.valueAt(row, kBefejezes);
     }
 
+    // Notes a row's values before this run first changes it.
+    void Touch(int row)
+    {
+        if (!changedStart_[size_t(row)] && !changedEnd_[size_t(row)])
+            touched_.push_back({row, start_[size_t(row)], end_[size_t(row)]});
+    }
+
     void SetStart(int row, std::int64_t ms)
     {
+        Touch(row);
         start_[size_t(row)] = ms;
         newStart_[size_t(row)] = MsToTimeText(ms);
         changedStart_[size_t(row)] = true;
@@ -143,6 +168,7 @@ private:
     }
     void SetEnd(int row, std::int64_t ms)
     {
+        Touch(row);
         end_[size_t(row)] = ms;
         newEnd_[size_t(row)] = MsToTimeText(ms);
         changedEnd_[size_t(row)] = true;
@@ -160,7 +186,7 @@ private:
 
     void Repair(int row, std::int64_t start)
     {
-        SetStart(row, ClampToDay(start));
+        SetStart(row, start);
         Log(Kind::Repair, row, out_.overlaps);
         out_.entries.back().repairPassedEnd = start_[size_t(row)] > end_[size_t(row)];
     }
@@ -205,6 +231,11 @@ private:
     int prev_ = 0; // the last row with times before the one being checked
     std::vector<QString> newStart_, newEnd_;
     std::vector<bool> changedStart_, changedEnd_;
+    struct Touched {
+        int row;
+        std::int64_t start, end;
+    };
+    std::vector<Touched> touched_; // the changed rows with their first values
 };
 
 // One line built in one buffer: the list can hold several hundred thousand.
@@ -261,7 +292,18 @@ OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOpt
     if (progress)
         progress->showProgress();
     run.Walk(progress);
-    run.Store(table);
+    if (std::optional<Message> fault = run.Fault()) {
+        // Nothing is stored, nothing listed.
+        const bool repair = outcome.repair;
+        const bool statistics = outcome.statisticsTaken;
+        outcome = OverlapOutcome();
+        outcome.repair = repair;
+        outcome.statisticsTaken = statistics;
+        outcome.status = Status::RowStops;
+        outcome.message = *fault;
+    } else {
+        run.Store(table);
+    }
     if (progress)
         progress->hideProgress();
     return outcome;

@@ -62,6 +62,10 @@ struct OverlapOutcome {
         Done,
         NotTime, ///< the subtitle is not in time notation: `message`
         BadRow,  ///< a value cannot be read: `message`, nothing changed
+        /// a change would leave a row with a value a row cannot hold, or
+        /// ending before it starts where it did not: `message` names the
+        /// first such row; nothing changed, nothing listed
+        RowStops,
     };
     Status status = Status::Done;
     Message message;
@@ -81,7 +85,9 @@ struct OverlapOutcome {
 /// without a start or an end is passed over: it is neither checked nor
 /// counted, and the row after it is compared with the last row with times.
 /// Check-only mode repairs no overlap (it still lengthens short rows when
-/// asked to). Each changed row is one
+/// asked to). The changes are stored only when each changed row keeps to
+/// CheckRowValues (a repair or a lengthening past 99:59:59,999, or a start
+/// moved past its row's end, gives RowStops). Each changed row is one
 /// change-log entry; the first row becomes current.
 OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOptions& options,
                              ProgressSink* progress = nullptr);

@@ -1,5 +1,6 @@
 // "1 CD -> 2 CD" and "2 CD -> 1 CD" through the editor's CD panel and the
 // join's dialogs, as a user does it.
+#include "editorclicks.h"
 #include "filewindows.h"
 #include "rowshown.h"
 
@@ -293,6 +294,34 @@ TEST_F(CdPanel, RefusedSplitsWriteNothing)
     EXPECT_EQ(existing.line1, "Már létezik a file: .h cd1.srt");
     EXPECT_EQ(Bytes(Film(".h cd1.srt")), "old");
     EXPECT_FALSE(QFile::exists(Film(".h cd2.srt")));
+}
+
+// A second disc typed to start at the last frame a file holds would take the
+// rows after the chosen one past 12 digits: the split names the row that
+// stops it and writes neither half.
+TEST_F(CdPanel, SplitPastWhatAFrameFileHoldsWritesNothing)
+{
+    StartWith("cd.sub");
+    BoxSeen stopped;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->RB12);
+        ClickRow(editor, 3); // {30000}{30050}
+        ASSERT_TRUE(editor->Bvegrehajt->isEnabled());
+        Retype(editor->E4kezdouj, QStringLiteral("999999999999"));
+        EXPECT_EQ(editor->E4kezdouj->text(), "999999999999");
+        Click(editor->Bvegrehajt);
+        EXPECT_FALSE(editor->szazalek12->isVisible());
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &stopped));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(stopped.caption, "Hiba!");
+    EXPECT_EQ(stopped.line1, "A 4. sor értéke kívül esne ezen: 0 - 999999999999!");
+    EXPECT_EQ(stopped.line2, "Nem változtattam semmit!");
+    EXPECT_FALSE(QFile::exists(Film("cd cd1.sub")));
+    EXPECT_FALSE(QFile::exists(Film("cd cd2.sub")));
 }
 
 // A time-based subtitle named ".sub": the "Eltérés!" box, then the

@@ -394,5 +394,25 @@ TEST_F(EditPanel, ARowTooLongForTheTextBoxIsKeptWhole)
     EXPECT_TRUE(text.contains(QStringLiteral("Masodik!")));
 }
 
+// The start and end boxes take a frame number as long as a row holds: Enter
+// takes eleven digits as typed (a time text's completion is for times only)
+// and "Értékek beállítása" stores the values whole.
+TEST_F(EditPanel, FrameNumbersOfTwelveDigitsAreTypedWhole)
+{
+    InEditor("kocka.sub", QStringLiteral("{10}{20}Egy\r\n"), [](TFelirat* editor) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        editor->kezdes->setFocus();
+        Retype(editor->kezdes, QStringLiteral("12345678901"));
+        PressEnter(editor->kezdes);
+        EXPECT_EQ(editor->kezdes->text(), "12345678901");
+        EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->befejezes));
+        Retype(editor->befejezes, QStringLiteral("123456789012"));
+        EXPECT_EQ(editor->befejezes->text(), "123456789012");
+        ASSERT_TRUE(editor->Bertek->isEnabled());
+        Click(editor->Bertek);
+        EXPECT_EQ(Rows(editor)[0], "12345678901-123456789012 Egy");
+    });
+}
+
 } // namespace
 } // namespace sarvo::test

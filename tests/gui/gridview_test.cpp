@@ -479,7 +479,9 @@ TEST_F(GridView, NotationSwitchAndWholeShift)
             EXPECT_EQ(Times(editor, 4), "275-325");
             EXPECT_EQ(editor->cds.table.recNo(), 1);
             EXPECT_EQ(editor->kezdes->text(), "25");
-            EXPECT_EQ(editor->kezdes->maxLength(), 6);
+            EXPECT_EQ(editor->kezdes->maxLength(), 12); // a stored value shows whole
+            EXPECT_EQ(editor->befejezes->maxLength(), 12);
+            EXPECT_EQ(editor->Emodositas->maxLength(), 6);
             EXPECT_EQ(editor->Emodositas->text(), "0");
             EXPECT_TRUE(editor->Bmentes->isEnabled());
             EXPECT_TRUE(editor->Mentes1->isEnabled());
@@ -527,6 +529,44 @@ TEST_F(GridView, NotationSwitchAndWholeShift)
         [&zero](UiScript& script) { script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &zero)); });
     EXPECT_EQ(zero.caption, "Felhívás");
     EXPECT_EQ(zero.line1, "0-val nem lenne értelme módosítani!");
+}
+
+// Frames whose times a row cannot hold (100 hours or more) stop the switch:
+// the row is named and nothing changes. Times past a day are kept whole.
+TEST_F(GridView, NotationSwitchKeepsToWhatARowHolds)
+{
+    QFile file(dir_.filePath("nagy.sub"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{10}{20}Egy\r\n{1296000}{1296015}Ketto\r\n{5399985}{5400000}Harom\r\n");
+    file.close();
+    App().StartFile = file.fileName();
+    BoxSeen stopped;
+    UiScript script;
+    script.OnModal<TFelirat>([](TFelirat* editor) {
+        ASSERT_EQ(App().CurrentTiming, "Frame");
+        ASSERT_EQ(editor->cbFps->currentText(), "15");
+        editor->beosztas->setFocus();
+        QTest::keyClick(editor->beosztas, Qt::Key_Down); // "Time"
+        EXPECT_EQ(editor->beosztas->currentText(), "Frame");
+        EXPECT_EQ(App().CurrentTiming, "Frame");
+        EXPECT_EQ(Times(editor, 1), "1296000-1296015");
+        EXPECT_EQ(Times(editor, 2), "5399985-5400000");
+        EXPECT_FALSE(editor->Bmentes->isEnabled());
+
+        editor->CBdelete->setChecked(true);
+        ClickRow(editor, 2);
+        Click(editor->Btorles);
+        ChooseItem(editor->beosztas, 1);
+        EXPECT_EQ(App().CurrentTiming, "Time");
+        EXPECT_EQ(Times(editor, 1), "24:00:00,000-24:00:01,000");
+        editor->Cbki->setChecked(true);
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &stopped));
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_EQ(stopped.caption, "Hiba!");
+    EXPECT_EQ(stopped.line1, "A 3. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!");
+    EXPECT_EQ(stopped.line2, "Nem változtattam semmit!");
 }
 
 TEST_F(GridView, LettersMoveNothingAndTheIndicatorMarksTheCurrentRow)

@@ -457,6 +457,29 @@ TEST_F(Look, GlyphButtonsShowTheirPictures)
 
 // The threshold item of the row filter, rebuilt when the list opens, shows
 // whole in the box when it is chosen: "Küszöbszám/37/ feletti sorok".
+// The FPS box shows each rate of its list whole beside its arrow, as the
+// style paints it (the label keeps a pixel on each side of its field).
+TEST_F(Look, FpsBoxShowsEveryRateWhole)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        QComboBox* fps = editor->cbFps;
+        QStyleOptionComboBox option;
+        option.initFrom(fps);
+        const QRect field =
+            fps->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, fps);
+        const QFontMetrics metrics(fps->font());
+        for (int item = 0; item < fps->count(); ++item) {
+            const QString rate = fps->itemText(item);
+            EXPECT_LE(metrics.horizontalAdvance(rate) + 2, field.width()) << rate.toStdString();
+        }
+        // The button beside it stays clear of it, inside the group.
+        EXPECT_LE(fps->geometry().right(), editor->Batvaltas->geometry().left());
+        EXPECT_LE(editor->Batvaltas->geometry().right(), editor->GbBeallitas->width());
+    });
+}
+
 TEST_F(Look, RowFilterShowsTheThresholdItemWhole)
 {
     if (!HasLayout() || !kFullEdition)

@@ -107,8 +107,42 @@ protected:
         script.Run([] { Click(FoForm->BitBtn3); }, 30000);
     }
 
+    /// Writes a file of the given bytes beside the fixture, opens it in the
+    /// editor and runs the steps on it.
+    void InEditorOn(const char* name, const QByteArray& bytes, const std::function<void(TFelirat*)>& steps)
+    {
+        QFile file(files_.filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        App().StartFile = file.fileName(); // opened as the command line opens it
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            steps(editor);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        script.Run([this] { ShowMainMenu(); }, 30000);
+    }
+
     QTemporaryDir files_;
 };
+
+/// Runs the FPS conversion from one rate to another (typed into the target
+/// box where the list has no such rate) and returns the box's first line.
+QString ConvertFpsInWindow(TFelirat* editor, const QString& from, const QString& to)
+{
+    QString line;
+    InModal<TFpsValtas>([editor] { Click(editor->Batvaltas); },
+                        [&](TFpsValtas* window) {
+                            window->cb1->setCurrentIndex(window->cb1->findText(from));
+                            window->cb2->setCurrentText(to);
+                            line = ClickForBox(window->Button1);
+                            if (window->isVisible())
+                                Click(window->Button2);
+                        });
+    return line;
+}
 
 TEST_F(TimingTools, DetailedShiftDownFromTheCurrentRow)
 {
@@ -204,6 +238,41 @@ TEST_F(TimingTools, FpsConversion)
                                 EXPECT_TRUE(window->cb1->currentText().isEmpty());
                                 Click(window->Button2);
                             });
+    });
+}
+
+// A conversion whose result a row or its file cannot hold is refused, naming
+// the row, and changes nothing. Frames of more than six digits are kept and
+// shown whole in the edit panel, where "Értékek beállítása" stores them whole.
+TEST_F(TimingTools, FpsConversionKeepsToWhatAFileHolds)
+{
+    InEditorOn("hosszu.srt",
+               "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+               "2\r\n23:01:00,000 --> 23:01:55,200\r\nKetto\r\n\r\n",
+               [](TFelirat* editor) {
+                   const QStringList before = Times(editor);
+                   EXPECT_EQ(ConvertFpsInWindow(editor, "15", "201000"),
+                             "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!");
+                   EXPECT_EQ(Times(editor), before);
+                   EXPECT_FALSE(SaveEnabled(editor));
+                   // Past a day but within two hour digits: kept whole.
+                   EXPECT_EQ(ConvertFpsInWindow(editor, "15", "60"), "Az átváltás megtörtént!");
+                   EXPECT_EQ(Times(editor).last(), "92:04:00,000-92:07:40,800");
+               });
+}
+
+TEST_F(TimingTools, FpsConversionFramesShowWholeInTheEditPanel)
+{
+    InEditorOn("kocka.sub", "{999998}{999999}Egy\r\n", [](TFelirat* editor) {
+        EXPECT_EQ(ConvertFpsInWindow(editor, "15", "30"), "Az átváltás megtörtént!");
+        EXPECT_EQ(Times(editor), QStringList({"1999996-1999998"}));
+        ClickRow(editor, 1);
+        EXPECT_EQ(editor->kezdes->text(), "1999996");
+        EXPECT_EQ(editor->befejezes->text(), "1999998");
+        Retype(editor->befejezes, QStringLiteral("2000000"));
+        ASSERT_TRUE(editor->Bertek->isEnabled());
+        Click(editor->Bertek);
+        EXPECT_EQ(Times(editor), QStringList({"1999996-2000000"}));
     });
 }
 

@@ -170,6 +170,35 @@ TEST(CdSplit, FrameHalvesMoveTheValuesAndStopAtZero)
     EXPECT_EQ(CdFrameText(rows.table, 2, 3, -20), "{50020}{50025}kezdet|két sor\r\n");
 }
 
+// A typed start far past the chosen row's would take the second half's
+// frames past 12 digits, which a file cannot hold: the split is stopped,
+// naming the row. Moved times are held to the day and never stop it.
+TEST(CdSplit, SecondHalfFramesPastWhatAFileHoldsStopIt)
+{
+    SubtitleRows rows;
+    Fill(rows, {{"10", "20", "a"}, {"50", "60", "b"}, {"70", "80", "c"}, {"90", "", "d"}, {"95", "99", "e"}});
+    struct Case {
+        TimeMode mode;
+        std::int64_t shift;
+        std::optional<const char*> line1;
+    } cases[] = {
+        {TimeMode::Frame, 50 - 999'999'999'999, "A 2. sor értéke kívül esne ezen: 0 - 999999999999!"},
+        {TimeMode::Frame, 50 - 999'999'999'960, "A 5. sor értéke kívül esne ezen: 0 - 999999999999!"},
+        {TimeMode::Frame, 50 - 999'999'999'950, std::nullopt}, // 99 becomes the last frame
+        {TimeMode::Frame, 40, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        const std::optional<Message> stopped = CheckCdSecondHalf(rows.table, 1, c.mode, c.shift);
+        ASSERT_EQ(stopped.has_value(), c.line1.has_value());
+        if (stopped) {
+            EXPECT_EQ(stopped->caption, "Hiba!");
+            EXPECT_EQ(stopped->line1, QString::fromUtf8(*c.line1));
+            EXPECT_EQ(stopped->line2, "Nem változtattam semmit!");
+        }
+    }
+}
+
 class CdFiles : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
@@ -254,7 +283,7 @@ TEST_F(CdFiles, SplitAndJoinGiveBackTheRowsInBothNotations)
     const Case cases[] = {
         {TimeMode::Time,
          {{T(0, 1), T(0, 2), "Egy|kettő"},
-          {T(0, 3), T(0, 4, 5), "Három"},
+          {T(0, 3), T(0, 4, 5), "Harom"},
           {T(44, 59), T(45, 0), "Vége"},
           {T(45, 1), T(45, 3), "Második|lemez"},
           {T(50, 0), T(50, 1), "Utolsó"}},
@@ -389,6 +418,52 @@ TEST_F(CdFiles, JoinRefusesWithoutTouchingTheTable)
         EXPECT_TRUE(sinks.notations.empty());
     }
     EXPECT_EQ(StyleMismatchMessage().line1, "A két file eltérő stílusú/Frame,Time/!");
+}
+
+// The second disc's frames raised to the typed start would leave 12 digits:
+// the join is refused before the table is touched, naming the row of the
+// second file.
+TEST_F(CdFiles, JoinRefusesFramesPastWhatAFileHolds)
+{
+    WriteBytes(Path("a cd1.sub"), "{1}{2}Egy\r\n");
+    WriteBytes(Path("a cd2.sub"), "{25}{30}Ketto\r\n{40}{50}Harom\r\n{60}{70}Negy\r\n");
+    struct Case {
+        const char* start;
+        std::optional<const char*> line1;
+    } cases[] = {
+        {"999999999999", "A második file 1. sorának értéke kívül esne ezen: 0 - 999999999999!"},
+        {"999999999960", "A második file 3. sorának értéke kívül esne ezen: 0 - 999999999999!"},
+        {"999999999954", std::nullopt}, // 70 becomes the last frame
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        SubtitleRows rows;
+        Fill(rows, {{"1", "2", "marad"}});
+        RecordingSinks sinks;
+        const CdJoinResult result =
+            JoinCdFiles(Path("a cd1.sub"), Path("a cd2.sub"), QString::fromUtf8(c.start), rows, sinks.all());
+        ASSERT_EQ(result.refusal.has_value(), c.line1.has_value());
+        if (c.line1) {
+            EXPECT_EQ(result.refusal->caption, "Hiba!");
+            EXPECT_EQ(result.refusal->line1, QString::fromUtf8(*c.line1));
+            EXPECT_EQ(Rows(rows.table), (std::vector<Row>{{"1", "2", "marad"}}));
+        } else {
+            EXPECT_EQ(rows.table.valueAt(3, kBefejezes), "999999999999");
+        }
+        // The same over files held in memory.
+        SubtitleRows held;
+        const CdJoinResult inMemory = JoinCdData("{1}{2}Egy\r\n", "{25}{30}Ketto\r\n{40}{50}Harom\r\n{60}{70}Negy\r\n",
+                                                 QString::fromUtf8(c.start), held, {});
+        EXPECT_EQ(inMemory.refusal.has_value(), c.line1.has_value());
+        // A UTF-8 file with its mark and LF line ends is read alike.
+        SubtitleRows marked;
+        const CdJoinResult utf8 = JoinCdData("\xEF\xBB\xBF{1}{2}Egy\n", "\xEF\xBB\xBF{25}{30}A\n{40}{50}B\n{60}{70}C\n",
+                                             QString::fromUtf8(c.start), marked, {});
+        ASSERT_EQ(utf8.refusal.has_value(), c.line1.has_value());
+        if (c.line1) {
+            EXPECT_EQ(utf8.refusal->line1, QString::fromUtf8(*c.line1));
+        }
+    }
 }
 
 TEST(CdJoin, MarksCountersAndProblemsCoverBothFiles)

@@ -73,6 +73,8 @@ TEST(FpsConvert, RescalesEachValue)
         {TimeMode::Time, "25", "24", "00:00:01,001", "00:00:00,960"},
         {TimeMode::Time, "24", "25", "23:59:59,999", "24:59:59,998"},
         {TimeMode::Time, "29,976", "23,976", "01:00:00,000", "00:47:59,423"},
+        {TimeMode::Time, "15", "60", "24:59:59,999", "99:59:59,996"},
+        {TimeMode::Frame, "15", "30", "499999999999", "999999999998"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " " + c.from + " -> " + c.to);
@@ -81,6 +83,57 @@ TEST(FpsConvert, RescalesEachValue)
     }
     EXPECT_FALSE(ConvertFpsValue(u"12a", TimeMode::Frame, Rates("25", "24")).has_value());
     EXPECT_FALSE(ConvertFpsValue(u"10", TimeMode::Time, Rates("25", "24")).has_value());
+    // More than a row holds.
+    EXPECT_FALSE(ConvertFpsValue(u"25:00:00,000", TimeMode::Time, Rates("15", "60")).has_value());
+    EXPECT_FALSE(ConvertFpsValue(u"500000000000", TimeMode::Frame, Rates("15", "30")).has_value());
+}
+
+// A row whose new values a row cannot hold stops the conversion before any
+// row changes, and the message names it: times past 99:59:59,999 and frames
+// of more than 12 digits would be cut in the table and read back wrong.
+TEST(FpsConvert, AValueARowCannotHoldStopsIt)
+{
+    struct Case {
+        TimeMode mode;
+        const char* from;
+        const char* to;
+        QStringList rows;
+        const char* line1;
+    } cases[] = {
+        {TimeMode::Time,
+         "15",
+         "201000",
+         {"00:00:01,000-00:00:02,000", "23:01:00,000-23:01:55,200"},
+         "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
+        {TimeMode::Time,
+         "15",
+         "30",
+         {"00:00:01,000-00:00:02,000", "49:00:00,000-50:00:00,001", "-"},
+         "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
+        {TimeMode::Frame,
+         "15",
+         "30",
+         {"1-2", "3-4", "499999999999-500000000000"},
+         "A 3. sor értéke kívül esne ezen: 0 - 999999999999!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line1);
+        SubtitleRows rows;
+        FillTimes(rows, c.rows);
+        const QStringList before = Times(rows.table);
+        const TimingOutcome outcome = ConvertFps(rows, c.mode, Rates(c.from, c.to));
+        EXPECT_EQ(outcome.status, Status::BadRow);
+        EXPECT_EQ(outcome.message.caption, "Hiba!");
+        EXPECT_EQ(outcome.message.line1, QString::fromUtf8(c.line1));
+        EXPECT_EQ(outcome.message.line2, "Nem változtattam semmit!");
+        EXPECT_EQ(Times(rows.table), before);
+        EXPECT_EQ(rows.table.changeCount(), 0);
+    }
+    // Frames of seven digits are held whole.
+    SubtitleRows rows;
+    FillTimes(rows, {"999998-999999"});
+    EXPECT_EQ(ConvertFps(rows, TimeMode::Frame, Rates("15", "30")).status, Status::Done);
+    EXPECT_EQ(Times(rows.table), (QStringList{"1999996-1999998"}));
 }
 
 TEST(FpsConvert, ConvertsEveryRowOrNone)

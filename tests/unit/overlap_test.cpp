@@ -127,14 +127,57 @@ TEST(Overlap, EachCaseOfTheComparison)
     }
 }
 
-// A repair that moves a start past its own end says so in its entry.
-TEST(Overlap, ARepairPastTheEndIsListed)
+// A change that would leave a row past 99:59:59,999 (a file could not hold
+// it) or ending before it starts where it did not, stops the run before any
+// row changes: the message names the first such row and nothing is listed.
+TEST(Overlap, AChangeARowCannotTakeStopsTheRun)
 {
-    const Result run = Check({"1-3", "2-2.5"}, RepairMode());
-    EXPECT_EQ(run.times, Rows({"1-3", "3.001-2.5"}));
-    EXPECT_EQ(run.lines, (QStringList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:03,000",
-                                      "Sor száma: 2      Érték: 00:00:03,001-->00:00:02,500", "Javítás",
-                                      "A 2. sor kezdő értéke nagyobb, mint a befejező értéke!"}));
+    OverlapOptions lengthen = RepairMode();
+    lengthen.halfSecond = true;
+    OverlapOptions checkAndLengthen = CheckOnly();
+    checkAndLengthen.halfSecond = true;
+    struct Case {
+        const char* name;
+        QStringList rows;
+        OverlapOptions options;
+        const char* line1;
+    } cases[] = {
+        {"a repair past its own end",
+         {"1-3", "2-2.5"},
+         RepairMode(),
+         "A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!"},
+        {"a repair past the last time",
+         {"359998-359999.999", "359999.5-359999.999"},
+         RepairMode(),
+         "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
+        {"a lengthening past the last time",
+         {"1-2", "359999.6-359999.8", "359999.9-359999.999"},
+         checkAndLengthen,
+         "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
+        {"a lengthening that moves the next start past the last time",
+         {"359999.499-359999.6", "359999.7-359999.999"},
+         lengthen,
+         "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
+        {"the next start moved past its end",
+         {"1-1.3", "1.3-1.4", "1.35-2", "3-2.5"},
+         checkAndLengthen,
+         "A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result run = Check(c.rows, c.options);
+        EXPECT_EQ(run.outcome.status, Status::RowStops);
+        EXPECT_EQ(run.outcome.message.caption, "Hiba!");
+        EXPECT_EQ(run.outcome.message.line1, QString::fromUtf8(c.line1));
+        EXPECT_EQ(run.outcome.message.line2, "Nem változtattam semmit!");
+        EXPECT_FALSE(run.outcome.changed);
+        EXPECT_EQ(run.times, Rows(c.rows));
+        EXPECT_TRUE(run.lines.isEmpty());
+    }
+    // Up to the last time a row holds, the run goes through.
+    const Result run = Check({"359998-359999", "359998.5-359999.999"}, RepairMode());
+    EXPECT_EQ(run.outcome.status, Status::Done);
+    EXPECT_EQ(run.times, Rows({"359998-359999", "359999.001-359999.999"}));
 }
 
 TEST(Overlap, HalfSecondLengthening)
@@ -189,17 +232,17 @@ TEST(Overlap, CheckOnlyRepairsNothingButLengthens)
         {"without lengthening", false, Rows({"1-1.3", "1.3-1.4", "1.35-2", "3-2.5"}), 2, 1, 0,
          "Ennyi átfedést/hibát találtam összesen: 2/1\r\n"
          "További információt a \"Lista\" gomb alatt találsz!"},
-        // The first row reaches past the second row's start, which moves
-        // after the new end and so past its own end.
-        {"with lengthening", true, Rows({"1-1.5", "1.501-1.4", "1.35-2", "3-2.5"}), 2, 1, 1,
-         "Ennyi átfedést/hibát találtam összesen: 2/1\r\n"
+        // (With lengthening, the first row would reach past the second
+        // row's start and move it past its own end: that run stops.)
+        {"with lengthening", true, Rows({"1-1.5", "1.501-2.5", "1.35-2", "3-2.5"}), 1, 1, 1,
+         "Ennyi átfedést/hibát találtam összesen: 1/1\r\n"
          "További információt a \"Lista\" gomb alatt találsz!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OverlapOptions options = CheckOnly();
         options.halfSecond = c.halfSecond;
-        const Result run = Check({"1-1.3", "1.3-1.4", "1.35-2", "3-2.5"}, options);
+        const Result run = Check({"1-1.3", c.halfSecond ? "1.3-2.5" : "1.3-1.4", "1.35-2", "3-2.5"}, options);
         EXPECT_EQ(run.times, c.after);
         EXPECT_EQ(run.outcome.changed, c.lengthened > 0);
         EXPECT_EQ(run.outcome.lengthened, c.lengthened);

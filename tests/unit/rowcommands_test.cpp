@@ -100,10 +100,12 @@ TEST(NewRowTimes, After)
         {"Time", "23:59:59,500", true, {"23:59:59,500", "24:00:00,500"}}, // one second later, past the day too
         {"Time", "25:00:00,000", true, {"25:00:00,000", "25:00:01,000"}},
         {"Time", "99:59:59,500", true, {"99:59:59,500", "99:59:59,999"}}, // the last time text
+        {"Time", "99:59:59,999", true, {"99:59:59,999", "99:59:59,999"}},
         {"Time", "00:0x:05,000", true, {"", ""}},                         // unreadable: nothing
         {"Time", "00:00:05,000", false, {"00:00:05,000", "00:00:05,000"}},
         {"Frame", "250", true, {"250", "260"}},
-        {"Frame", "999995", true, {"999995", "999999"}}, // never past the last frame
+        {"Frame", "999995", true, {"999995", "999999"}},    // never past the last frame
+        {"Frame", "1999998", true, {"1999998", "1999998"}}, // nor before its start
         {"Frame", "", true, {"", ""}},
         {"Frame", "12a", true, {"", ""}},
         {"Frame", "250", false, {"250", "250"}},
@@ -280,13 +282,27 @@ TEST(SplitPrevRowTime, MovesTheBoundary)
          false,
          {"00:00:10,000-0:00:13,000 ", "00:00:13,000-00:00:15,000 "},
          2},
-        // Past the end of the day: clamped.
+        // Past the end of the day: between the two values all the same.
         {1,
          2,
          2,
          {{"30:00:00,000", "32:00:00,000"}, {"", ""}},
          true,
-         {"30:00:00,000-24:00:00,000 ", "24:00:00,000- "},
+         {"30:00:00,000-31:00:00,000 ", "31:00:00,000- "},
+         2},
+        {1,
+         2,
+         2,
+         {{"30:00:00,000", "30:00:03,000"}, {"30:00:03,000", "30:00:03,000"}},
+         true,
+         {"30:00:00,000-30:00:01,500 ", "30:00:01,500-30:00:03,000 "},
+         2},
+        {1,
+         2,
+         2,
+         {{"99:59:58,000", "99:59:59,999"}, {"99:59:59,999", "99:59:59,999"}},
+         true,
+         {"99:59:58,000-99:59:58,999 ", "99:59:58,999-99:59:59,999 "},
          2},
     };
     for (const Case& c : cases) {
@@ -298,6 +314,58 @@ TEST(SplitPrevRowTime, MovesTheBoundary)
         EXPECT_EQ(Dump(rows), c.want);
         EXPECT_EQ(rows.table.recNo(), c.wantRecNo);
         EXPECT_EQ(rows.table.changeCount(), c.changed ? 2 : 0);
+    }
+}
+
+// "1-2", "2-2", "2-1" and "G" leave no row ending before it starts where it
+// did not: the row that would is named and nothing changes.
+TEST(RowTimeCommands, ARowThatWouldEndBeforeItStartsStopsThem)
+{
+    const std::vector<Row> nested = {{"00:00:10,000", "00:00:13,000", "a"}, {"00:00:10,500", "00:00:10,800", "b"}};
+    for (auto [num, den] : {std::pair{1, 3}, std::pair{1, 2}, std::pair{2, 3}}) {
+        SCOPED_TRACE(num * 10 + den);
+        SubtitleRows rows;
+        Fill(rows, nested);
+        rows.table.moveTo(2);
+        Message refusal;
+        EXPECT_FALSE(SplitPrevRowTime(rows, num, den, &refusal));
+        EXPECT_EQ(Dump(rows), (std::vector<std::string>{"00:00:10,000-00:00:13,000 a", "00:00:10,500-00:00:10,800 b"}));
+        EXPECT_EQ(rows.table.changeCount(), 0);
+        EXPECT_EQ(refusal.caption, "Hiba!");
+        EXPECT_EQ(refusal.line1, u8("A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!"));
+        EXPECT_EQ(refusal.line2, u8("Nem változtattam semmit!"));
+    }
+    // A row that ended before it started already may take the boundary.
+    SubtitleRows reversed;
+    Fill(reversed, {{"00:00:10,000", "00:00:13,000", "a"}, {"00:00:12,000", "00:00:11,000", "b"}});
+    reversed.table.moveTo(2);
+    EXPECT_TRUE(SplitPrevRowTime(reversed, 1, 2));
+
+    struct Case {
+        std::vector<Row> rows;
+        int current;
+        const char* line1; ///< empty: "G" goes through
+    } cases[] = {
+        {nested, 1, "A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!"},
+        {{{"10", "20", "a"}, {"15", "18", "b"}}, 1, "A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!"},
+        {{{"10", "20", "a"}, {"25", "18", "b"}}, 1, ""}, // ended before it started already
+        {{{"10", "20", "a"}, {"15", "20", "b"}}, 1, ""},
+        {{{"10", "20", "a"}, {"15", "", "b"}}, 1, ""},
+        {{{"30", "20", "a"}}, 1, ""}, // the last row takes its own end
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line1);
+        SubtitleRows rows;
+        Fill(rows, c.rows);
+        rows.table.moveTo(c.current);
+        const std::vector<std::string> before = Dump(rows);
+        Message refusal;
+        const bool done = CopyEndToNextStart(rows, &refusal);
+        EXPECT_EQ(done, std::string(c.line1).empty());
+        EXPECT_EQ(refusal.line1, u8(c.line1));
+        if (!done) {
+            EXPECT_EQ(Dump(rows), before);
+        }
     }
 }
 

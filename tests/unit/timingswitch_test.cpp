@@ -76,8 +76,8 @@ TEST(NotationValues, ConvertBothWays)
         {"00:00:04,000", TimeMode::Time, "25", "100"},
         {"00:00:01,000", TimeMode::Time, "23,976", "23"},
         {"00:00:00,000", TimeMode::Time, "25", "0"},
-        {"", TimeMode::Time, "25", ""},                   // empty stays empty
-        {"23:59:59,999", TimeMode::Time, "30", "999999"}, // frames never exceed six digits
+        {"", TimeMode::Time, "25", ""},                    // empty stays empty
+        {"23:59:59,999", TimeMode::Time, "30", "2591999"}, // frames of more than six digits are held
         {"1:00:00,000", TimeMode::Time, "25", std::nullopt},
         {"0a:00:00,000", TimeMode::Time, "25", std::nullopt},
         {"25", TimeMode::Frame, "25", "00:00:01,000"},
@@ -85,7 +85,10 @@ TEST(NotationValues, ConvertBothWays)
         {"0", TimeMode::Frame, "25", "00:00:00,000"},
         {"", TimeMode::Frame, "25", ""},
         {"999999", TimeMode::Frame, "15", "18:31:06,600"},
-        {"99999999", TimeMode::Frame, "25", "24:00:00,000"}, // clamped at the end of the day
+        {"199998", TimeMode::Frame, "1", "55:33:18,000"}, // past a day, kept whole
+        {"359999", TimeMode::Frame, "1", "99:59:59,000"},
+        {"360000", TimeMode::Frame, "1", std::nullopt}, // 100 hours: a row cannot hold it
+        {"99999999", TimeMode::Frame, "25", std::nullopt},
         {"12a", TimeMode::Frame, "25", std::nullopt},
         {"-5", TimeMode::Frame, "25", std::nullopt},
         {"00:00:01,000", TimeMode::Frame, "25", std::nullopt},
@@ -188,6 +191,45 @@ TEST(NotationSwitch, AnUnreadableValueStopsItBeforeAnyChange)
         EXPECT_EQ(Times(rows.table), before);
         EXPECT_EQ(rows.table.changeCount(), 0);
     }
+}
+
+// A row whose values the other notation cannot hold within a row's cell
+// stops the switch before any row changes, and the message names it.
+TEST(NotationSwitch, AValueARowCannotHoldStopsIt)
+{
+    struct Case {
+        TimeMode from;
+        const char* fps;
+        std::vector<Row> rows;
+        const char* line1;
+    } cases[] = {
+        {TimeMode::Frame,
+         "1",
+         {{"10", "20"}, {"199990", "199998"}, {"359999", "360000"}},
+         "A 3. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
+        {TimeMode::Time,
+         "1000000000",
+         {{"00:00:01,000", "00:00:02,000"}, {"01:00:00,000", "01:00:01,000"}},
+         "A 2. sor értéke kívül esne ezen: 0 - 999999999999!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line1);
+        SubtitleRows rows;
+        Fill(rows, c.rows);
+        const QStringList before = Times(rows.table);
+        const TimeMode to = c.from == TimeMode::Time ? TimeMode::Frame : TimeMode::Time;
+        const TimingOutcome outcome = SwitchNotation(rows, c.from, to, Rate(c.fps));
+        EXPECT_EQ(outcome.status, Status::BadRow);
+        EXPECT_EQ(outcome.message.caption, "Hiba!");
+        EXPECT_EQ(outcome.message.line1, u8(c.line1));
+        EXPECT_EQ(outcome.message.line2, u8("Nem változtattam semmit!"));
+        EXPECT_EQ(Times(rows.table), before);
+    }
+    // Past a day but within a row's cell: kept whole, not held at the day's end.
+    SubtitleRows rows;
+    Fill(rows, {{"199990", "199998"}});
+    EXPECT_EQ(SwitchNotation(rows, TimeMode::Frame, TimeMode::Time, Rate("1")).status, Status::Done);
+    EXPECT_EQ(Times(rows.table), QStringList({"55:33:10,000-55:33:18,000"}));
 }
 
 TEST(NotationSwitch, IntoTimeRecountsTheMarks)

@@ -1,0 +1,60 @@
+#pragma once
+
+// The values a row may hold: every command that computes a start or an end
+// and stores it in the table or writes it to a file keeps to this rule, so
+// that what it leaves behind reads back from the file as the same time.
+
+#include "subtitle/validation.h"
+#include "subtitle/values.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace sarvo {
+
+/// Characters a start or end cell holds.
+inline constexpr int kValueCellLength = 12;
+/// The last time a time text of two hour digits holds: 99:59:59,999.
+inline constexpr std::int64_t kMaxStoredMs = 100 * std::int64_t(3'600'000) - 1;
+/// The last frame number a cell of 12 characters holds.
+inline constexpr std::int64_t kMaxStoredFrame = 999'999'999'999;
+
+/// The largest value of a notation: milliseconds or frames.
+std::int64_t MaxStoredValue(TimeMode mode);
+
+/// Why a row's new values cannot be stored.
+enum class RowValueFault {
+    None,
+    OutOfRange,     ///< a value lies outside 0 .. MaxStoredValue
+    EndBeforeStart, ///< the row would end before it starts, and did not before
+};
+
+/// A row's start and end as numbers in one notation (milliseconds or
+/// frames); nullopt for a value that is empty or cannot be read.
+struct RowNumbers {
+    std::optional<std::int64_t> start;
+    std::optional<std::int64_t> end;
+};
+
+/// The rule: each new value lies within 0 .. MaxStoredValue(mode), and the
+/// row does not end before it starts unless it did so before (a row whose
+/// old values are not both known counts as in order). `after` is in `mode`;
+/// `before` may be in the other notation (a notation switch): only the
+/// order of its two values counts.
+RowValueFault CheckRowValues(TimeMode mode, const RowNumbers& before, const RowNumbers& after);
+
+/// A start or end text read in a notation: milliseconds of a time text,
+/// a frame number's value; nullopt for the empty text and any other.
+std::optional<std::int64_t> StoredNumber(TimeMode mode, QStringView value);
+
+/// The range of a notation as the messages write it.
+QString StoredRangeText(TimeMode mode);
+
+/// The box of a command that a row stops, naming the row (counted from 1):
+/// "Hiba!", the reason, "Nem változtattam semmit!".
+Message RowValueFaultMessage(TimeMode mode, RowValueFault fault, int rowNo);
+/// The same for a row named otherwise: `rowOf` is the words before
+/// "értéke" ("A 5. sor ").
+Message RowValueFaultMessage(TimeMode mode, RowValueFault fault, const QString& rowOf);
+
+} // namespace sarvo
