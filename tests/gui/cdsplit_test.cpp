@@ -423,7 +423,7 @@ TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
     struct Case {
         const char* from;
         const char* file;
-        const char* blocked; // a folder in the way of a half
+        const char* blocked; // a read-only half in the way
         std::vector<Box> boxes;
     };
     const Case cases[] = {
@@ -437,7 +437,8 @@ TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
         SetUp();
         ASSERT_TRUE(QFile::copy(Film(c.from), Film(c.file)));
         if (c.blocked) {
-            ASSERT_TRUE(QDir(films_.path()).mkdir(QString::fromUtf8(c.blocked)));
+            WriteOld(Film(c.blocked));
+            ASSERT_TRUE(QFile::setPermissions(Film(c.blocked), QFileDevice::ReadOwner));
         }
         StartWith(c.file);
         std::vector<BoxSeen> seen(c.boxes.size());
