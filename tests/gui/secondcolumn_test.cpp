@@ -15,16 +15,6 @@
 namespace sarvo::test {
 namespace {
 
-const char* const kMain = "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
-                          "2\r\n00:00:03,000 --> 00:00:04,000\r\nKettő\r\n\r\n"
-                          "3\r\n00:00:05,000 --> 00:00:06,000\r\nHárom\r\n\r\n"
-                          "4\r\n00:00:07,000 --> 00:00:08,000\r\nNégy\r\n\r\n"
-                          "5\r\n00:00:09,000 --> 00:00:10,000\r\nÖt";
-const char* const kSecond = "1\r\n00:00:01,000 --> 00:00:02,000\r\nOne\r\n\r\n"
-                            "2\r\n00:00:03,000 --> 00:00:04,000\r\nTwo\r\nlines\r\n\r\n"
-                            "3\r\n00:00:05,000 --> 00:00:06,000\r\nThree\r\n\r\n"
-                            "4\r\n00:00:07,000 --> 00:00:08,000\r\nFour";
-
 class SecondColumn : public SecondSubtitleFiles {
 protected:
     void SetUp() override
