@@ -217,7 +217,10 @@ bool TAtfedes::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::WindowActivate && watched != this && !showingOwn_ && !backFromOwn_ && isVisible()
         && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
         wentElsewhere_ = true;
-    if (event->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(event)->key()))
+    // The application-wide watch sees every key of the program: only the
+    // keys of this window's own parts are its own.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this
+        && HandleKey(static_cast<QKeyEvent*>(event)->key()))
         return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -372,6 +372,28 @@ TEST_F(TimingTools, OverlapListWaitsForANewRunAfterTheEditor)
     });
 }
 
+// The overlap window's keys are its own: the editor's keys, while it is
+// open beside the editor, leave its options alone.
+TEST_F(TimingTools, OverlapKeysStayInTheirWindow)
+{
+    InEditor([](TFelirat* editor) {
+        editor->BAtfedes->trigger();
+        TAtfedes* window = Atfedes;
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([window] { return window->isVisible(); }, 2000));
+        ASSERT_TRUE(window->RbCsak->isChecked());
+        for (Qt::Key key : {Qt::Key_F2, Qt::Key_F3})
+            QTest::keyClick(editor->racs, key);
+        EXPECT_TRUE(window->RbCsak->isChecked());
+        EXPECT_TRUE(window->isVisible());
+        QTest::keyClick(window->Binditas, Qt::Key_F2);
+        EXPECT_TRUE(window->RBV->isChecked());
+        EXPECT_TRUE(window->CB5->isChecked());
+        QTest::keyClick(window->Binditas, Qt::Key_Escape);
+        EXPECT_FALSE(window->isVisible());
+    });
+}
+
 // The overlap window works on the editor's rows: it closes with the editor,
 // and with no editor its run does nothing.
 TEST_F(TimingTools, OverlapWindowClosesWithTheEditor)
