@@ -63,9 +63,10 @@ void TForditas::WirePane(TranslationPane& pane)
         TranslationPane& other = Other(pane);
         const int target = LinkedRecNo(pane.rows.table.recNo(), other.rows.table.recordCount());
         if (cb1->isChecked() && target > 0 && !linking_) {
+            // Storing what was typed on the other side moves nothing back.
+            linking_ = true;
             if (target != other.rows.table.recNo())
                 StoreTyped(other, false);
-            linking_ = true;
             other.rows.table.moveTo(target);
             linking_ = false;
         }
@@ -188,9 +189,10 @@ void TForditas::TableMoved(TranslationPane& pane)
     const int target = LinkedRecNo(pane.rows.table.recNo(), other.rows.table.recordCount());
     if (target == 0 || target == other.rows.table.recNo())
         return;
-    // What was typed on the other side's row is stored before that row is left.
-    StoreTyped(other, false);
+    // What was typed on the other side's row is stored before that row is
+    // left; the store links nothing back.
     linking_ = true;
+    StoreTyped(other, false);
     other.rows.table.moveTo(target);
     linking_ = false;
 }

@@ -122,6 +122,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LeaveCase{"ClickAnotherRow", [](TForditas* w) { Do::ClickCell(w->F, 2, 2); }, Then::Stored},
         LeaveCase{"ClickTheOtherGrid", [](TForditas* w) { Do::ClickCell(w->E, 3, 2); }, Then::Stored},
+        // Linked grids: storing the typed text moves neither side back.
+        LeaveCase{"ClickTheOtherGridLinked",
+                  [](TForditas* w) {
+                      w->cb1->setChecked(true);
+                      Do::ClickCell(w->E, 3, 2);
+                      EXPECT_EQ(w->E.rows.table.recNo(), 4);
+                      EXPECT_EQ(w->F.rows.table.recNo(), 4);
+                  },
+                  Then::Stored},
+        LeaveCase{"DownInTheOtherGridLinked",
+                  [](TForditas* w) {
+                      w->cb1->setChecked(true);
+                      Key(w->E.grid, Qt::Key_Down);
+                      EXPECT_EQ(w->E.rows.table.recNo(), 2);
+                      EXPECT_EQ(w->F.rows.table.recNo(), 2);
+                  },
+                  Then::Stored},
         LeaveCase{"DownInTheBox", [](TForditas* w) { Key(w->F.edits[2], Qt::Key_Down); }, Then::Stored},
         LeaveCase{"UpInTheBoxOnTheFirstRow", [](TForditas* w) { Key(w->F.edits[2], Qt::Key_Up); }, Then::Stored},
         LeaveCase{"WheelInTheBox", [](TForditas* w) { Do::Wheel(w->F.edits[2], -1); }, Then::Stored},
