@@ -288,11 +288,15 @@ TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value
     ValueRule rule;
     if (mode == TimeMode::Time) {
         const std::int64_t d = *TimeTextToMs(value) * (later ? 1 : -1);
-        rule = {ReadTime, [d](std::int64_t ms) { return std::clamp<std::int64_t>(ms + d, 0, kMsPerDay); },
+        rule = {ReadTime,
+                [d](std::int64_t ms) { return std::clamp<std::int64_t>(ms + d, 0, ShiftCeiling(TimeMode::Time, ms)); },
                 WriteTimeText, true, TimeMode::Time};
     } else {
         const std::int64_t d = *FrameTextToNumber(value) * (later ? 1 : -1);
-        rule = {ReadFrame, [d](std::int64_t frame) { return std::clamp<std::int64_t>(frame + d, 0, kMaxFrame); },
+        rule = {ReadFrame,
+                [d](std::int64_t frame) {
+                    return std::clamp<std::int64_t>(frame + d, 0, ShiftCeiling(TimeMode::Frame, frame));
+                },
                 WriteNumberText, true, TimeMode::Frame};
     }
     return RewriteAll(rows, rule, EmptyValue::Zero, progress, {}, true, false);

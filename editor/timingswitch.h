@@ -68,7 +68,8 @@ TimingOutcome CheckShiftValue(TimeMode mode, QStringView value);
 
 /// Moves every row's start and end later (`later`) or earlier by a checked
 /// value: times clamped to 00:00:00,000 .. 24:00:00,000, frames to
-/// 0 .. kMaxFrame; an empty value counts as zero. The current row stays
+/// 0 .. kMaxFrame, except that a value already past that end is never pulled
+/// back to it (ShiftCeiling); an empty value counts as zero. The current row stays
 /// current.
 TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value, bool later,
                             ProgressSink* progress = nullptr);

@@ -7,6 +7,12 @@ std::int64_t MaxStoredValue(TimeMode mode)
     return mode == TimeMode::Time ? kMaxStoredMs : kMaxStoredFrame;
 }
 
+std::int64_t ShiftCeiling(TimeMode mode, std::int64_t value)
+{
+    const std::int64_t day = mode == TimeMode::Time ? std::int64_t(kMsPerDay) : std::int64_t(999'999);
+    return value > day ? MaxStoredValue(mode) : day;
+}
+
 RowValueFault CheckRowValues(TimeMode mode, const RowNumbers& before, const RowNumbers& after)
 {
     const std::int64_t top = MaxStoredValue(mode);

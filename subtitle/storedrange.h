@@ -22,6 +22,12 @@ inline constexpr std::int64_t kMaxStoredFrame = 999'999'999'999;
 /// The largest value of a notation: milliseconds or frames.
 std::int64_t MaxStoredValue(TimeMode mode);
 
+/// The highest value a shift may give `value`: the end of the day
+/// (24:00:00,000, or frame 999999) for a value within it, as the shifts
+/// clamp; for a value already past it, the highest value a row holds, so
+/// that a shift never pulls such a value back to the end of the day.
+std::int64_t ShiftCeiling(TimeMode mode, std::int64_t value);
+
 /// Why a row's new values cannot be stored.
 enum class RowValueFault {
     None,

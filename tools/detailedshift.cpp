@@ -1,5 +1,7 @@
 #include "tools/detailedshift.h"
 
+#include "subtitle/storedrange.h"
+
 #include <algorithm>
 
 namespace sarvo {
@@ -13,14 +15,14 @@ std::optional<std::int64_t> ReadValue(TimeMode mode, QStringView value)
     return mode == TimeMode::Time ? TimeTextToMs(value) : FrameTextToNumber(value);
 }
 
-std::int64_t Clamped(TimeMode mode, std::int64_t number)
+// `number` moved by `amount`, within zero and the shift's ceiling.
+std::int64_t Clamped(TimeMode mode, std::int64_t number, std::int64_t amount)
 {
-    return std::clamp<std::int64_t>(number, 0, mode == TimeMode::Time ? kMsPerDay : kMaxFrame);
+    return std::clamp<std::int64_t>(number + amount, 0, ShiftCeiling(mode, number));
 }
 
-void WriteValue(TimeMode mode, std::int64_t number, QString& out)
+void WriteValue(TimeMode mode, std::int64_t value, QString& out)
 {
-    const std::int64_t value = Clamped(mode, number);
     if (mode == TimeMode::Time)
         WriteTimeText(out, value);
     else
@@ -138,10 +140,11 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift, P
             const int field = f == 0 ? kKezdes : kBefejezes;
             if (moved.isNull())
                 moved = table.takeSpareString();
-            WriteValue(shift.mode, number + amount, moved);
+            const std::int64_t value = Clamped(shift.mode, number, amount);
+            WriteValue(shift.mode, value, moved);
             // A value held at its bound keeps its number; only then can the
             // text be the same.
-            if (Clamped(shift.mode, number + amount) != number || moved != table.valueAt(row, field))
+            if (value != number || moved != table.valueAt(row, field))
                 values[stored++] = {field, std::move(moved)};
         }
         if (stored > 0) {

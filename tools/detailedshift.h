@@ -37,7 +37,8 @@ std::vector<Message> CheckDetailedShift(const DetailedShift& shift);
 /// Moves the values of the run: the current row and the rows after (down) or
 /// before (up) it among the shown rows, all of them or as many as the count
 /// says. Times are clamped to 00:00:00,000 .. 24:00:00,000, frames to
-/// 0 .. kMaxFrame; an empty value counts as zero. Every value to change is checked
+/// 0 .. kMaxFrame, except that a value already past that end is never pulled
+/// back to it (ShiftCeiling); an empty value counts as zero. Every value to change is checked
 /// first: a value that cannot be read gives BadRow and changes nothing. Each
 /// changed row is one change-log entry; the current row stays current.
 /// Refused values give their status and message and change nothing.

@@ -347,7 +347,20 @@ TEST(WholeShift, MovesEveryRowAndClamps)
          {"999999-999999", "35-45"}},
         {"frames earlier, clamped at zero", TimeMode::Frame, {{"10", "40"}, {"", "5"}}, "25", false, {"0-15", "0-0"}},
         {"an empty frame counts as zero", TimeMode::Frame, {{"", "5"}, {"7", ""}}, "25", true, {"25-30", "32-25"}},
-        {"seven digits come back to six", TimeMode::Frame, {{"1234567", "1234568"}}, "1", false, {"999999-999999"}},
+        // A value already past the end of the day is never pulled back to it.
+        {"seven digits stay seven", TimeMode::Frame, {{"1234567", "1234568"}}, "1", false, {"1234566-1234567"}},
+        {"past the day, earlier",
+         TimeMode::Time,
+         {{"30:00:00,000", "30:00:03,000"}},
+         "00:00:01,000",
+         false,
+         {"29:59:59,000-30:00:02,000"}},
+        {"past the day, later, held at what a row holds",
+         TimeMode::Time,
+         {{"30:00:00,000", "99:59:59,500"}},
+         "00:00:01,000",
+         true,
+         {"30:00:01,000-99:59:59,999"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
