@@ -86,8 +86,7 @@ RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isL
         return given;
     // One second later, also past 24:00:00,000 (a time text holds up to
     // 99:59:59,999).
-    constexpr std::int64_t kLastTimeTextMs = 100 * std::int64_t(3'600'000) - 1;
-    return {currentEnd.toString(), MsToTimeText(std::min<std::int64_t>(*ms + 1000, kLastTimeTextMs))};
+    return {currentEnd.toString(), MsToTimeText(std::min<std::int64_t>(*ms + 1000, kMaxStoredMs))};
 }
 
 namespace {
@@ -137,8 +136,10 @@ void InsertRowAfter(SubtitleRows& rows, QStringView notation, bool emptyRow)
         return;
     // Right after the current row in the table: a row the filter hides
     // there keeps its place after the new one.
-    const int next = table.currentRow() + 1;
-    const bool isLast = next >= table.totalRowCount();
+    // With no current row (the filter shows none) the row goes at the end.
+    const int current = table.currentRow();
+    const int next = current + 1;
+    const bool isLast = current < 0 || next >= table.totalRowCount();
     RowTimes times;
     if (!emptyRow)
         times = NewRowTimesAfter(notation, table.value(kBefejezes), isLast);

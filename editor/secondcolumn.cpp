@@ -169,7 +169,6 @@ CellOutcome MergeSecondIntoPrevious(SubtitleRows& rows, MergeStyle style)
     RowTable::FieldValue merged{kSzoveg2, style == MergeStyle::Dialogue ? kDash + previous + u'|' + kDash + own
                                                                         : previous + u'|' + own};
     table.storeAt(row - 1, std::span<RowTable::FieldValue>(&merged, 1), true);
-    rows.secondTextsChanged = true;
     table.moveToRow(row - 1); // in sight also when the filter hides it
     return CellOutcome::Done;
 }

@@ -101,7 +101,7 @@ TEST(NewRowTimes, After)
         {"Time", "25:00:00,000", true, {"25:00:00,000", "25:00:01,000"}},
         {"Time", "99:59:59,500", true, {"99:59:59,500", "99:59:59,999"}}, // the last time text
         {"Time", "99:59:59,999", true, {"99:59:59,999", "99:59:59,999"}},
-        {"Time", "00:0x:05,000", true, {"", ""}},                         // unreadable: nothing
+        {"Time", "00:0x:05,000", true, {"", ""}}, // unreadable: nothing
         {"Time", "00:00:05,000", false, {"00:00:05,000", "00:00:05,000"}},
         {"Frame", "250", true, {"250", "260"}},
         {"Frame", "999995", true, {"999995", "999999"}},    // never past the last frame
@@ -680,6 +680,21 @@ TEST(RowCommands, UnderAFilterTheNeighbourInTheTable)
 
 // The rows a command changed leave the view when the user moves on: the
 // filter decides again.
+// A filter that shows no row leaves no current row: the row inserted
+// "after" it goes at the end of the table, never in front of the first row.
+TEST(RowCommands, InsertAfterWithNoRowShownGoesAtTheEnd)
+{
+    SubtitleRows rows;
+    Fill(rows, FilteredRows());
+    ApplyRowFilter(rows.table, RowFilterChoice::Empty, {});
+    ASSERT_EQ(rows.table.recordCount(), 0);
+    InsertRowAfter(rows, u"Time", true);
+    ASSERT_EQ(rows.table.totalRowCount(), 13);
+    EXPECT_EQ(rows.table.valueAt(0, kSzoveg), "r1");
+    EXPECT_EQ(rows.table.valueAt(12, kSzoveg), "");
+    EXPECT_EQ(rows.table.currentRow(), 12);
+}
+
 TEST(RowCommands, UnderAFilterTheChangedRowsLeaveWhenTheUserMoves)
 {
     SubtitleRows rows;
