@@ -393,6 +393,19 @@ QString RowLine(int recNo)
     return line.append(caption).append(QString::number(recNo));
 }
 
+// Why a row to be divided cannot share its time span; empty when it can.
+QString UndividedReason(const QString& start, const QString& end, std::optional<std::int64_t> s,
+                        std::optional<std::int64_t> e)
+{
+    if (start.isEmpty() || end.isEmpty())
+        return QStringLiteral("Nem osztottam fel, mert nincs kezdő vagy befejező értéke!");
+    if (!IsTimeTextShape(start) || !IsTimeTextShape(end) || !s || !e)
+        return QStringLiteral("Nem osztottam fel, mert a kezdő vagy a befejező értéke nem olvasható!");
+    if (*e < *s)
+        return QStringLiteral("Nem osztottam fel, mert a befejező értéke kisebb, mint a kezdő értéke!");
+    return {};
+}
+
 void ListRewrite(QStringList& entries, int recNo, int lines, const QString& before, const QString& after)
 {
     entries << QString() << KindLine(lines) << RowLine(recNo) << QStringLiteral("Miből:") << before
@@ -425,10 +438,14 @@ LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink
             const QString end = table.valueAt(row, kBefejezes);
             const std::optional<std::int64_t> s = TimeTextToMs(start);
             const std::optional<std::int64_t> e = TimeTextToMs(end);
-            if (!IsTimeTextShape(start) || !IsTimeTextShape(end) || !s || !e || *e < *s) {
-                // Left as it is: nothing of it counts.
+            const QString undivided = UndividedReason(start, end, s, e);
+            if (!undivided.isEmpty()) {
+                // Left as it is, none of its counts kept; the list says why.
                 repair.kind = RowBreak::Kind::Unchanged;
                 repair.count = 0;
+                ++run.undividedRows;
+                run.entries << QString() << KindLine(repair.lines) << RowLine(recNo) << QStringLiteral("Miből:")
+                            << Times(start, end) << text << undivided;
             } else {
                 const std::vector<std::int64_t> bounds = DivideTimeSpan(*s, *e, repair.percents);
                 run.entries << QString() << KindLine(repair.lines) << RowLine(recNo) << QStringLiteral("Miből:")
@@ -476,13 +493,15 @@ LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink
 QString LineBreakSummary(const LineBreakRun& run)
 {
     const LineBreakCounts& counts = run.counts;
-    if (counts.total() == 0 && run.changedRows == 0)
+    if (counts.total() == 0 && run.changedRows == 0 && run.undividedRows == 0)
         return QStringLiteral("Nem találtam módosítani való sort!");
-    return QStringLiteral("Ennyi sort módosítottam: \nEgysoros: %1\nKétsoros: %2\nHáromsoros: %3\n"
-                          "További információ a Lista gomb alatt!")
-        .arg(counts.oneLine)
-        .arg(counts.twoLine)
-        .arg(counts.threeLine);
+    QString summary = QStringLiteral("Ennyi sort módosítottam: \nEgysoros: %1\nKétsoros: %2\nHáromsoros: %3\n")
+                          .arg(counts.oneLine)
+                          .arg(counts.twoLine)
+                          .arg(counts.threeLine);
+    if (run.undividedRows > 0)
+        summary += QStringLiteral("Fel nem osztott sor: %1\n").arg(run.undividedRows);
+    return summary + QStringLiteral("További információ a Lista gomb alatt!");
 }
 
 } // namespace sarvo

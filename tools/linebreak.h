@@ -89,17 +89,22 @@ struct LineBreakRun {
     QStringList entries;
     /// Rows whose text changed or that were divided.
     int changedRows = 0;
+    /// Rows to be divided that were left as they were, because their times
+    /// give no span to share: each is listed with the reason.
+    int undividedRows = 0;
 };
 
 /// Runs the line break over every stored row of the table; the rows it
 /// inserts are not visited. Each changed row is stored in one step, the new
 /// rows inserted in one pass at the end; each is logged for undo. A row to
-/// be divided whose times cannot be read, or that ends before it starts, is
-/// left as it is. The cursor is not moved.
+/// be divided that lacks a start or an end, whose times cannot be read, or
+/// that ends before it starts, is left as it is and listed with the reason
+/// (counted in `undividedRows`). The cursor is not moved.
 LineBreakRun AggressiveLineBreak(SubtitleRows& rows, int threshold, ProgressSink* progress = nullptr);
 
 /// The closing message of a run: the counts, or that nothing was changed.
-/// A run that changed rows shows the counts even when they are all 0.
+/// A run that changed rows shows the counts even when they are all 0; rows
+/// left undivided add a line of their own.
 QString LineBreakSummary(const LineBreakRun& run);
 
 } // namespace sarvo

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QStringEncoder>
@@ -84,7 +85,8 @@ class SearchTools : public ProgramTest {
 protected:
     /// Writes the rows as a time-based file, opens it in the editor, runs
     /// the steps and closes the editor without the save question.
-    void InEditor(const std::vector<Cue>& cues, const std::function<void(TFelirat*)>& steps)
+    void InEditor(const std::vector<Cue>& cues, const std::function<void(TFelirat*)>& steps,
+                  QStringList* problems = nullptr)
     {
         ASSERT_TRUE(files_.isValid());
         QString text;
@@ -102,16 +104,23 @@ protected:
 
         ShowMainMenu();
         UiScript script;
-        script.OnModal<TKereses>([](TKereses* window) { OpenFromList(window, QStringLiteral("proba.srt")); })
-            .OnModal<TFelirat>([&](TFelirat* editor) {
-                ASSERT_EQ(int(Texts(editor).size()), int(cues.size()));
-                // The user goes on once the editor is back in front.
-                editor->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
-                steps(editor);
-                editor->Cbki->setChecked(true);
-                Click(editor->Bki);
+        script.OnModal<TKereses>([](TKereses* window) { OpenFromList(window, QStringLiteral("proba.srt")); });
+        // A file with rows the reader lists shows the list before the editor.
+        if (problems)
+            script.OnModal<THibaki>([problems](THibaki* list) {
+                for (int i = 0; i < list->LBhiba->model()->rowCount(); ++i)
+                    *problems << list->LBhiba->model()->index(i, 0).data().toString();
+                Click(list->Button1);
             });
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            ASSERT_EQ(int(Texts(editor).size()), int(cues.size()));
+            // The user goes on once the editor is back in front.
+            editor->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+            steps(editor);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
         script.Run([] { Click(FoForm->BitBtn3); }, 20000);
     }
 
@@ -190,6 +199,31 @@ TEST_F(SearchTools, AggressiveLineBreakReportsADivisionItDoesNotCount)
         EXPECT_EQ(editor->cds.table.recordCount(), 3);
         EXPECT_TRUE(SaveEnabled(editor));
     });
+}
+
+// A row that ends before it starts (the reader lists it and keeps it) cannot
+// share its time span: the line break leaves it as it is, the change list
+// names it with the reason, and the closing message counts it.
+TEST_F(SearchTools, AggressiveLineBreakListsARowItCannotDivide)
+{
+    QStringList problems;
+    InEditor(
+        {{"00:00:10,000", "00:00:11,000", "Rövid"}, {"00:00:20,000", "00:00:19,000", kLong79}},
+        [](TFelirat* editor) {
+            const std::vector<std::string> before = Rows(editor);
+            QString message;
+            AnswerPlain(&message);
+            editor->agressziv->trigger();
+            EXPECT_EQ(message, u8("Ennyi sort módosítottam: \nEgysoros: 0\nKétsoros: 0\nHáromsoros: 0\n"
+                                  "Fel nem osztott sor: 1\nTovábbi információ a Lista gomb alatt!"));
+            EXPECT_EQ(Rows(editor), before);
+            EXPECT_EQ(ListLines(),
+                      (QStringList{QString(), u8("Javítás jellege: 1 soros"), u8("Melyik sorban volt: 2"), u8("Miből:"),
+                                   u8("00:00:20,000-->00:00:19,000"), u8(kLong79),
+                                   u8("Nem osztottam fel, mert a befejező értéke kisebb, mint a kezdő értéke!")}));
+        },
+        &problems);
+    EXPECT_TRUE(problems.contains(u8("A hibás sor: 00:00:20,000 --> 00:00:19,000")));
 }
 
 TEST_F(SearchTools, DetailedSearchFindsAndKeepsTheTypedText)

@@ -347,19 +347,78 @@ TEST(AggressiveLineBreak, DividedRowWithoutABrokenLineIsNotCounted)
                                         "További információ a Lista gomb alatt!"));
 }
 
-TEST(AggressiveLineBreak, RowsThatCannotBeDividedStay)
+// A row the pass would divide but whose times give no span to share stays as
+// it is; the change list names it and says why, and the summary counts it.
+// A row of four lines is left alone without a word.
+TEST(AggressiveLineBreak, RowsThatCannotBeDividedStayAndAreListed)
+{
+    const QString threeLines = u8("Egy|Kettő|") + Chars('x', 40);
+    struct Case {
+        const char* name;
+        Row row;
+        const char* kind;
+        const char* times;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"ends before it starts",
+         {"00:00:20,000", "00:00:19,000", kLong79},
+         "1 soros",
+         "00:00:20,000-->00:00:19,000",
+         "Nem osztottam fel, mert a befejező értéke kisebb, mint a kezdő értéke!"},
+        {"three lines ending before they start",
+         {"00:00:20,000", "00:00:19,999", threeLines},
+         "3 soros",
+         "00:00:20,000-->00:00:19,999",
+         "Nem osztottam fel, mert a befejező értéke kisebb, mint a kezdő értéke!"},
+        {"no times", {"", "", kLong79}, "1 soros", "-->", "Nem osztottam fel, mert nincs kezdő vagy befejező értéke!"},
+        {"no end",
+         {"00:00:05,000", "", kLong79},
+         "1 soros",
+         "00:00:05,000-->",
+         "Nem osztottam fel, mert nincs kezdő vagy befejező értéke!"},
+        {"a start that is no time",
+         {"00:00:0x,000", "00:00:09,000", kLong79},
+         "1 soros",
+         "00:00:0x,000-->00:00:09,000",
+         "Nem osztottam fel, mert a kezdő vagy a befejező értéke nem olvasható!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        Fill(rows, {{"00:00:01,000", "00:00:02,000", u8("a|b|c|") + kLong79}, c.row});
+        const std::vector<std::string> original = Dump(rows);
+        const LineBreakRun run = AggressiveLineBreak(rows, 37);
+        EXPECT_EQ(Dump(rows), original);
+        EXPECT_EQ(run.counts.total(), 0);
+        EXPECT_EQ(run.changedRows, 0);
+        EXPECT_EQ(run.undividedRows, 1);
+        EXPECT_EQ(run.entries,
+                  (QStringList{QString(), u8("Javítás jellege: ") + u8(c.kind), u8("Melyik sorban volt: 2"),
+                               u8("Miből:"), u8(c.times), c.row.text, u8(c.reason)}));
+        EXPECT_EQ(LineBreakSummary(run),
+                  u8("Ennyi sort módosítottam: \nEgysoros: 0\nKétsoros: 0\nHáromsoros: 0\nFel nem osztott sor: 1\n"
+                     "További információ a Lista gomb alatt!"));
+    }
+}
+
+// Listed rows stand among the changed ones with the numbers they have after
+// the rows inserted above them.
+TEST(AggressiveLineBreak, AnUndividedRowIsListedByItsNumberAfterTheInsertedRows)
 {
     SubtitleRows rows;
-    Fill(rows, {{"", "", kLong79},
-                {"00:00:05,000", "00:00:04,000", kLong79},
-                {"00:00:05,000", "00:00:09,000", u8("a|b|c|") + kLong79}});
-    const std::vector<std::string> original = Dump(rows);
+    Fill(rows, {{"00:00:10,000", "00:00:14,000", kLong79}, {"00:00:20,000", "00:00:19,000", kLong79}});
     const LineBreakRun run = AggressiveLineBreak(rows, 37);
-    EXPECT_EQ(run.counts.total(), 0);
-    EXPECT_EQ(run.changedRows, 0);
-    EXPECT_TRUE(run.entries.isEmpty());
-    EXPECT_EQ(Dump(rows), original);
-    EXPECT_EQ(LineBreakSummary(run), u8("Nem találtam módosítani való sort!"));
+    EXPECT_EQ(run.counts, (LineBreakCounts{3, 0, 0}));
+    EXPECT_EQ(run.changedRows, 1);
+    EXPECT_EQ(run.undividedRows, 1);
+    EXPECT_EQ(rows.table.totalRowCount(), 3);
+    EXPECT_EQ(Dump(rows).back(), "00:00:20,000-00:00:19,000 " + kLong79.toStdString());
+    EXPECT_TRUE(run.entries.contains(u8("Melyik sorban volt: 3")));
+    EXPECT_EQ(run.entries.back(), u8("Nem osztottam fel, mert a befejező értéke kisebb, mint a kezdő értéke!"));
+    EXPECT_EQ(LineBreakSummary(run),
+              u8("Ennyi sort módosítottam: \nEgysoros: 3\nKétsoros: 0\nHáromsoros: 0\nFel nem osztott sor: 1\n"
+                 "További információ a Lista gomb alatt!"));
 }
 
 TEST(AggressiveLineBreak, InsertedRowsWidenTheSecondTextRange)
