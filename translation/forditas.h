@@ -178,6 +178,7 @@ private:
     TranslationLoadResult LoadPane(TranslationPane& pane, TranslationPane* mirror);
     void EnableLoadedPane(TranslationPane& pane);
     void DisableFailedPane(TranslationPane& pane);
+    void DisableFormatItems(TranslationPane& pane);
     bool TakeFromOpenWindow(const QString& requester, const QString& path);
     void ResetFormatItems();
 

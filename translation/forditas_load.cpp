@@ -116,12 +116,15 @@ TranslationLoadResult TForditas::LoadPane(TranslationPane& pane, TranslationPane
 
 void TForditas::EnableLoadedPane(TranslationPane& pane)
 {
-    const bool hasRows = !pane.rows.table.isEmpty();
-    for (QAction* item :
-         {pane.italic, pane.bold, pane.underline, pane.rowBefore, pane.rowAfter, pane.plain, pane.cut, pane.copy})
-        item->setEnabled(hasRows);
-    if (hasRows && Other(pane).paste->isEnabled())
-        pane.paste->setEnabled(true);
+    // A side read without a row keeps its grid's items as they were: its
+    // insert items still add a row to the empty table.
+    if (!pane.rows.table.isEmpty()) {
+        for (QAction* item :
+             {pane.italic, pane.bold, pane.underline, pane.rowBefore, pane.rowAfter, pane.plain, pane.cut, pane.copy})
+            item->setEnabled(true);
+        if (Other(pane).paste->isEnabled())
+            pane.paste->setEnabled(true);
+    }
     for (QWidget* w :
          std::initializer_list<QWidget*>{pane.save, pane.insert, pane.remove, pane.check, pane.searchText, pane.search})
         w->setEnabled(true);
@@ -136,16 +139,18 @@ void TForditas::EnableLoadedPane(TranslationPane& pane)
     ShowRowInEdits(pane);
 }
 
-void TForditas::DisableFailedPane(TranslationPane& pane)
+void TForditas::DisableFormatItems(TranslationPane& pane)
 {
-    // The side's table was emptied for a file that was refused: saving it
-    // would write an empty side over that file, so its saves rest until a
-    // load succeeds.
     for (QAction* item : {pane.italic, pane.bold, pane.underline, pane.rowBefore, pane.rowAfter, pane.plain})
         item->setEnabled(false);
-    pane.save->setEnabled(false);
-    pane.saveItem->setEnabled(false);
-    Pmm->setEnabled(false);
+}
+
+void TForditas::DisableFailedPane(TranslationPane& pane)
+{
+    // The side's table was emptied for a file of which no line could be
+    // read. Its saves stay as they were: the side has no file of its own
+    // now, so a save asks for a name and never writes over the refused file.
+    DisableFormatItems(pane);
     if (pane.which == TranslationSide::Original) {
         pane.firstRow->hide();
         pane.lastRow->hide();
@@ -166,8 +171,10 @@ void TForditas::LoadProjectOriginal()
     const TranslationLoadResult result = LoadPane(E, mirror ? &F : nullptr);
     if (!result.file.ok || result.format == FormatCode::None) {
         DisableFailedPane(E);
+        // Both grids' format and insert items rest; a translated file loaded
+        // next enables its own again when it brings rows.
+        DisableFormatItems(F);
         if (mirror) {
-            DisableFailedPane(F);
             F.firstRow->hide();
             F.lastRow->hide();
         }
@@ -193,6 +200,9 @@ void TForditas::LoadOriginalSubtitle()
     }
     EnableLoadedPane(E);
     E.grid->setFocus();
+    // The translation follows the original's first row while the grids go
+    // together.
+    TableMoved(E);
     if (result.message)
         ShowMessage(*result.message);
 }

@@ -168,9 +168,15 @@ TEST_F(Translation, RefusedFileCannotBeSavedOverAndRowsInsertAboveThePreviousRow
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &failure))
         .OnModal<TForditas>([](TForditas* window) {
             EXPECT_TRUE(window->E.rows.table.isEmpty());
-            EXPECT_FALSE(window->E.save->isEnabled());
-            EXPECT_FALSE(window->E.saveItem->isEnabled());
-            // Closing now asks nothing: the refused file is not the side's.
+            // The saves stay as they were, but the refused file is not the
+            // side's: a save asks for a name.
+            EXPECT_TRUE(window->E.save->isEnabled());
+            EXPECT_TRUE(window->E.saveItem->isEnabled());
+            Click(window->E.save);
+        })
+        .OnModal<TFileneve>([](TFileneve* dialog) { Click(dialog->Button1); })
+        .OnModal<TForditas>([](TForditas* window) {
+            // Closing now asks nothing.
             Click(window->Bfvissza);
         });
     script.Run([] { Click(FoForm->BitBtn4); });
