@@ -34,7 +34,9 @@ public:
 
 // The rows of a side read from a UTF-8 file that hold characters the code
 // page lacks, in the list window the editor's reader uses, with the normal
-// cursor while it is open.
+// cursor while it is open. The open-file window or the project dialog that
+// started the load is still open: the list goes over it, as the message box
+// does.
 void ListLoadProblems(const TranslationLoadResult& result)
 {
     if (result.problems.isEmpty())
@@ -44,9 +46,13 @@ void ListLoadProblems(const TranslationLoadResult& result)
         entries.append(QString());
         entries.append(problem);
     }
+    PrepareList(ListUse::ReadProblems, entries);
+    const bool onTop = Hibaki->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    Hibaki->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     QApplication::restoreOverrideCursor();
-    ShowList(ListUse::ReadProblems, entries);
+    ShowList(ListUse::ReadProblems);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    Hibaki->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
 }
 
 } // namespace
