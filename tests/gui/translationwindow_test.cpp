@@ -83,7 +83,8 @@ TEST_F(Translation, APartlyLoadedSideIsSavedOnlyUnderAnotherName)
 // A UTF-8 file with a byte-order mark loaded as the translated side shows
 // whole; its rows holding letters the code page lacks are listed as the
 // editor lists them, and no save writes such a letter (as 0x1A) without the
-// user's "Igen": neither that side's nor one a letter was pasted into.
+// user's "Igen": neither that side's, nor one a letter was pasted into, nor
+// the save of the close question.
 TEST_F(Translation, LettersTheCodePageLacksAreListedAndAskedAboutBeforeASave)
 {
     const QByteArray utf8 = "\xEF\xBB\xBF"
@@ -93,8 +94,9 @@ TEST_F(Translation, LettersTheCodePageLacksAreListedAndAskedAboutBeforeASave)
     Write("utf8.srt", utf8);
     ShowMainMenu();
     QStringList listed;
-    BoxSeen translatedNo, originalNo, originalYes, saved;
+    BoxSeen translatedNo, originalNo, originalYes, saved, closeQuestion, onClose;
     QByteArray translatedAfterNo, originalAfterNo;
+    bool stayed = false;
     UiScript script;
     script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
         .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
@@ -133,8 +135,19 @@ TEST_F(Translation, LettersTheCodePageLacksAreListedAndAskedAboutBeforeASave)
         })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &originalYes))
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved))
-        // Nothing unsaved is left: leaving asks nothing.
-        .OnModal<TForditas>([](TForditas* window) { Click(window->Bfvissza); });
+        // Such a letter typed into the translation: the close question's
+        // "Igen" asks about it too, and "Nem" keeps the window and the file.
+        .OnModal<TForditas>([](TForditas* window) {
+            TypeText(window->F, 2, QStringLiteral("Jó ☺"));
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &closeQuestion))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &onClose))
+        .OnModal<TForditas>([&](TForditas* window) {
+            stayed = window->isVisible();
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
     script.Run([] { Click(FoForm->BitBtn4); }, 20000);
 
     EXPECT_EQ(listed, (QStringList{QString(), QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
@@ -143,6 +156,9 @@ TEST_F(Translation, LettersTheCodePageLacksAreListedAndAskedAboutBeforeASave)
     EXPECT_EQ(translatedNo.caption, "Nem menthető karakter!");
     EXPECT_EQ(translatedNo.line1, "A file-ba nem írható karakter van a következő sorban: 1.");
     EXPECT_EQ(translatedAfterNo, utf8);
+    EXPECT_EQ(closeQuestion.line1, "A fordított felirat módosítva lett!");
+    EXPECT_EQ(onClose.line1, "A file-ba nem írható karakter van a következő sorokban: 1. és 3.");
+    EXPECT_TRUE(stayed);
     EXPECT_EQ(Bytes(Path("utf8.srt")), utf8);
     EXPECT_EQ(originalNo.line1, "A file-ba nem írható karakter van a következő sorban: 1.");
     EXPECT_EQ(originalAfterNo, kOriginal);
