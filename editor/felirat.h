@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -50,6 +51,13 @@ public:
     /// them.
     QStringList partlyLoadedFiles;
     QString partlyLoadedSecondFile;
+    /// Whether the second subtitle's file went in part because it held more
+    /// entries than the table has rows (not because its read stopped at a
+    /// line it could not take).
+    bool secondFileHasMoreEntries = false;
+    /// The file the second subtitle was read from or last saved to; it
+    /// counts while a second subtitle is in the table.
+    QString secondSubtitleFile;
 
     // Menu
     QMenuBar* menu = nullptr;
@@ -410,6 +418,9 @@ private:
     /// Refuses, with its box, a main-subtitle save over the file it was read
     /// from only in part; the save then counts as cancelled.
     bool RefusePartlyLoadedFile();
+    /// Why the main or the second subtitle may not be saved under a path:
+    /// it is a file read only in part, or the other subtitle's file.
+    std::optional<Message> RefusedSaveName(SubtitleTarget target, const QString& path) const;
     void BeginSave(const QString& target);
     void ShowTextBoxes(bool dual);
     void WireSearchTools();

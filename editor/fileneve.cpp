@@ -98,10 +98,12 @@ TFileneve::~TFileneve()
         Fileneve = nullptr;
 }
 
-bool TFileneve::AskName(const QString& notation)
+bool TFileneve::AskName(const QString& notation, NameRefusal refuse)
 {
     Edit1->setText(notation);
+    refuse_ = std::move(refuse);
     exec();
+    refuse_ = nullptr;
     return !App().SaveCancelled;
 }
 
@@ -182,6 +184,14 @@ void TFileneve::BokClick()
     const QString notation = forEditor && Felirat != nullptr ? Felirat->beosztas->currentText() : Edit1->text();
     const QString fileName = name + NotationExtension(notation);
     const QString path = QDir(flb->Directory()).filePath(fileName);
+    // A name the caller cannot take is refused before the overwrite
+    // question, which would make no sense for it; the dialog stays for
+    // another name.
+    if (const std::optional<Message> refused = refuse_ ? refuse_(path) : std::nullopt) {
+        App().SuppressBox = false;
+        ShowMessage(*refused);
+        return;
+    }
     if (!ConfirmOverwrite(path))
         return;
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "subtitle/validation.h"
+
 #include <QDialog>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -38,10 +41,17 @@ public:
     /// and closes.
     void BokClick();
 
+    /// The refusal of a name that the caller does not let be written over
+    /// (a file read only in part, the file of the subtitle open beside it);
+    /// none for a name it takes.
+    using NameRefusal = std::function<std::optional<Message>(const QString& path)>;
+
     /// Asks for a name for a subtitle in notation ("Time" or "Frame"):
     /// shows the dialog modally and returns true when a name was handed
-    /// over (App().SaveCancelled is false then).
-    bool AskName(const QString& notation);
+    /// over (App().SaveCancelled is false then). A name that refuse refuses
+    /// is refused at "Ok" before anything else is asked, and the dialog
+    /// stays open for another name.
+    bool AskName(const QString& notation, NameRefusal refuse = {});
 
     /// Receives the path for the 2 CD -> 1 CD join (caller "dupla").
     std::function<void(const QString& path)> takeJoinPath;
@@ -60,6 +70,7 @@ private:
 
     class NameValidator;
     NameValidator* nameRules_;
+    NameRefusal refuse_;
 };
 
 /// The one save-as dialog.

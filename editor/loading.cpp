@@ -222,6 +222,8 @@ void TFelirat::LoadSubtitleIntoEditor()
         if (main)
             partlyLoadedFiles = partFile.isEmpty() ? QStringList() : QStringList{partFile};
         partlyLoadedSecondFile = main ? QString() : partFile;
+        secondFileHasMoreEntries = !main && result.entriesLeftOver;
+        secondSubtitleFile = main || !result.file.ok ? QString() : app.SubtitlePath;
         app.ProblemsShown = result.problemsFound ? 1 : 0;
         if (result.problemsFound) {
             if (CBhibaki->isChecked()) {

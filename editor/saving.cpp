@@ -2,6 +2,7 @@
 
 #include "editor/fileneve.h"
 #include "editor/gauge.h"
+#include "editor/savequestions.h"
 #include "shell/appstate.h"
 #include "shell/messagebox.h"
 #include "subtitle/paths.h"
@@ -20,33 +21,31 @@ namespace sarvo {
 
 namespace {
 
-// A question of the save: only "Igen" lets the file be written.
+// A question of the save: only "Igen" lets the file be written. It reaches
+// the user whatever box is busy elsewhere.
 bool AskBeforeWriting(const Message& question)
 {
     AppState& app = App();
     const QString purpose = app.QuestionPurpose;
     app.QuestionPurpose = QStringLiteral("semmit");
+    app.SuppressBox = false;
     ShowMessageBox(question.caption, question.kind, question.line1, question.line2, false, true, true);
     const bool yes = app.QuestionPurpose == QStringLiteral("igen");
     app.QuestionPurpose = purpose;
     return yes;
 }
 
-// Characters the code page lacks are written as substitutes only after the
-// user has been told which rows hold them and said yes.
+} // namespace
+
 bool ConfirmSubstitutes(const UnencodableRows& rows)
 {
     return AskBeforeWriting(UnencodableQuestion(rows));
 }
 
-// Rows without a start or an end have no place in the file: they are left
-// out only after the user has been told which and said yes.
 bool ConfirmLeavingRowsOut(const RowsLeftOut& rows)
 {
     return AskBeforeWriting(RowsLeftOutQuestion(rows));
 }
-
-} // namespace
 
 bool TFelirat::WriteSubtitle(SubtitleTarget target)
 {
@@ -85,6 +84,28 @@ bool TFelirat::RefusePartlyLoadedFile()
     return true;
 }
 
+std::optional<Message> TFelirat::RefusedSaveName(SubtitleTarget target, const QString& path) const
+{
+    const AppState& app = App();
+    // The two subtitles are saved each to its own file: neither goes over
+    // the other's, which the table holds beside it unchanged. A file that
+    // is both (one file read as both) is each one's own.
+    const bool second = cds.secondLoaded && !secondSubtitleFile.isEmpty();
+    const QString mainFile = Efilenev->text().isEmpty() ? QString() : app.SubtitlePath;
+    if (target == SubtitleTarget::Main) {
+        if (WritesOverPartlyLoadedFile(partlyLoadedFiles, path))
+            return PartlyLoadedFileRefusal();
+        if (second && SameFile(path, secondSubtitleFile) && !SameFile(path, mainFile))
+            return OtherSubtitlesFileRefusal(OpenSubtitle::Second);
+        return std::nullopt;
+    }
+    if (WritesOverPartlyLoadedFile(partlyLoadedSecondFile, path))
+        return secondFileHasMoreEntries ? MoreEntriesThanRowsRefusal() : PartlyLoadedFileRefusal();
+    if (SameFile(path, mainFile) && !(second && SameFile(path, secondSubtitleFile)))
+        return OtherSubtitlesFileRefusal(OpenSubtitle::Main);
+    return std::nullopt;
+}
+
 void TFelirat::BeginSave(const QString& target)
 {
     AppState& app = App();
@@ -112,8 +133,9 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
         ShowMessage(PartlyLoadedSaveMessage());
         ask = true;
     }
+    const auto refuse = [this](const QString& path) { return RefusedSaveName(SubtitleTarget::Main, path); };
     if (ask)
-        Fileneve->AskName(notation);
+        Fileneve->AskName(notation, refuse);
 
     bool written = false;
     if (!app.SaveCancelled) {
@@ -127,7 +149,7 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
                                QStringLiteral("A file neve nem egyezik meg a típussal!"),
                                QStringLiteral("Következmény: filenév bekérés"), true, false, false);
             app.NameDialogCaller = QStringLiteral("Felirat");
-            Fileneve->AskName(notation);
+            Fileneve->AskName(notation, refuse);
             if (!app.SaveCancelled)
                 written = !RefusePartlyLoadedFile() && WriteSubtitle(SubtitleTarget::Main);
         }
@@ -158,11 +180,14 @@ bool TFelirat::SaveSecondSubtitle(bool quiet)
     const bool mainUnsaved = Bmentes->isEnabled();
     const int record = cds.table.recNo();
     bool written = false;
-    if (Fileneve->AskName(beosztas->currentText())) {
-        if (WritesOverPartlyLoadedFile(partlyLoadedSecondFile, App().SecondSubtitlePath))
-            ShowMessage(PartlyLoadedFileRefusal());
+    if (Fileneve->AskName(beosztas->currentText(),
+                          [this](const QString& path) { return RefusedSaveName(SubtitleTarget::Second, path); })) {
+        if (const std::optional<Message> refused = RefusedSaveName(SubtitleTarget::Second, App().SecondSubtitlePath))
+            ShowMessage(*refused);
         else
             written = WriteSubtitle(SubtitleTarget::Second);
+        if (written)
+            secondSubtitleFile = App().SecondSubtitlePath;
         if (beosztas->currentText() == QStringLiteral("Time") && record > 0)
             cds.table.moveTo(record);
         if (written) {

@@ -250,23 +250,28 @@ void ListForeignRows(ReadRun& run, int firstRow)
     static const int mainFields[] = {kKezdes, kBefejezes, kSzoveg};
     static const int secondFields[] = {kSzoveg2};
     const std::span<const int> fields = second ? std::span<const int>(secondFields) : std::span<const int>(mainFields);
-    for (int row = second ? 0 : firstRow; row < end; ++row) {
+    ListForeignCharacters(table, fields, second ? 0 : firstRow, end,
+                          [&run](const QStringList& entry) { run.report(entry); });
+}
+
+} // namespace
+
+void ListForeignCharacters(const RowTable& table, std::span<const int> fields, int from, int to,
+                           const std::function<void(const QStringList&)>& report)
+{
+    for (int row = from; row < to; ++row) {
         QString foreign;
         for (int field : fields) {
             const QString& value = table.valueAt(row, field);
             if (!IsCodePageText(value))
                 foreign += value;
         }
-        if (!foreign.isEmpty()) {
-            const QString chars = ForeignChars(foreign);
-            run.report({QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
-                        QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(row + 1),
-                        QStringLiteral("A kódlapban nem szereplő karakterek: ") + chars});
-        }
+        if (!foreign.isEmpty())
+            report({QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                    QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(row + 1),
+                    QStringLiteral("A kódlapban nem szereplő karakterek: ") + ForeignChars(foreign)});
     }
 }
-
-} // namespace
 
 namespace {
 

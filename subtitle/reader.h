@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <span>
+
 namespace sarvo {
 
 /// Which texts a read fills: new rows of the main subtitle, or the second
@@ -49,6 +52,14 @@ struct ReadResult {
     /// line; empty otherwise.
     QString fatalText;
 };
+
+/// Lists the rows from..to-1 (counted from 0) whose values in the given
+/// fields hold characters that the code page has no place for, one entry
+/// per row naming the row (from 1) and the characters, as every reader
+/// lists them: only a UTF-8 file can hold such characters, and a save can
+/// write them only as substitutes.
+void ListForeignCharacters(const RowTable& table, std::span<const int> fields, int from, int to,
+                           const std::function<void(const QStringList&)>& report);
 
 /// The box shown when a frame-based or SubViewer-style file stops early.
 Message StoppedEarlyMessage();

@@ -51,41 +51,14 @@ bool HoldsSomething(const QString& start, const QString& end, const QString& tex
     return !start.isEmpty() || !end.isEmpty() || !text.isEmpty();
 }
 
-void Note(NamedRows& rows, int row)
-{
-    if (rows.first.size() < NamedRows::kListed)
-        rows.first.append(row + 1);
-    ++rows.count;
-}
-
-// Notes the rows whose text the code page could not hold: a writer that
-// counts substitutes tells after each row whether the count grew.
-class UnencodableNotes {
-public:
-    explicit UnencodableNotes(UnencodableRows* report) : report_(report) {}
-    template <class Out> void rowDone(const Out& out, int row)
-    {
-        const qsizetype now = out.unencodable();
-        if (now == seen_ || !report_)
-            return;
-        seen_ = now;
-        Note(*report_, row);
-    }
-
-private:
-    UnencodableRows* report_;
-    qsizetype seen_ = 0;
-};
-
 // The two layouts, written piece by piece into a text or straight into a file.
 template <class Out>
 void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& out, ProgressSink* progress,
-                  UnencodableRows* report = nullptr, RowsLeftOut* leftOut = nullptr)
+                  UnencodableNotes* notes = nullptr, RowsLeftOut* leftOut = nullptr)
 {
     static const QString arrow = QStringLiteral(" --> ");
     const int count = table.totalRowCount();
     RowProgress gauge(progress, count);
-    UnencodableNotes notes(report);
     int number = 0;
     char16_t digits[12];
     for (int row = 0; row < count; ++row) {
@@ -109,9 +82,10 @@ void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& o
             out.writeLines(text);
             if (text.isEmpty() || (!text.endsWith(u'|') && row != count - 1))
                 out.write(kCrLf);
-            notes.rowDone(out, row);
+            if (notes)
+                notes->rowDone(out, row);
         } else if (leftOut && HoldsSomething(start, end, table.valueAt(row, textField))) {
-            Note(*leftOut, row);
+            NoteRow(*leftOut, row);
         }
         gauge.rowDone();
     }
@@ -119,12 +93,11 @@ void EmitTimeFile(const RowTable& table, int textField, bool timingLines, Out& o
 
 template <class Out>
 void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink* progress,
-                   UnencodableRows* report = nullptr, RowsLeftOut* leftOut = nullptr)
+                   UnencodableNotes* notes = nullptr, RowsLeftOut* leftOut = nullptr)
 {
     static const QString between = QStringLiteral("}{");
     const int count = table.totalRowCount();
     RowProgress gauge(progress, count);
-    UnencodableNotes notes(report);
     for (int row = 0; row < count; ++row) {
         const QString& start = table.valueAt(row, kKezdes);
         const QString& end = table.valueAt(row, kBefejezes);
@@ -137,17 +110,26 @@ void EmitFrameFile(const RowTable& table, int textField, Out& out, ProgressSink*
             out.write(table.valueAt(row, textField));
             if (row != count - 1)
                 out.write(kCrLf);
-            notes.rowDone(out, row);
+            if (notes)
+                notes->rowDone(out, row);
         } else if (leftOut && HoldsSomething(start, end, table.valueAt(row, textField))) {
-            Note(*leftOut, row);
+            NoteRow(*leftOut, row);
         }
         gauge.rowDone();
     }
 }
 
-template <class Produce>
-WriteResult WriteAtomically(const QString& path, ProgressSink* progress, const ConfirmUnencodable& confirm,
-                            const ConfirmRowsLeftOut& confirmLeftOut, Produce produce)
+} // namespace
+
+void NoteRow(NamedRows& rows, int row)
+{
+    if (rows.first.size() < NamedRows::kListed)
+        rows.first.append(row + 1);
+    ++rows.count;
+}
+
+WriteResult WriteRowsFile(const QString& path, ProgressSink* progress, const ConfirmUnencodable& confirm,
+                          const ConfirmRowsLeftOut& confirmLeftOut, const EmitRows& writeRows)
 {
     if (progress)
         progress->showProgress();
@@ -156,7 +138,8 @@ WriteResult WriteAtomically(const QString& path, ProgressSink* progress, const C
     AtomicFileWriter writer(path);
     FileResult done = writer.open();
     if (done.ok) {
-        produce(writer, result.unencodable, result.leftOut);
+        UnencodableNotes notes(&result.unencodable);
+        writeRows(writer, notes, result.leftOut);
         // Each question is asked with the gauge hidden; the first "no" keeps
         // the old file.
         const auto ask = [&](const ConfirmUnencodable& question, const NamedRows& rows) {
@@ -183,7 +166,29 @@ WriteResult WriteAtomically(const QString& path, ProgressSink* progress, const C
     return result;
 }
 
-} // namespace
+UnencodableRows UnencodableRowsOf(const RowTable& table, int textField)
+{
+    UnencodableRows rows;
+    QByteArray scratch;
+    const int count = table.totalRowCount();
+    for (int row = 0; row < count; ++row) {
+        const QString& start = table.valueAt(row, kKezdes);
+        const QString& end = table.valueAt(row, kBefejezes);
+        if (start.isEmpty() || end.isEmpty())
+            continue;
+        // Encoded as the writers encode, so that exactly what they would
+        // write as a substitute counts.
+        qsizetype unencodable = 0;
+        for (const QString* value : {&start, &end, &table.valueAt(row, textField)}) {
+            if (scratch.size() < value->size())
+                scratch.resize(value->size());
+            EncodeInto(scratch.data(), *value, 0, unencodable);
+        }
+        if (unencodable > 0)
+            NoteRow(rows, row);
+    }
+    return rows;
+}
 
 QString TimeFileText(const RowTable& table, int textField, bool timingLines, ProgressSink* progress)
 {
@@ -212,10 +217,10 @@ WriteResult WriteTimeFile(SubtitleRows& rows, const QString& path, SubtitleTarge
 {
     const QString written = timingLines ? path : NumberedPath(path, target);
     WriteResult result =
-        WriteAtomically(written, progress, confirm, confirmLeftOut,
-                        [&](AtomicFileWriter& out, UnencodableRows& report, RowsLeftOut& leftOut) {
-                            EmitTimeFile(rows.table, TextField(target), timingLines, out, progress, &report, &leftOut);
-                        });
+        WriteRowsFile(written, progress, confirm, confirmLeftOut,
+                      [&](AtomicFileWriter& out, UnencodableNotes& notes, RowsLeftOut& leftOut) {
+                          EmitTimeFile(rows.table, TextField(target), timingLines, out, progress, &notes, &leftOut);
+                      });
     if (result.ok) {
         rows.table.first();
         // A time-based save cannot be undone.
@@ -228,10 +233,10 @@ WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarg
                            const ConfirmUnencodable& confirm, const ConfirmRowsLeftOut& confirmLeftOut)
 {
     WriteResult result =
-        WriteAtomically(path, progress, confirm, confirmLeftOut,
-                        [&](AtomicFileWriter& out, UnencodableRows& report, RowsLeftOut& leftOut) {
-                            EmitFrameFile(rows.table, TextField(target), out, progress, &report, &leftOut);
-                        });
+        WriteRowsFile(path, progress, confirm, confirmLeftOut,
+                      [&](AtomicFileWriter& out, UnencodableNotes& notes, RowsLeftOut& leftOut) {
+                          EmitFrameFile(rows.table, TextField(target), out, progress, &notes, &leftOut);
+                      });
     if (result.ok)
         rows.table.first();
     return result;
@@ -324,9 +329,35 @@ Message RowsLeftOutQuestion(const RowsLeftOut& rows)
             QStringLiteral("Elmenti nélkülük?")};
 }
 
+namespace {
+
+// Where a path leads: the real path of an existing file; for a missing one
+// (or a link that leads nowhere yet) the real path of its folder and its
+// name, as a save would create it.
+QString RealPath(const QString& path)
+{
+    QFileInfo info(path);
+    // A link whose target is missing is written where it leads.
+    for (int hops = 0; hops < 40 && info.isSymLink() && !info.exists(); ++hops)
+        info = QFileInfo(info.symLinkTarget());
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : QDir(folder).filePath(info.fileName());
+}
+
+} // namespace
+
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return a == b || RealPath(a) == RealPath(b);
+}
+
 bool WritesOverPartlyLoadedFile(const QString& partFile, const QString& path)
 {
-    return !partFile.isEmpty() && !path.isEmpty() && QFileInfo(path) == QFileInfo(partFile);
+    return SameFile(partFile, path);
 }
 
 bool WritesOverPartlyLoadedFile(const QStringList& partFiles, const QString& path)
@@ -345,6 +376,35 @@ Message PartlyLoadedFileRefusal()
 {
     return {QStringLiteral("Mentés"), MessageKind::Error, QStringLiteral("Ezt a file-t csak részben tudtam betölteni!"),
             QStringLiteral("Nem írom felül, kérem adjon meg más nevet!")};
+}
+
+Message MoreEntriesThanRowsRefusal()
+{
+    return {QStringLiteral("Mentés"), MessageKind::Error,
+            QStringLiteral("Ebben a file-ban több felirat van, mint ahány sora a táblázatnak!"),
+            QStringLiteral("Felülírva a többi elveszne; kérem adjon meg más nevet!")};
+}
+
+Message OtherSubtitlesFileRefusal(OpenSubtitle owner)
+{
+    QString whose;
+    switch (owner) {
+    case OpenSubtitle::Main:
+        whose = QStringLiteral("a betöltött felirat");
+        break;
+    case OpenSubtitle::Second:
+        whose = QStringLiteral("a másik felirat");
+        break;
+    case OpenSubtitle::Original:
+        whose = QStringLiteral("az \"Eredeti felirat\"");
+        break;
+    case OpenSubtitle::Translation:
+        whose = QStringLiteral("a \"Fordított felirat\"");
+        break;
+    }
+    return {QStringLiteral("Mentés"), MessageKind::Error,
+            QStringLiteral("Ez a file ") + whose + QStringLiteral(" file-ja!"),
+            QStringLiteral("Egyik felirat sem menthető a másik file-jába; kérem adjon meg más nevet!")};
 }
 
 } // namespace sarvo

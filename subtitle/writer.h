@@ -52,6 +52,29 @@ using RowsLeftOut = NamedRows;
 using ConfirmUnencodable = std::function<bool(const NamedRows&)>;
 using ConfirmRowsLeftOut = std::function<bool(const NamedRows&)>;
 
+/// Notes a row (counted from 0 in the table) among the named rows.
+void NoteRow(NamedRows& rows, int row);
+
+/// Notes, as the rows are written one after the other, those whose written
+/// values or text held a character that the code page lacks: the writer
+/// counts its substitutes, and a row after which the count grew is noted.
+class UnencodableNotes {
+public:
+    explicit UnencodableNotes(UnencodableRows* report) : report_(report) {}
+    template <class Out> void rowDone(const Out& out, int row)
+    {
+        const qsizetype now = out.unencodable();
+        if (now == seen_ || !report_)
+            return;
+        seen_ = now;
+        NoteRow(*report_, row);
+    }
+
+private:
+    UnencodableRows* report_;
+    qsizetype seen_ = 0;
+};
+
 struct WriteResult {
     bool ok = false;
     /// The file that was (or was to be) written.
@@ -67,6 +90,22 @@ struct WriteResult {
     UnencodableRows unencodable;
     RowsLeftOut leftOut;
 };
+
+/// Writes one file of rows, as every save of rows does: writeRows writes the
+/// rows into a new file beside the target, noting the rows that hold
+/// characters the code page lacks (and those left out for want of times).
+/// Then, with the gauge hidden, confirmLeftOut and confirm are asked about
+/// the rows they name, when there are any; the first "no" keeps the old
+/// file (result.refused). Otherwise the new file replaces the target.
+using EmitRows = std::function<void(AtomicFileWriter& out, UnencodableNotes& notes, RowsLeftOut& leftOut)>;
+WriteResult WriteRowsFile(const QString& path, ProgressSink* progress, const ConfirmUnencodable& confirm,
+                          const ConfirmRowsLeftOut& confirmLeftOut, const EmitRows& writeRows);
+
+/// The rows that a writer of the table's rows with both a start and an end
+/// would write with a substitute for a character the code page lacks (in
+/// their start, end or the text field), without writing anything: for a
+/// save that writes several files and asks once before the first.
+UnencodableRows UnencodableRowsOf(const RowTable& table, int textField);
 
 /// Writes the rows in the time-based notation (Szoveg for the main subtitle,
 /// Szoveg2 for the second). The table ends on its first row and, after a
@@ -120,5 +159,25 @@ Message PartlyLoadedSaveMessage();
 /// The refusal of the name of the file that a subtitle was loaded from only
 /// in part: nothing is written over it.
 Message PartlyLoadedFileRefusal();
+
+/// The refusal of the name of the file that a second subtitle was read from
+/// when it held more entries than the table has rows: written over, the
+/// entries beyond the table's rows would be lost.
+Message MoreEntriesThanRowsRefusal();
+
+/// Whether two paths name one file: through symbolic links, "." and ".."
+/// and any other spelling of the same path. A path whose file does not
+/// exist is compared by its folder's real path and its name. Empty paths
+/// name no file.
+bool SameFile(const QString& a, const QString& b);
+
+/// The subtitles that are open side by side and are saved each to its own
+/// file: the editor's main and second subtitle, the translation window's
+/// original and translation.
+enum class OpenSubtitle { Main, Second, Original, Translation };
+
+/// The refusal of a name that is the file of the other subtitle open beside
+/// the one being saved: that file is not written over with this one's rows.
+Message OtherSubtitlesFileRefusal(OpenSubtitle owner);
 
 } // namespace sarvo

@@ -3,6 +3,7 @@
 
 #include "editor/felirat.h"
 #include "editor/gauge.h"
+#include "editor/savequestions.h"
 #include "editor/widgets.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
@@ -274,6 +275,10 @@ void TFelirat::BvegrehajtClick()
             return;
         }
         if (const auto question = ExistingCdFilesQuestion(paths); question && !AskBox(*question))
+            return;
+        // Characters the code page lacks: asked once, before either half.
+        if (const UnencodableRows rows = UnencodableRowsOf(cds.table, kSzoveg);
+            rows.count > 0 && !ConfirmSubstitutes(rows))
             return;
 
         cds.table.disableControls();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -129,6 +130,9 @@ public:
     bool AskAboutUnsavedSides(bool original, bool translated);
     /// Checks a side; with report the success box is shown too.
     bool CheckSide(TranslationPane& pane, bool report);
+    /// Why a side may not be saved under a path: the file it was read from
+    /// only in part, or the other side's file.
+    std::optional<Message> RefusedSaveName(const TranslationPane& pane, const QString& path) const;
 
     void TranslationLayout1024(const QString& show);
     void TranslationLayout800(const QString& show);

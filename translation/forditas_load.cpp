@@ -4,7 +4,9 @@
 #include "editor/fileneve.h"
 #include "editor/kereses.h"
 #include "editor/gauge.h"
+#include "editor/savequestions.h"
 #include "shell/appstate.h"
+#include "shell/listwindows.h"
 #include "shell/messagebox.h"
 #include "shell/startup.h"
 #include "subtitle/paths.h"
@@ -29,6 +31,29 @@ public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// The rows of a side read from a UTF-8 file that hold characters the code
+// page lacks, in the list window the editor's reader uses, with the normal
+// cursor while it is open. The open-file window or the project dialog that
+// started the load is still open: the list goes over it, as the message box
+// does.
+void ListLoadProblems(const TranslationLoadResult& result)
+{
+    if (result.problems.isEmpty())
+        return;
+    QStringList entries;
+    for (const QStringList& problem : result.problems) {
+        entries.append(QString());
+        entries.append(problem);
+    }
+    PrepareList(ListUse::ReadProblems, entries);
+    const bool onTop = Hibaki->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    Hibaki->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    QApplication::restoreOverrideCursor();
+    ShowList(ListUse::ReadProblems);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Hibaki->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+}
 
 } // namespace
 
@@ -187,6 +212,7 @@ void TForditas::LoadProjectOriginal()
     E.grid->setFocus();
     if (result.message)
         ShowMessage(*result.message);
+    ListLoadProblems(result);
 }
 
 void TForditas::LoadOriginalSubtitle()
@@ -205,6 +231,7 @@ void TForditas::LoadOriginalSubtitle()
     TableMoved(E);
     if (result.message)
         ShowMessage(*result.message);
+    ListLoadProblems(result);
 }
 
 void TForditas::LoadTranslatedSubtitle()
@@ -224,6 +251,7 @@ void TForditas::LoadTranslatedSubtitle()
     TableMoved(F);
     if (result.message)
         ShowMessage(*result.message);
+    ListLoadProblems(result);
 }
 
 bool TForditas::TakeFromOpenWindow(const QString& requester, const QString& path)
@@ -234,14 +262,14 @@ bool TForditas::TakeFromOpenWindow(const QString& requester, const QString& path
     };
     const QString forTranslated = QStringLiteral("Ezt a feliratot már betöltötte a \"Fordított felirat\"-hoz!");
     if (requester == QLatin1String("Forditas1")) {
-        if (FordElott->Eff->text() == path)
+        if (SameFile(FordElott->Eff->text(), path))
             return refuse(forTranslated);
         FordElott->Eef->setText(path);
         FordElott->EefChange();
         return true;
     }
     if (requester == QLatin1String("Forditas2")) {
-        if (FordElott->Eef->text() == path)
+        if (SameFile(FordElott->Eef->text(), path))
             return refuse(QStringLiteral("Ezt a feliratot már betöltötte az \"Eredeti felirat\"-hoz!"));
         FordElott->Eff->setText(path);
         FordElott->EefChange();
@@ -250,9 +278,9 @@ bool TForditas::TakeFromOpenWindow(const QString& requester, const QString& path
     const bool original = requester == QLatin1String("Eredeti");
     if (!original && requester != QLatin1String("Forditott"))
         return false;
-    if (original && F.path->text() == path)
+    if (original && SameFile(F.path->text(), path))
         return refuse(forTranslated);
-    if (!original && E.path->text() == path)
+    if (!original && SameFile(E.path->text(), path))
         return refuse(QStringLiteral("Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!"));
     // The load replaces the side: its unsaved changes are asked about first.
     // A save of them that fails or is cancelled leaves the side as it is.
@@ -285,6 +313,19 @@ bool TForditas::CheckSide(TranslationPane& pane, bool report)
     return true;
 }
 
+std::optional<Message> TForditas::RefusedSaveName(const TranslationPane& pane, const QString& path) const
+{
+    if (WritesOverPartlyLoadedFile(pane.partFile, path))
+        return PartlyLoadedFileRefusal();
+    // The other side's file, also by another spelling or through a link:
+    // that side is not written over with this one's rows.
+    const TranslationPane& other = &pane == &E ? F : E;
+    if (SameFile(path, other.file) || SameFile(path, other.path->text()))
+        return OtherSubtitlesFileRefusal(other.which == TranslationSide::Original ? OpenSubtitle::Original
+                                                                                  : OpenSubtitle::Translation);
+    return std::nullopt;
+}
+
 bool TForditas::SaveSide(TranslationPane& pane)
 {
     AppState& app = App();
@@ -296,22 +337,24 @@ bool TForditas::SaveSide(TranslationPane& pane)
     }
     const QString notation = SideNotation(pane.notation->text());
     QString path = pane.file;
-    // A side loaded only in part would cut its file short: it goes under
+    // A side loaded only in part would cut its file short, and a file that
+    // is the other side's as well belongs to that side: the side goes under
     // another name, asked for each time, as a translation built empty has
     // no file yet.
-    const bool partly = WritesOverPartlyLoadedFile(pane.partFile, path);
-    if (partly)
-        ShowMessage(PartlyLoadedSaveMessage());
+    const std::optional<Message> refused = path.isEmpty() ? std::nullopt : RefusedSaveName(pane, path);
+    if (refused)
+        ShowMessage(WritesOverPartlyLoadedFile(pane.partFile, path) ? PartlyLoadedSaveMessage() : *refused);
     // A side without a file of its own (never loaded, built empty, or its
     // file refused) is saved under a name asked for each time.
-    if (path.isEmpty() || partly) {
+    if (path.isEmpty() || refused) {
         app.NameDialogCaller = QStringLiteral("Forditas");
         if (Fileneve == nullptr
-            || !Fileneve->AskName(notation == QLatin1String("Time") ? QStringLiteral("Time") : QStringLiteral("Frame")))
+            || !Fileneve->AskName(notation == QLatin1String("Time") ? QStringLiteral("Time") : QStringLiteral("Frame"),
+                                  [this, &pane](const QString& name) { return RefusedSaveName(pane, name); }))
             return false;
         path = app.SubtitlePath;
-        if (partly && WritesOverPartlyLoadedFile(pane.partFile, path)) {
-            ShowMessage(PartlyLoadedFileRefusal());
+        if (const std::optional<Message> again = RefusedSaveName(pane, path)) {
+            ShowMessage(*again);
             pane.grid->setFocus();
             return false;
         }
@@ -322,12 +365,16 @@ bool TForditas::SaveSide(TranslationPane& pane)
     }
     app.SubtitlePath = path;
     app.Busy = true;
-    const WriteResult written = WriteTranslationFile(pane.rows.table, notation, path, pane.gauge.get());
+    const WriteResult written =
+        WriteTranslationFile(pane.rows.table, notation, path, pane.gauge.get(), ConfirmSubstitutes);
     app.Busy = false;
     pane.gaugeBar->hide();
     if (!written.ok) {
-        app.SubtitleFileName = StripDirectory(path);
-        ShowMessage(WriteFailedMessage(written, app.SubtitleFileName));
+        // A write the user declined needs no report: the old file stays.
+        if (!written.refused) {
+            app.SubtitleFileName = StripDirectory(path);
+            ShowMessage(WriteFailedMessage(written, app.SubtitleFileName));
+        }
         pane.grid->setFocus();
         return false;
     }

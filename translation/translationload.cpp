@@ -1,6 +1,7 @@
 #include "translation/translationload.h"
 
 #include "editor/openfailure.h"
+#include "subtitle/reader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -253,6 +254,11 @@ TranslationLoadResult LoadFrom(QIODevice& device, const QString& path, SubtitleR
     if (result.file.ok) {
         WorkbenchLoad load(side, which, mirror, lines, progress);
         result = load.run();
+        if (lines.metForeignChars()) {
+            static const int fields[] = {kKezdes, kBefejezes, kSzoveg};
+            ListForeignCharacters(side.table, fields, 0, side.table.totalRowCount(),
+                                  [&result](const QStringList& entry) { result.problems.append(entry); });
+        }
     }
     if (!result.file.ok)
         result.message = OpenFailureMessage(path);

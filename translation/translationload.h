@@ -7,7 +7,9 @@
 #include "subtitle/validation.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -39,6 +41,10 @@ struct TranslationLoadResult {
     /// The box to show afterwards (stopped early, nothing recognised); none
     /// for a clean load.
     std::optional<Message> message;
+    /// The rows of the side that hold characters the code page has no place
+    /// for (a UTF-8 file's), listed as the editor's reader lists them; a
+    /// save could write those characters only as substitutes.
+    QList<QStringList> problems;
 };
 
 /// Loads a file into one side's table, which is emptied first. With a mirror

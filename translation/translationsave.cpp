@@ -25,13 +25,14 @@ private:
     int counter_ = 1;
 };
 
-} // namespace
-
-QString TranslationTimeText(const RowTable& table, ProgressSink* progress)
+// The two layouts, written piece by piece into a text or straight into a
+// file; notes (when given) learn of each row written.
+template <class Out>
+void EmitTimeSide(const RowTable& table, Out& out, ProgressSink* progress, UnencodableNotes* notes = nullptr)
 {
+    static const QString arrow = QStringLiteral(" --> ");
     const int rows = table.totalRowCount();
     RowGauge gauge(progress, rows);
-    QString out;
     int number = 1;
     bool wroteAny = false;
     bool afterBlank = false;
@@ -40,49 +41,69 @@ QString TranslationTimeText(const RowTable& table, ProgressSink* progress)
         const QString& end = table.valueAt(row, kBefejezes);
         const QString& text = table.valueAt(row, kSzoveg);
         if (start.isEmpty() && end.isEmpty() && text.isEmpty()) {
-            out += kCrLf;
+            out.write(kCrLf);
             wroteAny = true;
             afterBlank = true;
         } else if (!start.isEmpty() && !end.isEmpty()) {
             if (wroteAny && !afterBlank)
-                out += kCrLf;
-            out += QString::number(number++);
-            out += kCrLf;
-            out += start;
-            out += QStringLiteral(" --> ");
-            out += end;
-            out += kCrLf;
-            out += text;
-            out += kCrLf;
+                out.write(kCrLf);
+            out.write(QString::number(number++));
+            out.write(kCrLf);
+            out.write(start);
+            out.write(arrow);
+            out.write(end);
+            out.write(kCrLf);
+            out.write(text);
+            out.write(kCrLf);
             wroteAny = true;
             afterBlank = false;
         } else if (!text.isEmpty()) {
-            out += text;
-            out += kCrLf;
+            // A row with one value of the two writes its text only.
+            out.write(text);
+            out.write(kCrLf);
             wroteAny = true;
             afterBlank = false;
         }
+        if (notes)
+            notes->rowDone(out, row);
         gauge.tick();
     }
-    return out;
+}
+
+template <class Out>
+void EmitFrameSide(const RowTable& table, Out& out, ProgressSink* progress, UnencodableNotes* notes = nullptr)
+{
+    static const QString between = QStringLiteral("}{");
+    const int rows = table.totalRowCount();
+    RowGauge gauge(progress, rows);
+    for (int row = 0; row < rows; ++row) {
+        out.write(u"{");
+        out.write(table.valueAt(row, kKezdes));
+        out.write(between);
+        out.write(table.valueAt(row, kBefejezes));
+        out.write(u"}");
+        out.write(table.valueAt(row, kSzoveg));
+        out.write(kCrLf);
+        if (notes)
+            notes->rowDone(out, row);
+        gauge.tick();
+    }
+}
+
+} // namespace
+
+QString TranslationTimeText(const RowTable& table, ProgressSink* progress)
+{
+    TextOut out;
+    EmitTimeSide(table, out, progress);
+    return out.text;
 }
 
 QString TranslationFrameText(const RowTable& table, ProgressSink* progress)
 {
-    const int rows = table.totalRowCount();
-    RowGauge gauge(progress, rows);
-    QString out;
-    for (int row = 0; row < rows; ++row) {
-        out += u'{';
-        out += table.valueAt(row, kKezdes);
-        out += QStringLiteral("}{");
-        out += table.valueAt(row, kBefejezes);
-        out += u'}';
-        out += table.valueAt(row, kSzoveg);
-        out += kCrLf;
-        gauge.tick();
-    }
-    return out;
+    TextOut out;
+    EmitFrameSide(table, out, progress);
+    return out.text;
 }
 
 Refusal CheckTranslationSide(const RowTable& table, QStringView notation)
@@ -114,30 +135,23 @@ Message CheckPassedMessage()
 }
 
 WriteResult WriteTranslationFile(const RowTable& table, QStringView notation, const QString& path,
-                                 ProgressSink* progress)
+                                 ProgressSink* progress, const ConfirmUnencodable& confirm)
 {
-    WriteResult result;
-    result.path = path;
-    QString text;
-    if (notation == u"Time")
-        text = TranslationTimeText(table, progress);
-    else if (notation == u"Frame")
-        text = TranslationFrameText(table, progress);
-    else
-        return result;
-    AtomicFileWriter writer(path);
-    FileResult opened = writer.open();
-    if (!opened.ok) {
-        result.error = opened.error;
-        NoteFailure(result, writer);
-        return result;
+    const bool time = notation == u"Time";
+    if (!time && notation != u"Frame") {
+        WriteResult nothing;
+        nothing.path = path;
+        return nothing;
     }
-    writer.write(text);
-    const FileResult committed = writer.commit();
-    result.ok = committed.ok;
-    result.error = committed.error;
-    NoteFailure(result, writer);
-    return result;
+    // The editor's save of rows: the same safe replace and the same
+    // question about characters the code page lacks.
+    return WriteRowsFile(path, progress, confirm, {},
+                         [&](AtomicFileWriter& out, UnencodableNotes& notes, RowsLeftOut&) {
+                             if (time)
+                                 EmitTimeSide(table, out, progress, &notes);
+                             else
+                                 EmitFrameSide(table, out, progress, &notes);
+                         });
 }
 
 Message SideSavedMessage()

@@ -36,10 +36,13 @@ Refusal CheckTranslationSide(const RowTable& table, QStringView notation);
 Message CheckPassedMessage();
 
 /// Writes a side to a file in its notation ("Time" or "Frame"). The file is
-/// replaced only once it is written whole. ok is false with the error on a
-/// failed write; a notation other than those two writes nothing.
+/// replaced only once it is written whole. When a row holds a character the
+/// code page lacks, confirm (if given) decides whether the file is written
+/// with substitutes, as in the editor's save; the result names the rows
+/// either way. ok is false with the error on a failed write (refused after
+/// a "no"); a notation other than those two writes nothing.
 WriteResult WriteTranslationFile(const RowTable& table, QStringView notation, const QString& path,
-                                 ProgressSink* progress = nullptr);
+                                 ProgressSink* progress = nullptr, const ConfirmUnencodable& confirm = {});
 
 /// The box after a side was written.
 Message SideSavedMessage();

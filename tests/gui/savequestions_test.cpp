@@ -330,7 +330,8 @@ const QByteArray kStopsAtThirdRow = EncodeFileText(u"{1}{2}Egy\r\n{3}{4}Kettő\r
 
 // A subtitle read only in part is never written over its own file: Ctrl+S
 // and the close question's "Igen" ask for another name and refuse the
-// file's own, and "Mentés Más Néven" writes another file.
+// file's own before asking whether to overwrite it, and "Mentés Más Néven"
+// writes another file.
 TEST_F(SaveQuestions, APartlyLoadedSubtitleIsSavedOnlyUnderAnotherName)
 {
     Write("csonka.sub", kStopsAtThirdRow);
@@ -363,12 +364,12 @@ TEST_F(SaveQuestions, APartlyLoadedSubtitleIsSavedOnlyUnderAnotherName)
             EXPECT_EQ(editor->Efilenev->text(), "egesz.sub");
             Click(editor->Bki);
         })
-        // Ctrl+S: why a name is asked for; the file's own name is refused,
-        // also after "Igen" to the overwrite question.
+        // Ctrl+S: why a name is asked for; the file's own name is refused at
+        // once, before any overwrite question, and the dialog stays open.
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &why))
         .OnModal<TFileneve>(typeName("csonka"))
-        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refused))
+        .OnModal<TFileneve>([](TFileneve* dialog) { Click(dialog->Button1); })
         // The close question's "Igen": the same box, then back from the name.
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
@@ -382,6 +383,7 @@ TEST_F(SaveQuestions, APartlyLoadedSubtitleIsSavedOnlyUnderAnotherName)
     EXPECT_EQ(why.caption, "Mentés");
     EXPECT_EQ(why.line1, "A file-t csak részben tudtam betölteni,");
     EXPECT_EQ(why.line2, "ezért csak más néven mentheti el!");
+    EXPECT_EQ(refused.caption, "Mentés");
     EXPECT_EQ(refused.line1, "Ezt a file-t csak részben tudtam betölteni!");
     EXPECT_EQ(refused.line2, "Nem írom felül, kérem adjon meg más nevet!");
     EXPECT_EQ(saved.line1, "A file-t elmentettem!");

@@ -251,6 +251,22 @@ void NameAndBoxes(const char* name, int boxes, std::vector<BoxSeen>* seen)
     });
 }
 
+// Answers the save-as dialog with a name that is refused: the refusal is
+// the only box, the dialog stays open and is left with "<<< Vissza".
+void RefusedName(const char* name, std::vector<BoxSeen>* seen)
+{
+    WhenModalOpens([name, seen](QWidget* modal) {
+        auto* dialog = qobject_cast<TFileneve*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->e1->clear();
+        QTest::keyClicks(dialog->e1, QString::fromLatin1(name));
+        AnswerBoxes(1, seen);
+        Click(dialog->Bok);
+        EXPECT_TRUE(dialog->isVisible());
+        Click(dialog->Button1);
+    });
+}
+
 // A second subtitle with more entries than the table has rows fills the rows
 // and leaves the rest of its file out: that file is never written over by
 // "Másik felirat mentése", while another name takes the texts.
@@ -274,14 +290,15 @@ TEST_F(SecondColumn, ASecondSubtitleLongerThanTheTableKeepsItsOwnFile)
         TypeText(editor->szoveg2, QStringLiteral("!"));
         ASSERT_EQ(Column(editor, kSzoveg2), Texts({"One", "Two!"}));
 
-        // Its own name: the overwrite question, then the refusal.
+        // Its own name: refused at once, before any overwrite question, by
+        // what the file holds; the dialog stays open for another name.
         std::vector<BoxSeen> seen;
-        NameAndBoxes("masodik", 2, &seen);
+        RefusedName("masodik", &seen);
         editor->MentesMF->trigger();
-        ASSERT_EQ(seen.size(), 2u);
-        EXPECT_EQ(seen[1].caption, "Mentés");
-        EXPECT_EQ(seen[1].line1, "Ezt a file-t csak részben tudtam betölteni!");
-        EXPECT_EQ(seen[1].line2, "Nem írom felül, kérem adjon meg más nevet!");
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].caption, "Mentés");
+        EXPECT_EQ(seen[0].line1, "Ebben a file-ban több felirat van, mint ahány sora a táblázatnak!");
+        EXPECT_EQ(seen[0].line2, "Felülírva a többi elveszne; kérem adjon meg más nevet!");
         EXPECT_EQ(Bytes(Path("masodik.srt")), Cp(three));
 
         // Another name works.
@@ -297,6 +314,40 @@ TEST_F(SecondColumn, ASecondSubtitleLongerThanTheTableKeepsItsOwnFile)
         Click(editor->Bki);
     });
     script.Run([this] { ShowMainMenu(); });
+}
+
+// The main and the second subtitle are each saved to its own file: neither
+// save takes the other's file (the table holds both unchanged, so nothing
+// would ask on closing), refused before the overwrite question.
+TEST_F(SecondColumn, NeitherSubtitleIsSavedOverTheOthersFile)
+{
+    InEditor([this](TFelirat* editor) {
+        LoadSecond(editor);
+        ClickCell(editor, 2, 4);
+        editor->szoveg2->setFocus();
+        QTest::keyClick(editor->szoveg2, Qt::Key_End, Qt::ControlModifier);
+        TypeText(editor->szoveg2, QStringLiteral("!"));
+        std::vector<BoxSeen> seen;
+        RefusedName("fo", &seen);
+        editor->MentesMF->trigger();
+        RefusedName("masodik", &seen);
+        Click(editor->BMMN);
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].caption, "Mentés");
+        EXPECT_EQ(seen[0].line1, "Ez a file a betöltött felirat file-ja!");
+        EXPECT_EQ(seen[0].line2, "Egyik felirat sem menthető a másik file-jába; kérem adjon meg más nevet!");
+        EXPECT_EQ(seen[1].line1, "Ez a file a másik felirat file-ja!");
+        EXPECT_EQ(Bytes(Path("fo.srt")), Cp(kMain));
+        EXPECT_EQ(Bytes(Path("masodik.srt")), Cp(kSecond));
+        // Each its own file: asked about, written over.
+        seen.clear();
+        NameAndBoxes("masodik", 2, &seen);
+        editor->MentesMF->trigger();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[0].line1, "Már létezik a file!");
+        EXPECT_EQ(seen[1].line1, "A file-t elmentettem!");
+        EXPECT_TRUE(Bytes(Path("masodik.srt")).contains("Two\r\nlines!"));
+    });
 }
 
 } // namespace

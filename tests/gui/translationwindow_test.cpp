@@ -5,10 +5,13 @@
 #include "translationfixture.h"
 
 #include "editor/rowindicator.h"
+#include "shell/listwindows.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -51,10 +54,11 @@ TEST_F(Translation, APartlyLoadedSideIsSavedOnlyUnderAnotherName)
         .OnModal<TFileneve>([](TFileneve* dialog) { Click(dialog->Button1); })
         .OnModal<TForditas>([](TForditas* window) { Click(window->E.save); })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
-        // Its own file is refused, also after "Igen" to the overwrite question.
+        // Its own file is refused at once, before any overwrite question;
+        // the dialog stays for another name.
         .OnModal<TFileneve>(typeName("csonka"))
-        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen))
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refused))
+        .OnModal<TFileneve>([](TFileneve* dialog) { Click(dialog->Button1); })
         .OnModal<TForditas>([](TForditas* window) { ChooseFromMenuBar(window, window->E.saveItem); })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
         .OnModal<TFileneve>(typeName("egesz"))
@@ -67,12 +71,192 @@ TEST_F(Translation, APartlyLoadedSideIsSavedOnlyUnderAnotherName)
     EXPECT_EQ(why.caption, "Mentés");
     EXPECT_EQ(why.line1, "A file-t csak részben tudtam betölteni,");
     EXPECT_EQ(why.line2, "ezért csak más néven mentheti el!");
+    EXPECT_EQ(refused.caption, "Mentés");
     EXPECT_EQ(refused.line1, "Ezt a file-t csak részben tudtam betölteni!");
     EXPECT_EQ(saved.line1, "A Feliratot elmentettem");
     EXPECT_EQ(Bytes(Path("csonka.srt")), kStopsAtThirdEntry);
     EXPECT_EQ(Bytes(Path("egesz.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
                                                    "2\r\n00:00:03,000 --> 00:00:04,000\r\nKetto!\r\n"));
     EXPECT_TRUE(FoForm->isVisible());
+}
+
+// A UTF-8 file with a byte-order mark loaded as the translated side shows
+// whole; its rows holding letters the code page lacks are listed as the
+// editor lists them, and no save writes such a letter (as 0x1A) without the
+// user's "Igen": neither that side's, nor one a letter was pasted into, nor
+// the save of the close question.
+TEST_F(Translation, LettersTheCodePageLacksAreListedAndAskedAboutBeforeASave)
+{
+    const QByteArray utf8 = "\xEF\xBB\xBF"
+                            + QStringLiteral("1\r\n00:00:01,000 --> 00:00:02,000\r\nárvíztűrő ☺ Привет\r\n\r\n"
+                                             "2\r\n00:00:03,000 --> 00:00:04,000\r\nRendben\r\n")
+                                  .toUtf8();
+    Write("utf8.srt", utf8);
+    ShowMainMenu();
+    QStringList listed;
+    BoxSeen translatedNo, originalNo, originalYes, saved, closeQuestion, onClose;
+    QByteArray translatedAfterNo, originalAfterNo;
+    bool stayed = false;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "eredeti.srt"); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "utf8.srt"); })
+        .OnModal<THibaki>([&](THibaki* list) {
+            EXPECT_EQ(list->windowTitle(), "Hibák észelelése");
+            for (int i = 0; i < list->LBhiba->model()->rowCount(); ++i)
+                listed << list->LBhiba->model()->index(i, 0).data().toString();
+            Click(list->Button1);
+        })
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_EQ(window->F.rows.table.valueAt(0, kSzoveg), QStringLiteral("árvíztűrő ☺ Привет"));
+            EXPECT_EQ(window->F.edits[2]->text(), QStringLiteral("árvíztűrő ☺ Привет"));
+            Click(window->F.save);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &translatedNo))
+        .OnModal<TForditas>([&](TForditas* window) {
+            translatedAfterNo = Bytes(Path("utf8.srt"));
+            // "Ștefan ș" pasted into the original's first row.
+            QGuiApplication::clipboard()->setText(QStringLiteral(" Ștefan ș"));
+            ClickCell(window->E, 0, 2);
+            QTest::keyClick(window->E.grid, Qt::Key_Return);
+            QLineEdit* box = window->E.edits[2];
+            EXPECT_EQ(box->text(), "Hello");
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_EQ(window->E.rows.table.valueAt(0, kSzoveg), QStringLiteral("Hello Ștefan ș"));
+            Click(window->E.save);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &originalNo))
+        .OnModal<TForditas>([&](TForditas* window) {
+            originalAfterNo = Bytes(Path("eredeti.srt"));
+            ChooseFromMenuBar(window, window->E.saveItem);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &originalYes))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved))
+        // Such a letter typed into the translation: the close question's
+        // "Igen" asks about it too, and "Nem" keeps the window and the file.
+        .OnModal<TForditas>([](TForditas* window) {
+            TypeText(window->F, 2, QStringLiteral("Jó ☺"));
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &closeQuestion))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse, &onClose))
+        .OnModal<TForditas>([&](TForditas* window) {
+            stayed = window->isVisible();
+            Click(window->Bfvissza);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+
+    EXPECT_EQ(listed, (QStringList{QString(), QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                                   QStringLiteral("Ebben a sorban fordult elő a hiba: 1"),
+                                   QStringLiteral("A kódlapban nem szereplő karakterek: ☺ П р и в е т")}));
+    EXPECT_EQ(translatedNo.caption, "Nem menthető karakter!");
+    EXPECT_EQ(translatedNo.line1, "A file-ba nem írható karakter van a következő sorban: 1.");
+    EXPECT_EQ(translatedAfterNo, utf8);
+    EXPECT_EQ(closeQuestion.line1, "A fordított felirat módosítva lett!");
+    EXPECT_EQ(onClose.line1, "A file-ba nem írható karakter van a következő sorokban: 1. és 3.");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(Bytes(Path("utf8.srt")), utf8);
+    EXPECT_EQ(originalNo.line1, "A file-ba nem írható karakter van a következő sorban: 1.");
+    EXPECT_EQ(originalAfterNo, kOriginal);
+    EXPECT_EQ(originalYes.caption, "Nem menthető karakter!");
+    EXPECT_EQ(saved.line1, "A Feliratot elmentettem");
+    EXPECT_EQ(Bytes(Path("eredeti.srt")),
+              QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello \x1Atefan \x1A\r\nworld\r\n\r\n"
+                         "2\r\n00:00:03,000 --> 00:00:04,000\r\nBye\r\n"));
+    EXPECT_TRUE(FoForm->isVisible());
+}
+
+// One file is never both sides: a project from "orig300.srt" with "Üres
+// felirat" does not save the translation over the original, by its name or
+// through a link to it; the refusal comes before any overwrite question and
+// the dialog stays for another name. A link to the original is not loaded as
+// the translation either.
+TEST_F(Translation, TheTranslationIsNeverSavedOverTheOriginalsFile)
+{
+    Write("orig300.srt", kOriginal);
+    ASSERT_TRUE(QFile::link(Path("orig300.srt"), Path("link300.srt")));
+    ShowMainMenu();
+    BoxSeen duplicate, byName, byLink, saved;
+    auto typeName = [](const char* name) {
+        return [name](TFileneve* dialog) {
+            dialog->e1->clear();
+            QTest::keyClicks(dialog->e1, name);
+            Click(dialog->Bok);
+        };
+    };
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->BitBtn3); })
+        .OnModal<TFordElott>([](TFordElott* dialog) { Click(dialog->K1); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "orig300.srt"); })
+        .OnModal<TFordElott>([](TFordElott* dialog) {
+            Click(dialog->Ferb2);
+            Click(dialog->BFetovabb);
+        })
+        .OnModal<TForditas>([](TForditas* window) {
+            ASSERT_EQ(window->F.rows.table.recordCount(), window->E.rows.table.recordCount());
+            Click(window->F.open);
+        })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "link300.srt"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &duplicate))
+        .OnModal<TKereses>([](TKereses* window) { Click(window->Button1); })
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_EQ(window->F.rows.table.valueAt(0, kSzoveg), "");
+            Click(window->F.save);
+        })
+        .OnModal<TFileneve>(typeName("orig300"))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &byName))
+        .OnModal<TFileneve>(typeName("link300"))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &byLink))
+        .OnModal<TFileneve>(typeName("uj"))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved))
+        .OnModal<TForditas>([](TForditas* window) { Click(window->Bfvissza); });
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+
+    EXPECT_EQ(duplicate.caption, "Duplikáció");
+    EXPECT_EQ(duplicate.line1, "Ezt a feliratot már betöltötte a \"Eredeti felirat\"-hoz!");
+    EXPECT_EQ(byName.caption, "Mentés");
+    EXPECT_EQ(byName.line1, "Ez a file az \"Eredeti felirat\" file-ja!");
+    EXPECT_EQ(byName.line2, "Egyik felirat sem menthető a másik file-jába; kérem adjon meg más nevet!");
+    EXPECT_EQ(byLink.line1, byName.line1);
+    EXPECT_EQ(saved.line1, "A Feliratot elmentettem");
+    EXPECT_EQ(Bytes(Path("orig300.srt")), kOriginal);
+    EXPECT_EQ(Bytes(Path("uj.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\n\r\n\r\n\r\n"
+                                                "2\r\n00:00:03,000 --> 00:00:04,000\r\n\r\n"));
+}
+
+// Nor is the original saved over the translation's file: a partly read
+// original asks for a name, and the translation's name is refused.
+TEST_F(Translation, TheOriginalIsNeverSavedOverTheTranslationsFile)
+{
+    Write("csonka.srt", kStopsAtThirdEntry);
+    const QByteArray translated = Bytes(Path("forditas.srt"));
+    ShowMainMenu();
+    BoxSeen refused;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "csonka.srt"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
+        .OnModal<TForditas>([](TForditas* window) { Click(window->F.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "forditas.srt"); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->E.save); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok))
+        .OnModal<TFileneve>([](TFileneve* dialog) {
+            QTest::keyClicks(dialog->e1, "forditas");
+            Click(dialog->Bok);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refused))
+        .OnModal<TFileneve>([](TFileneve* dialog) { Click(dialog->Button1); })
+        .OnModal<TForditas>([](TForditas* window) { Click(window->Bfvissza); });
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+
+    EXPECT_EQ(refused.caption, "Mentés");
+    EXPECT_EQ(refused.line1, "Ez a file a \"Fordított felirat\" file-ja!");
+    EXPECT_EQ(Bytes(Path("forditas.srt")), translated);
+    EXPECT_EQ(Bytes(Path("csonka.srt")), kStopsAtThirdEntry);
 }
 
 TEST_F(Translation, ReloadingASideOrANewProjectAsksAboutItsChanges)

@@ -312,6 +312,100 @@ TEST(TranslationWrite, FailedWriteLeavesTheFileAndSaysSo)
     EXPECT_FALSE(QFile::exists(dir.filePath("x")));
 }
 
+// A UTF-8 file (one with a byte-order mark) can hold letters the code page
+// has not: the side keeps them, and the rows holding them are listed as the
+// editor's reader lists them.
+TEST(TranslationLoad, LettersTheCodePageLacksAreListed)
+{
+    const auto problem = [](int row, const QString& letters) {
+        return QStringList{QStringLiteral("Hiba oka: a kódlapban nem szereplő karakter"),
+                           QStringLiteral("Ebben a sorban fordult elő a hiba: ") + QString::number(row),
+                           QStringLiteral("A kódlapban nem szereplő karakterek: ") + letters};
+    };
+    const struct {
+        const char* name;
+        QByteArray file;
+        std::vector<Row> rows;
+        QList<QStringList> problems;
+    } cases[] = {
+        {"time-based with a mark",
+         "\xEF\xBB\xBF"
+         "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91 \xE2\x98\xBA "
+         "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\r\nm\xC3\xA1sodik\r\n\r\n"
+         "2\r\n00:00:03,000 --> 00:00:04,000\r\n\xC8\x98tefan \xC8\x99\r\n",
+         {{T1, T2, QStringLiteral("árvíztűrő ☺ Привет")},
+          {"", "", QStringLiteral("második")},
+          {},
+          {T3, T4, QStringLiteral("Ștefan ș")}},
+         {problem(1, QStringLiteral("☺ П р и в е т")), problem(4, QStringLiteral("Ș ș"))}},
+        {"frame-based",
+         "\xEF\xBB\xBF{1}{2}a\r\n{3}{4\xE2\x9C\x93}b \xE6\xBC\xA2\r\n",
+         {{"1", "2", "a"}, {"3", QStringLiteral("4✓"), QStringLiteral("b 漢")}},
+         {problem(2, QStringLiteral("✓ 漢"))}},
+        {"a code-page file has none", "{1}{2}\xe1rv\xedzt\xfbr\xf5\r\n", {{"1", "2", QStringLiteral("árvíztűrő")}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const TranslationSide which : {TranslationSide::Original, TranslationSide::Translated}) {
+            SubtitleRows side;
+            const TranslationLoadResult r = LoadTranslationData(c.file, side, which);
+            EXPECT_EQ(RowsOf(side), c.rows);
+            EXPECT_EQ(r.problems, c.problems);
+            EXPECT_FALSE(r.stoppedEarly);
+        }
+    }
+}
+
+// A side holding letters the code page lacks is written with substitutes
+// only after the question, which names the side's rows; "no" keeps the old
+// file as it was.
+TEST(TranslationWrite, LettersTheCodePageLacksAreAskedAboutFirst)
+{
+    SubtitleRows side;
+    LoadRow(side, QString(T1), QString(T2), QStringLiteral("árvíztűrő ☺ Привет"));
+    LoadRow(side, "", "", QStringLiteral("rendben ő"));
+    LoadRow(side, "", "", "");
+    LoadRow(side, QString(T3), QString(T4), QStringLiteral("Ștefan ș"));
+    const QByteArray old = "1\r\n00:00:01,000 --> 00:00:02,000\r\nr\xe9gi\r\n";
+    const QByteArray substituted = "1\r\n00:00:01,000 --> 00:00:02,000\r\n\xe1rv\xedzt\xfbr\xf5 \x1A "
+                                   "\x1A\x1A\x1A\x1A\x1A\x1A\r\nrendben \xf5\r\n\r\n"
+                                   "2\r\n00:00:03,000 --> 00:00:04,000\r\n\x1Atefan \x1A\r\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ford.srt"));
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "yes" : "no");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+        std::vector<UnencodableRows> asked;
+        const WriteResult r =
+            WriteTranslationFile(side.table, u"Time", path, nullptr, [&](const UnencodableRows& rows) {
+                asked.push_back(rows);
+                return yes;
+            });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].count, 2);
+        EXPECT_EQ(asked[0].first, (QList<int>{1, 4}));
+        EXPECT_EQ(r.ok, yes);
+        EXPECT_EQ(r.refused, !yes);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), yes ? substituted : old);
+        file.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ford.srt"});
+    }
+    // The frame-based writer names the same rows; a side the code page holds
+    // whole asks nothing.
+    int questions = 0;
+    const auto count = [&](const UnencodableRows&) { return ++questions > 0; };
+    EXPECT_EQ(WriteTranslationFile(side.table, u"Frame", dir.filePath("f.sub"), nullptr, count).unencodable.first,
+              (QList<int>{1, 4}));
+    SubtitleRows clean;
+    LoadRow(clean, QString(T1), QString(T2), QStringLiteral("Árvíztűrő „tükörfúrógép”"));
+    EXPECT_TRUE(WriteTranslationFile(clean.table, u"Time", dir.filePath("c.srt"), nullptr, count).ok);
+    EXPECT_EQ(questions, 1);
+}
+
 TEST(TranslationCheck, RowsByNotation)
 {
     struct Case {

@@ -399,6 +399,74 @@ TEST_F(WriterFiles, CharactersTheCodePageLacksAreAskedAboutFirst)
     EXPECT_EQ(result.unencodable.count, 0);
 }
 
+// A save that writes several files asks once before the first: the rows it
+// names without writing are those a writer names while writing.
+TEST_F(WriterFiles, RowsWithCharactersTheCodePageLacksAreFoundWithoutWriting)
+{
+    SubtitleRows rows;
+    Fill(rows, {{"1", "2", "rendben ő „idézet”"},
+                {"3", "4", "a ✓"},
+                {"5", "", "漢 kimarad"},
+                {"6\u200B", "7", "láthatatlan jel"},
+                {"8", "9✓", "x"},
+                {"10", "11", "x|\U0001F600"}});
+    const UnencodableRows found = UnencodableRowsOf(rows.table, kSzoveg);
+    EXPECT_EQ(found.count, 3);
+    EXPECT_EQ(found.first, (QList<int>{2, 5, 6}));
+    const WriteResult written = WriteFrameFile(rows, path("film.sub"), SubtitleTarget::Main);
+    EXPECT_EQ(written.unencodable.count, found.count);
+    EXPECT_EQ(written.unencodable.first, found.first);
+    EXPECT_EQ(FileBytes(path("film.sub")).count('\x1A'), 3);
+    // The second subtitle's texts are looked at for it.
+    rows.table.moveTo(1);
+    rows.table.setValue(kSzoveg2, QStringLiteral("Привет"));
+    rows.table.post();
+    EXPECT_EQ(UnencodableRowsOf(rows.table, kSzoveg2).first, (QList<int>{1, 5}));
+}
+
+// Two paths name one file through a link or another spelling; a file not
+// there yet is named by its folder and its name.
+TEST_F(WriterFiles, SameFileSeesThroughLinksAndSpellings)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+    WriteBytes(path("a.srt"), "a");
+    WriteBytes(path("sub/b.srt"), "b");
+    ASSERT_TRUE(QFile::link(path("a.srt"), path("link.srt")));
+    ASSERT_TRUE(QFile::link(path("sub"), path("folderlink")));
+    ASSERT_TRUE(QFile::link(path("missing.srt"), path("dangling.srt")));
+    const struct {
+        const char* a;
+        const char* b;
+        bool same;
+    } cases[] = {
+        {"a.srt", "a.srt", true},
+        {"a.srt", "link.srt", true},
+        {"a.srt", "./a.srt", true},
+        {"a.srt", "sub/../a.srt", true},
+        {"a.srt", "sub//../a.srt", true},
+        {"sub/b.srt", "folderlink/b.srt", true},
+        {"sub/new.srt", "folderlink/new.srt", true},
+        {"missing.srt", "dangling.srt", true},
+        {"a.srt", "sub/b.srt", false},
+        {"a.srt", "A.srt", false},
+        {"new1.srt", "new2.srt", false},
+        {"sub/new.srt", "new.srt", false},
+        {"a.srt", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+        const QString b = *c.b ? path(c.b) : QString();
+        EXPECT_EQ(SameFile(path(c.a), b), c.same);
+        EXPECT_EQ(SameFile(b, path(c.a)), c.same);
+    }
+    EXPECT_FALSE(SameFile(QString(), QString()));
+    // A file read only in part is found under every name it has, and a new
+    // name is never taken for it.
+    EXPECT_TRUE(WritesOverPartlyLoadedFile(path("a.srt"), path("link.srt")));
+    QFile::remove(path("a.srt"));
+    EXPECT_FALSE(WritesOverPartlyLoadedFile(path("a.srt"), path("other.srt")));
+}
+
 TEST_F(WriterFiles, ManyRowsWithCharactersTheCodePageLacksAreCounted)
 {
     SubtitleRows rows;
