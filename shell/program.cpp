@@ -24,7 +24,7 @@ void CreateWindows()
 {
     InstallEnterPressesButtons();
     InstallTitleBarHints();
-    KeepBlockingWindowsInSight();
+    MinimiseBlockedWindowsTogether();
     FoForm = new TFoForm();
     Kereses = new TKereses();
     Fileneve = new TFileneve();

@@ -5,6 +5,7 @@
 #include "editor/kereses.h"
 #include "editor/gauge.h"
 #include "shell/appstate.h"
+#include "shell/blockingwindows.h"
 #include "shell/messagebox.h"
 #include "shell/startup.h"
 #include "subtitle/paths.h"
@@ -384,7 +385,7 @@ void OpenTranslationWindow(QWidget* mainMenu)
     if (app.NavFlag == QLatin1String("ki"))
         mainMenu->close();
     else
-        mainMenu->show();
+        ShowReturnedTo(mainMenu);
 }
 
 } // namespace sarvo
