@@ -1,6 +1,8 @@
 #include "shell/windowgeometry.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -169,6 +171,17 @@ void PaintWindowColour(QWidget* window)
     palette.setColor(QPalette::Window, kWindowColour);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+int TitleBarWidth(const QString& title)
+{
+    // Window managers draw titles in a bold sans-serif of about 8 points
+    // (11 pixels); the icon and the buttons take about 90 pixels.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    constexpr int kIconAndButtons = 100;
+    return QFontMetrics(font).horizontalAdvance(title) + kIconAndButtons;
 }
 
 } // namespace sarvo
