@@ -176,12 +176,13 @@ void PaintWindowColour(QWidget* window)
 int TitleBarWidth(const QString& title)
 {
     // Window managers draw titles in a bold sans-serif of about 8 points
-    // (11 pixels); the icon and the buttons take about 90 pixels.
+    // (11 pixels), centred on the bar: the three buttons on one side (about
+    // 55 pixels) keep as much room free on the other.
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     font.setBold(true);
-    constexpr int kIconAndButtons = 100;
-    return QFontMetrics(font).horizontalAdvance(title) + kIconAndButtons;
+    constexpr int kButtonsOnBothSides = 130;
+    return QFontMetrics(font).horizontalAdvance(title) + kButtonsOnBothSides;
 }
 
 } // namespace sarvo

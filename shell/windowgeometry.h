@@ -39,7 +39,7 @@ void FillScreen(QWidget* window);
 
 /// The outer width a window needs for its whole title in a window manager's
 /// title bar: the title measured in a bold sans-serif a little larger than
-/// title bars draw it, and room for the bar's icon and three buttons.
+/// title bars draw it, centred, with room for three buttons on each side.
 int TitleBarWidth(const QString& title);
 
 /// Places a child widget at (left, top) in its parent's client coordinates;
