@@ -6,6 +6,7 @@
 
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
+#include "shell/blockingwindows.h"
 #include "shell/edition.h"
 #include "shell/listwindows.h"
 #include "shell/mainmenu.h"
@@ -169,6 +170,10 @@ void TFelirat::FollowScreenMode()
 void TFelirat::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Coming back from minimised is no new showing: the window manager
+    // decides then which window comes to the front.
+    if (event->spontaneous())
+        return;
     raise();
     activateWindow();
     RequestActivation();
@@ -349,7 +354,7 @@ void TFelirat::BvisszaClick()
         app.Busy = true;
         app.NavFlag = QStringLiteral("be2");
         if (close()) {
-            FoForm->show();
+            ShowReturnedTo(FoForm);
         } else {
             app.NavFlag = navFlag;
             app.Busy = false;

@@ -353,12 +353,11 @@ void TFelirat::beosztasChange()
     if (film && film->widget()->isVisible())
         film->pause();
 
-    ClearValueBoxes();
-    kulonbseg->clear();
+    // The panel keeps showing the row while the switch runs and while its
+    // refusal is up; it shows the row in the new notation at the end.
     QPalette white = kulonbseg->palette();
     white.setColor(QPalette::Base, Qt::white);
     kulonbseg->setPalette(white);
-    szoveg->clear();
 
     app.Busy = true;
     Gauge gauge(Fszazalek);

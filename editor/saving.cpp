@@ -112,8 +112,8 @@ void TFelirat::BeginSave(const QString& target)
     app.SaveCancelled = false;
     app.NameDialogCaller = QStringLiteral("Felirat");
     app.TargetSubtitle = target;
-    szoveg->clear();
-    ClearValueBoxes();
+    // The panel keeps showing the current row while the save's dialogs and
+    // boxes are up: emptied, it would look as if the row had lost its text.
 }
 
 bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
@@ -123,6 +123,7 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
         return false;
     AppState& app = App();
     const bool wasEnabled = Bmentes->isEnabled();
+    const int record = cds.table.recNo();
     BeginSave(QStringLiteral("1"));
 
     const QString notation = beosztas->currentText();
@@ -154,6 +155,10 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
                 written = !RefusePartlyLoadedFile() && WriteSubtitle(SubtitleTarget::Main);
         }
         Efilenev->setText(app.SubtitleFileName);
+        // The writer walked the rows: the row the user was on is current
+        // again before the confirmation, so the panel keeps showing it.
+        if (record > 0 && cds.table.recNo() != record)
+            cds.table.moveTo(record);
         if (written && !app.SaveCancelled) {
             SetEnabled({"Mentes1", "Bertek"}, false);
             if (confirm && !quiet)
@@ -224,8 +229,6 @@ void TFelirat::BmentesClick()
     if (!CommitPendingValues())
         return;
     const int record = cds.table.recNo();
-    kulonbseg->clear();
-    Esorszam->clear();
     SaveSubtitle(QStringLiteral("igen"), true);
     if (record > 0 && cds.table.isActive())
         cds.table.moveTo(record);

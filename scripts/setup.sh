@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake g++ make
   libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libxcb1-dev
+  qt6-base-dev qt6-multimedia-dev qt6-translations-l10n libjpeg62-turbo-dev libxcb1-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   xvfb xauth openbox x11-utils xdotool fonts-dejavu-core fonts-dejavu-extra ffmpeg
   clang-14 libclang-rt-14-dev

@@ -128,7 +128,8 @@ void TFoForm::FormCreate()
 void TFoForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    RequestActivation();
+    if (!event->spontaneous())
+        RequestActivation();
 }
 
 void TFoForm::RequestActivation()

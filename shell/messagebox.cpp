@@ -6,14 +6,17 @@
 #include "shell/windowgeometry.h"
 
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace sarvo {
@@ -141,7 +144,8 @@ void TKiszoveg::Fill(const QString& caption, MessageKind kind, const QString& li
     szoveg->setText(line1);
     szoveg2->setText(line2);
     const QLabel* decisive = line1.size() > line2.size() ? szoveg : szoveg2;
-    int width = qMax(TextWidth(decisive) + 100, kMinWidth);
+    // Wide enough for its lines, and for its whole caption in the title bar.
+    int width = std::max({TextWidth(decisive) + 100, kMinWidth, TitleBarWidth(caption)});
     // A line too wide for the screen (a long file name) is broken into
     // several: the box grows downwards instead, so that every word of the
     // message and its buttons stay on the screen.
@@ -295,6 +299,14 @@ QMessageBox::StandardButton StandardBox(QWidget* parent, QMessageBox::Icon icon,
 {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setDefaultButton(defaultButton);
+    // The box is as wide as its text needs, and as its whole caption needs
+    // in the title bar ("Kész!" would leave no room for "Információ").
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins margins = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(TitleBarWidth(caption) - margins.left() - margins.right(), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     static const struct {
         QMessageBox::StandardButton button;
         const char* text;

@@ -2,6 +2,7 @@
 
 #include "editor/felirat.h"
 #include "shell/appstate.h"
+#include "shell/blockingwindows.h"
 #include "shell/mainmenu.h"
 #include "shell/windowgeometry.h"
 
@@ -70,7 +71,7 @@ void TUjFelirat::Button3Click()
 {
     App().NavFlag = QStringLiteral("be2");
     close();
-    FoForm->show();
+    ShowReturnedTo(FoForm);
 }
 
 void TUjFelirat::keyPressEvent(QKeyEvent* event)

@@ -11,6 +11,7 @@
 #include "shell/messagebox.h"
 #include "shell/newsubtitle.h"
 #include "shell/programfont.h"
+#include "shell/standardtexts.h"
 #include "shell/titlebar.h"
 #include "platform/heap.h"
 #include "translation/fordelott.h"
@@ -22,9 +23,10 @@ namespace sarvo {
 
 void CreateWindows()
 {
+    UseHungarianStandardTexts();
     InstallEnterPressesButtons();
     InstallTitleBarHints();
-    KeepBlockingWindowsInSight();
+    MinimiseBlockedWindowsTogether();
     FoForm = new TFoForm();
     Kereses = new TKereses();
     Fileneve = new TFileneve();

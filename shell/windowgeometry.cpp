@@ -1,6 +1,8 @@
 #include "shell/windowgeometry.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -169,6 +171,18 @@ void PaintWindowColour(QWidget* window)
     palette.setColor(QPalette::Window, kWindowColour);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+}
+
+int TitleBarWidth(const QString& title)
+{
+    // Window managers draw titles in a bold sans-serif of about 8 points
+    // (11 pixels), centred on the bar: the three buttons on one side (about
+    // 55 pixels) keep as much room free on the other.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(12);
+    font.setBold(true);
+    constexpr int kButtonsOnBothSides = 130;
+    return QFontMetrics(font).horizontalAdvance(title) + kButtonsOnBothSides;
 }
 
 } // namespace sarvo

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QString;
 class QWidget;
 
 namespace sarvo {
@@ -35,6 +36,11 @@ void CenterOnScreen(QWidget* window);
 /// a window of a fixed size, and where it does not, the window would be left
 /// wherever it was put before its frame was known.
 void FillScreen(QWidget* window);
+
+/// The outer width a window needs for its whole title in a window manager's
+/// title bar: the title measured in a bold sans-serif a little larger than
+/// title bars draw it, centred, with room for three buttons on each side.
+int TitleBarWidth(const QString& title);
 
 /// Places a child widget at (left, top) in its parent's client coordinates;
 /// a width or height of -1 keeps the widget's size hint.

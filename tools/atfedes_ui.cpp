@@ -131,8 +131,8 @@ void TAtfedes::OwnWindow(const std::function<void()>& show)
 void TAtfedes::BinditasClick()
 {
     // The check works on the editor's rows: without an editor showing a
-    // subtitle there is nothing to run on.
-    if (Felirat == nullptr || !Felirat->isVisible() || !Felirat->cds.table.isActive()
+    // subtitle (none opened, or none read) there is nothing to run on.
+    if (Felirat == nullptr || !Felirat->isVisible() || !Felirat->cds.table.isActive() || Felirat->cds.table.totalRowCount() == 0
         || !Felirat->CommitPendingValues())
         return;
     OverlapOptions options;

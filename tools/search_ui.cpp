@@ -79,6 +79,8 @@ void TReszletesK::showEvent(QShowEvent* event)
     // Taken at the showing, not at every activation: a text typed here
     // stays when the "no more" box has closed over the window.
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return; // back from minimised
     ERkereses->setText(editor_->Ekereses->text());
     ERkereses->setFocus();
 }
@@ -170,6 +172,8 @@ TKeresesCsere::TKeresesCsere(TFelirat* editor) : QDialog(editor, kNoTitleButtons
 void TKeresesCsere::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (event->spontaneous())
+        return; // back from minimised
     Blistaa->setEnabled(false);
     Emit->setFocus();
 }

@@ -5,6 +5,7 @@
 #include "tools/atfedes.h"
 #include "tools/aviki.h"
 #include "tools/fpsvaltas.h"
+#include "tools/hangutanzo_ui.h"
 #include "tools/reszletes.h"
 
 #include <QAction>
@@ -70,6 +71,8 @@ void TFelirat::CloseRowToolWindows()
 {
     if (Atfedes && Atfedes->isVisible())
         Atfedes->hide();
+    if (Hangutanzo && Hangutanzo->isVisible())
+        Hangutanzo->hide();
     CloseDetailedSearch();
 }
 

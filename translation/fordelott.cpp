@@ -126,7 +126,9 @@ void TFordElott::EefChange()
 void TFordElott::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    BFetovabb->setEnabled(false);
+    // Each showing, not a coming back from minimised, starts without a file.
+    if (!event->spontaneous())
+        BFetovabb->setEnabled(false);
 }
 
 void TFordElott::Browse(const QString& requester)

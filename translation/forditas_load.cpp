@@ -6,6 +6,7 @@
 #include "editor/gauge.h"
 #include "editor/savequestions.h"
 #include "shell/appstate.h"
+#include "shell/blockingwindows.h"
 #include "shell/listwindows.h"
 #include "shell/messagebox.h"
 #include "shell/startup.h"
@@ -441,7 +442,7 @@ void OpenTranslationWindow(QWidget* mainMenu)
     if (app.NavFlag == QLatin1String("ki"))
         mainMenu->close();
     else
-        mainMenu->show();
+        ShowReturnedTo(mainMenu);
 }
 
 } // namespace sarvo

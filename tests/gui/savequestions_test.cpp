@@ -13,6 +13,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRadioButton>
@@ -108,6 +110,105 @@ protected:
 
     QTemporaryDir films_;
 };
+
+// What the edit panel shows of a row: number, start, difference, end, text.
+QStringList Panel(const TFelirat* editor)
+{
+    return {editor->Esorszam->text(), editor->kezdes->text(), editor->kulonbseg->text(), editor->befejezes->text(),
+            editor->szoveg->toPlainText()};
+}
+
+// While a save's boxes and dialogs are up (the name dialog, its
+// confirmation, the notation mismatch), the panel keeps showing the current
+// row: emptied boxes look like lost text.
+TEST_F(SaveQuestions, ThePanelKeepsShowingTheRowWhileASavesBoxIsUp)
+{
+    StartWith("film.srt");
+    QStringList shown;
+    int checked = 0;
+    const auto same = [&shown, &checked] {
+        EXPECT_EQ(Panel(Felirat), shown);
+        ++checked;
+    };
+    UiScript script;
+    script
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            ClickRow(editor, 2);
+            shown = Panel(editor);
+            ASSERT_EQ(shown.last(), "Kettő");
+            ASSERT_FALSE(shown[1].isEmpty());
+            Click(editor->BMMN); // "Mentés Más Néven"
+        })
+        .OnModal<TFileneve>([&](TFileneve* dialog) {
+            same();
+            QTest::keyClicks(dialog->e1, "uj");
+            Click(dialog->Bok);
+        })
+        .OnModal<TKiszoveg>([&](TKiszoveg* box) {
+            EXPECT_EQ(box->szoveg->text(), "A file-t elmentettem!");
+            same();
+            Click(box->Bok);
+        })
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            EXPECT_EQ(Panel(editor), shown);
+            // A frame-based subtitle under a time-based name: the save says
+            // so, then asks for a name.
+            editor->beosztas->setCurrentText(QStringLiteral("Frame"));
+            emit editor->beosztas->activated(editor->beosztas->currentIndex());
+            ClickRow(editor, 2);
+            shown = Panel(editor);
+            ASSERT_EQ(shown.last(), "Kettő");
+            editor->Mentes1->trigger();
+        })
+        .OnModal<TKiszoveg>([&](TKiszoveg* box) {
+            EXPECT_EQ(box->windowTitle(), "Eltérés!");
+            same();
+            Click(box->Bok);
+        })
+        .OnModal<TFileneve>([&](TFileneve* dialog) {
+            same();
+            Click(dialog->Button1); // "<<< Vissza"
+        })
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            EXPECT_EQ(Panel(editor), shown);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_EQ(checked, 4);
+}
+
+// The notation switch's refusal comes up over a panel that shows the row.
+TEST_F(SaveQuestions, ThePanelKeepsShowingTheRowWhileTheSwitchRefuses)
+{
+    // Frame 999999999999 is past 99:59:59,999 at every rate.
+    Write("nagy.sub", EncodeFileText(u"{0}{10}Egy\r\n{999999999999}{999999999999}Nagy"));
+    StartWith("nagy.sub");
+    QStringList shown;
+    bool refused = false;
+    UiScript script;
+    script
+        .OnModal<TFelirat>([&shown](TFelirat* editor) {
+            ClickRow(editor, 2);
+            shown = Panel(editor);
+            ASSERT_EQ(shown.last(), "Nagy");
+            editor->beosztas->setCurrentText(QStringLiteral("Time"));
+            emit editor->beosztas->activated(editor->beosztas->currentIndex());
+        })
+        .OnModal<TKiszoveg>([&](TKiszoveg* box) {
+            refused = true;
+            EXPECT_EQ(Panel(Felirat), shown) << box->szoveg->text().toStdString();
+            Click(box->Bok);
+        })
+        .OnModal<TFelirat>([&shown](TFelirat* editor) {
+            EXPECT_EQ(editor->beosztas->currentText(), "Frame");
+            EXPECT_EQ(Panel(editor), shown);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+    script.Run([this] { ShowMainMenu(); });
+    EXPECT_TRUE(refused);
+}
 
 // The close question closed by the window manager instead of a button leaves
 // the editor open with its changes; "Nem" afterwards discards them.

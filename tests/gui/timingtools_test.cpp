@@ -430,5 +430,97 @@ TEST_F(TimingTools, OverlapWindowClosesWithTheEditor)
     EXPECT_FALSE(boxSeen) << "no run on a closed subtitle";
 }
 
+// Every modeless tool window that works on the editor's rows (the detailed
+// search, the overlap check, the sound-imitation marks) closes with the
+// editor, whichever way the editor is closed.
+struct EditorExit {
+    const char* name;
+    bool fullOnly; ///< "Vissza a főmenübe" does nothing in the text-only program
+    std::function<void(TFelirat*)> leave;
+};
+
+std::ostream& operator<<(std::ostream& out, const EditorExit& exit)
+{
+    return out << exit.name;
+}
+
+class ToolWindowsWithTheEditor : public TimingTools, public testing::WithParamInterface<EditorExit> {};
+
+TEST_P(ToolWindowsWithTheEditor, CloseWithIt)
+{
+    const EditorExit& exit = GetParam();
+    if (exit.fullOnly && !kFullEdition)
+        GTEST_SKIP() << "the text-only program has no way back from the editor";
+    QList<QPointer<QWidget>> tools;
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TKereses>([](TKereses* window) { OpenFromList(window, QStringLiteral("sorok.srt")); })
+        .OnModal<TFelirat>([&](TFelirat* editor) {
+            Click(editor->BKreszletes);
+            editor->BAtfedes->trigger();
+            // Reached through the row filter's pop-up menu, which only the
+            // full program shows.
+            if (kFullEdition)
+                editor->HangMegad->trigger();
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (window->isVisible() && window != editor && window != FoForm && window->windowType() != Qt::Popup)
+                    tools << window;
+            }
+            ASSERT_EQ(tools.size(), kFullEdition ? 3 : 2);
+            editor->Cbki->setChecked(true);
+            exit.leave(editor);
+        });
+    script.Run([] { Click(FoForm->BitBtn3); }, 30000);
+    EXPECT_FALSE(Felirat->isVisible());
+    for (const QPointer<QWidget>& tool : tools) {
+        if (tool != nullptr) {
+            EXPECT_FALSE(tool->isVisible()) << tool->windowTitle().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWay, ToolWindowsWithTheEditor,
+    testing::Values(EditorExit{"VisszaButton", true, [](TFelirat* editor) { Click(editor->Bvissza); }},
+                    EditorExit{"VisszaMenuItem", true, [](TFelirat* editor) { editor->VisszaaFmenbe1->trigger(); }},
+                    EditorExit{"KilepesButton", false, [](TFelirat* editor) { Click(editor->Bki); }},
+                    EditorExit{"KilepesMenuItem", false, [](TFelirat* editor) { editor->Kilepes1->trigger(); }},
+                    EditorExit{"EscInTheGrid", false,
+                               [](TFelirat* editor) { QTest::keyClick(editor->racs, Qt::Key_Escape); }},
+                    EditorExit{"TitleBarClose", false, [](TFelirat* editor) { editor->close(); }}),
+    [](const testing::TestParamInfo<EditorExit>& info) { return std::string(info.param.name); });
+
+// Without a subtitle ("Megnyitás", then "<<< Vissza" in the open-file
+// window) the overlap check's "Indítás" does nothing, quietly.
+TEST_F(TimingTools, OverlapCheckWithoutASubtitleDoesNothing)
+{
+    ShowMainMenu();
+    bool boxSeen = false;
+    UiScript script;
+    script.OnModal<TKereses>([](TKereses* window) { Click(window->Button1); })
+        .OnModal<TFelirat>([&boxSeen](TFelirat* editor) {
+            ASSERT_EQ(editor->cds.table.totalRowCount(), 0);
+            editor->BAtfedes->trigger();
+            ASSERT_TRUE(QTest::qWaitFor([] { return Atfedes && Atfedes->isVisible(); }, 2000));
+            QTimer answer;
+            answer.setInterval(20);
+            QObject::connect(&answer, &QTimer::timeout, [&boxSeen] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != nullptr && modal != Felirat) {
+                    boxSeen = true;
+                    modal->close();
+                }
+            });
+            answer.start();
+            Click(Atfedes->Binditas);
+            QTest::qWait(100);
+            answer.stop();
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+    script.Run([] { Click(FoForm->BitBtn3); }, 30000);
+    EXPECT_FALSE(boxSeen) << "a box about a subtitle that is not there";
+}
+
 } // namespace
 } // namespace sarvo::test

@@ -20,6 +20,7 @@
 #include "translation/forditas.h"
 
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QWindow>
 #include <qguiapplication_platform.h>
 
@@ -85,6 +86,13 @@ protected:
             {"CD-2 start", Made<TErtek2cd>(kept_, editor), false, false, false, Size::AsLaidOut},
             {"project dialog", Global(FordElott), false, false, false, Size::AsLaidOut},
             {"translation window", Global(Forditas), true, false, false, Size::Fixed},
+            {"about window", Global(Info), true, false, false, Size::Fixed},
+            {"description window", Global(Leiras), true, false, false, Size::Fixed},
+            {"plain message",
+             Made<QMessageBox>(
+                 kept_, [] { return QMessageBox::Information; }, [] { return QStringLiteral("Információ"); },
+                 [] { return QStringLiteral("Kész!"); }),
+             true, false, false, Size::AsLaidOut},
         };
     }
 
@@ -190,6 +198,65 @@ TEST_F(TitleBars, WindowManagerIsToldEachWindowsButtons)
         EXPECT_EQ(bool(hints.decorations & kDecorationMenu), bar.close);
         EXPECT_EQ(bool(hints.decorations & kDecorationMinimise), bar.minimise);
         EXPECT_EQ(bool(hints.decorations & kDecorationMaximise), bar.maximise);
+    }
+}
+
+/// The actions a window manager that follows the EWMH allows on a window
+/// (_NET_WM_ALLOWED_ACTIONS), as atom names.
+QStringList AllowedActions(xcb_connection_t* connection, xcb_window_t window)
+{
+    const char name[] = "_NET_WM_ALLOWED_ACTIONS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr);
+    QStringList actions;
+    if (atom == nullptr)
+        return actions;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_ATOM, 0, 64), nullptr);
+    free(atom);
+    if (reply == nullptr)
+        return actions;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+    for (int i = 0; i < count; ++i) {
+        xcb_get_atom_name_reply_t* atomName =
+            xcb_get_atom_name_reply(connection, xcb_get_atom_name(connection, atoms[i]), nullptr);
+        if (atomName != nullptr) {
+            actions << QString::fromLatin1(xcb_get_atom_name_name(atomName), xcb_get_atom_name_name_length(atomName));
+            free(atomName);
+        }
+    }
+    free(reply);
+    return actions;
+}
+
+// What the window manager lets the user do with each window: under openbox
+// the title bar always shows its theme's buttons (the Motif hints decide
+// none of them), but a maximise button does nothing on a window the Part
+// gives none, which keeps its size.
+TEST_F(TitleBars, WindowManagerMaximisesOnlyTheWindowWithAMaximiseButton)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr || x11->connection() == nullptr)
+        GTEST_SKIP() << "runs under an X server with a window manager (ctest label x11)";
+    for (const TitleBar& bar : Windows()) {
+        SCOPED_TRACE(bar.name);
+        QWidget* window = bar.window();
+        ASSERT_NE(window, nullptr);
+        window->show();
+        QStringList actions;
+        (void)QTest::qWaitFor(
+            [&] {
+                actions = AllowedActions(x11->connection(), xcb_window_t(window->winId()));
+                return !actions.isEmpty();
+            },
+            2000);
+        window->hide();
+        ASSERT_FALSE(actions.isEmpty()) << "the window manager sets no allowed actions";
+        EXPECT_EQ(actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ")), bar.maximise)
+            << actions.join(u' ').toStdString();
+        EXPECT_EQ(actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE")), bar.size == Size::Resizable)
+            << actions.join(u' ').toStdString();
     }
 }
 
