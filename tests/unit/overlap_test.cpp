@@ -196,7 +196,7 @@ TEST(Overlap, ARowThatCannotTakeItsRepairIsLeftListedAndCounted)
         EXPECT_TRUE(SummarizeOverlaps(run.outcome).listEnabled);
     }
 
-    // The entries of the two files, whole.
+    // The entries of the two files above, whole.
     EXPECT_EQ(Check({"1-5", "2-3"}, RepairMode()).lines,
               (QStringList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:05,000",
                            "Sor száma: 2      Érték: 00:00:02,000-->00:00:03,000",
