@@ -35,7 +35,7 @@ bool IsSeparatorCaret(int caret)
 // reads as 0.
 std::optional<std::int64_t> ComparableEnd(QStringView end)
 {
-    if (!end.isEmpty() && ValidateTimeText(end))
+    if (!end.isEmpty() && ValidateRowValue(true, ValueBox::End, end))
         return std::nullopt;
     return TimeTextToMs(end);
 }
@@ -167,9 +167,9 @@ Refusal CheckEditedTimes(bool timeNotation, QStringView start, QStringView end)
 {
     if (!timeNotation)
         return ValidateFramePair(start, end);
-    if (Refusal refusal = ValidateTimeText(start))
+    if (Refusal refusal = ValidateRowValue(true, ValueBox::Start, start))
         return refusal;
-    return ValidateTimeText(end);
+    return ValidateRowValue(true, ValueBox::End, end);
 }
 
 bool TimesPending(bool typed, QStringView storedStart, QStringView storedEnd, QStringView typedStart,
@@ -229,7 +229,7 @@ KezdesEnter KezdesEnterPressed(QStringView kezdes, QStringView befejezes)
     result.kezdes = CompleteTimeText(kezdes.toString());
     if (result.kezdes.size() != 12)
         return result;
-    result.refusal = ValidateTimeText(result.kezdes);
+    result.refusal = ValidateRowValue(true, ValueBox::Start, result.kezdes);
     if (result.refusal)
         return result;
     const auto end = ComparableEnd(befejezes);

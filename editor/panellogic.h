@@ -81,8 +81,10 @@ Difference ComputeDifference(QStringView notation, QStringView storedStart, QStr
                              QStringView editStart, QStringView editEnd);
 
 /// The check of "Értékek beállítása": in "Time" each value must be a time
-/// text (the start is checked first), in "Frame" the two make a frame pair.
-/// The refusal names the first problem.
+/// text of any hour a row holds, 00 to 99 (the start is checked first), in
+/// "Frame" the two make a frame pair. The refusal names the first problem
+/// and the box it is in (ValidateRowValue). The start is not compared with
+/// the end: values typed are stored as typed.
 Refusal CheckEditedTimes(bool timeNotation, QStringView start, QStringView end);
 
 /// Whether start and end values wait in the panel to be stored: they were
@@ -146,9 +148,9 @@ struct KezdesEnter {
 
 /// Enter in kezdes: the start is completed; when it then holds 12 characters
 /// and is later than the end, the end takes it and Bertek is enabled. A start
-/// of 12 characters that is not a valid time text gives the validator's
-/// message and changes nothing else; an end that is not a valid time text is
-/// left alone without a message (the empty end counts as 0).
+/// of 12 characters that is not a valid time text (hours 00 to 99) gives the
+/// start box's message and changes nothing else; an end that is not a valid
+/// time text is left alone without a message (the empty end counts as 0).
 KezdesEnter KezdesEnterPressed(QStringView kezdes, QStringView befejezes);
 
 } // namespace sarvo

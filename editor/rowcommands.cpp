@@ -57,7 +57,7 @@ RowTimes NewRowTimesBefore(QStringView notation, QStringView currentStart)
     if (notation == kFrame) {
         const std::optional<std::int64_t> k = FrameTextToNumber(currentStart);
         const bool room = k && *k - 10 >= 1;
-        const std::int64_t start = room ? std::min<std::int64_t>(*k - 10, kMaxFrameValue) : 0;
+        const std::int64_t start = room ? *k - 10 : 0;
         return {QString::number(start), currentStart.toString()};
     }
     return {currentStart.toString(), currentStart.toString()};
@@ -78,15 +78,14 @@ RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isL
         if (!end)
             return given;
         // Held at the last frame, but never before the new row's start.
-        return {currentEnd.toString(),
-                QString::number(std::max(*end, std::min<std::int64_t>(*end + 10, kMaxFrameValue)))};
+        return {currentEnd.toString(), QString::number(std::max(*end, HeldValue(TimeMode::Frame, *end + 10)))};
     }
     const std::optional<std::int64_t> ms = TimeTextToMs(currentEnd);
     if (!ms)
         return given;
     // One second later, also past 24:00:00,000 (a time text holds up to
     // 99:59:59,999).
-    return {currentEnd.toString(), MsToTimeText(std::min<std::int64_t>(*ms + 1000, kMaxStoredMs))};
+    return {currentEnd.toString(), MsToTimeText(std::max(*ms, HeldValue(TimeMode::Time, *ms + 1000)))};
 }
 
 namespace {
@@ -172,10 +171,12 @@ bool DeleteCurrentRow(SubtitleRows& rows)
 
 namespace {
 
-// A row's start and end read in the notation of a value's shape: a time text
-// or a frame number; nullopt for any other.
-std::optional<TimeMode> NotationOfValue(QStringView value)
+// A row's start and end read in the notation of the values' shape: a time
+// text or a frame number (the start decides, or the end when the start is
+// empty); nullopt for any other.
+std::optional<TimeMode> NotationOfValues(QStringView start, QStringView end)
 {
+    const QStringView value = start.isEmpty() ? end : start;
     if (IsTimeTextShape(value))
         return TimeMode::Time;
     if (FrameTextToNumber(value))
@@ -187,7 +188,7 @@ std::optional<TimeMode> NotationOfValue(QStringView value)
 // naming the row otherwise. Values that cannot be read are not compared.
 bool RowTakes(const RowTable& table, int row, QStringView newStart, QStringView newEnd, Message* refusal)
 {
-    const std::optional<TimeMode> mode = NotationOfValue(newStart);
+    const std::optional<TimeMode> mode = NotationOfValues(newStart, newEnd);
     if (!mode)
         return true;
     const RowNumbers before{StoredNumber(*mode, table.valueAt(row, kKezdes)),
@@ -264,7 +265,7 @@ QString WithDialogueDash(const QString& text)
     return kDash + text;
 }
 
-bool MergeIntoPrevious(SubtitleRows& rows, MergeStyle style)
+bool MergeIntoPrevious(SubtitleRows& rows, MergeStyle style, Message* refusal)
 {
     RowTable& table = rows.table;
     const int current = table.currentRow();
@@ -273,6 +274,9 @@ bool MergeIntoPrevious(SubtitleRows& rows, MergeStyle style)
     const bool dialogue = style == MergeStyle::Dialogue;
     const QString own = dialogue ? WithDialogueDash(table.value(kSzoveg)) : table.value(kSzoveg);
     const QString end = table.value(kBefejezes);
+    // The previous row keeps its start and takes this row's end.
+    if (!RowTakes(table, current - 1, table.valueAt(current - 1, kKezdes), end, refusal))
+        return false;
 
     DeleteCurrentRow(rows);
     // The row before in the table, also when the row filter hides it.

@@ -21,19 +21,18 @@ struct RowTimes {
     friend bool operator==(const RowTimes&, const RowTimes&) = default;
 };
 
-/// The last frame number a value may hold.
-inline constexpr int kMaxFrameValue = 999999;
-
 /// Times of a row inserted before a row starting at currentStart. "Frame":
 /// from ten frames earlier (0 when that is below 1 or the start is not a
-/// frame number, at most kMaxFrameValue) to that start. Otherwise both take the start.
+/// frame number) to that start. Otherwise both take the start.
 RowTimes NewRowTimesBefore(QStringView notation, QStringView currentStart);
 
 /// Times of a row inserted after a row ending at currentEnd. Not last, in
 /// "Frame" or "Time": both take the end. Last: "Frame" from the end to ten
-/// frames later (at most kMaxFrameValue; the end stays as given when the
-/// start is empty), "Time" from the end to one second later (at most
-/// 99:59:59,999; the empty end counts as 00:00:00,000). A value that cannot
+/// frames later, "Time" from the end to one second later, each held at the
+/// last value a row holds (kMaxStoredFrame, 99:59:59,999), so that a row
+/// made after one ending there has no length, as a row inserted after a
+/// row that is not the last has none (the end stays as given when the
+/// frame start is empty; the empty time end counts as 00:00:00,000). A value that cannot
 /// be read in its notation, and any other notation, leave `given` as it is.
 RowTimes NewRowTimesAfter(QStringView notation, QStringView currentEnd, bool isLast, RowTimes given = {});
 
@@ -81,8 +80,10 @@ enum class MergeStyle {
 /// the previous row takes both
 /// texts and the current row's end, the current row goes (as a delete does)
 /// and the merged row becomes current with its marks recomputed. Returns
-/// false, changing nothing, on the first row.
-bool MergeIntoPrevious(SubtitleRows& rows, MergeStyle style);
+/// false, changing nothing, on the first row, and when the merged row would
+/// end before it starts where the previous row did not (CheckRowValues):
+/// then `refusal` gets the box naming the previous row.
+bool MergeIntoPrevious(SubtitleRows& rows, MergeStyle style, Message* refusal = nullptr);
 
 /// The text with the dialogue dash: "- " after a leading "<i>", otherwise in
 /// front.

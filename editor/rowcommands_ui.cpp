@@ -253,8 +253,15 @@ void TFelirat::MergeClick(bool dialogue)
         return;
     }
     App().Busy = true;
-    MergeIntoPrevious(cds, dialogue ? MergeStyle::Dialogue : MergeStyle::Plain);
+    Message refusal;
+    const bool merged = MergeIntoPrevious(cds, dialogue ? MergeStyle::Dialogue : MergeStyle::Plain, &refusal);
     ShowRowAfterCommand();
+    if (!merged) {
+        if (!refusal.line1.isEmpty())
+            ShowMessage(refusal);
+        racs->setFocus();
+        return;
+    }
     if (FilmCacheKept()) {
         film->RecacheTimesFrom(cds.table.recNo(), false);
         film->ShowOverlayRow(cds.table.recNo(), true);

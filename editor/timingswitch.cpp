@@ -15,16 +15,18 @@ using Status = TimingOutcome::Status;
 
 // How a pass rewrites one non-empty value: `read` gives its number
 // (milliseconds or frames; nullopt when it cannot be read), `map` the new
-// number, `write` puts a new number's text into a string (reusing its
-// buffer), `mode` is the notation of the new values. With `sameNotation`
-// the new value is in the notation of the old, so a value whose number does
-// not change may keep its text.
+// number as computed, `write` puts a new number's text into a string
+// (reusing its buffer), `mode` is the notation of the new values and
+// `pastLimits` what becomes of a new number past its limits. With
+// `sameNotation` the new value is in the notation of the old, so a value
+// whose number does not change may keep its text.
 struct ValueRule {
     std::function<std::optional<std::int64_t>(QStringView value)> read;
     std::function<std::int64_t(std::int64_t number)> map;
     std::function<void(QString& out, std::int64_t number)> write;
     bool sameNotation = false;
     TimeMode mode = TimeMode::Time;
+    PastLimits pastLimits = PastLimits::Refuse;
 };
 
 } // namespace
@@ -75,27 +77,24 @@ std::optional<std::int64_t> ReadFrame(QStringView value)
 // Further values a rewrite stores into a row beside its start and end.
 using ExtraValues = std::function<void(const RowTable&, int row, std::vector<RowTable::FieldValue>&)>;
 
-// What a pass writes for an empty start or end.
-enum class EmptyValue {
-    FromOtherValue, ///< the row's other value, or zero when that is empty too
-    Zero,           ///< zero
-};
-
-// Checks every row first; only when each value can be read are the rows
-// rewritten, so a pass never stops half-way. An empty value is read as
-// `empty` says. `extra` adds the other values of a row that change with it.
-// Each changed row is one change-log entry when `logged`.
-TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue empty, ProgressSink* progress,
-                         const ExtraValues& extra, bool logged, bool toFirst)
+// Checks every row first; only when each value can be read and each row can
+// take its new values are the rows rewritten, so a pass never stops
+// half-way. An empty value stays empty. `extra` adds the other values of a
+// row that change with it. Each changed row is one change-log entry when
+// `logged`.
+TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, ProgressSink* progress, const ExtraValues& extra,
+                         bool logged, bool toFirst)
 {
     RowTable& table = rows.table;
     const int count = table.isActive() ? table.totalRowCount() : 0;
-    // Every value is read once, here; kEmpty stands for an empty value until
-    // the row's two values are known.
+    // Every value is read once, here; kEmpty stands for an empty value,
+    // which the pass leaves as it is.
     constexpr std::int64_t kEmpty = -1;
     std::vector<std::int64_t> numbers(size_t(count) * 2, kEmpty);
     for (int row = 0; row < count; ++row) {
         std::int64_t* pair = &numbers[size_t(row) * 2];
+        RowNumbers before;
+        RowNumbers after;
         for (int i = 0; i < 2; ++i) {
             const QString& value = table.valueAt(row, i == 0 ? kKezdes : kBefejezes);
             if (value.isEmpty())
@@ -104,21 +103,12 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue e
             if (!number || *number < 0)
                 return BadRowOutcome(row + 1);
             pair[i] = *number;
+            (i == 0 ? before.start : before.end) = *number;
+            (i == 0 ? after.start : after.end) = rule.map(*number);
         }
-        const std::int64_t start = pair[0];
-        const std::int64_t end = pair[1];
-        const bool fromOther = empty == EmptyValue::FromOtherValue;
-        if (start == kEmpty)
-            pair[0] = fromOther && end != kEmpty ? end : 0;
-        if (end == kEmpty)
-            pair[1] = fromOther && start != kEmpty ? start : 0;
-        // An empty value is held to be what the pass reads it as.
-        const RowNumbers before{pair[0], pair[1]};
         // The new values are known here: a row that cannot take them stops
         // the pass before any row changes.
-        const std::int64_t newStart = rule.map(pair[0]);
-        const std::int64_t newEnd = rule.map(pair[1]);
-        const RowValueFault fault = CheckRowValues(rule.mode, before, {newStart, newEnd});
+        const RowValueFault fault = CheckRowValues(rule.mode, before, after, rule.pastLimits);
         if (fault != RowValueFault::None) {
             TimingOutcome stopped;
             stopped.status = Status::BadRow;
@@ -127,11 +117,13 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue e
         }
         // A new value in the same notation whose number stays is kept as
         // -2 - value: only its text can tell whether it changes.
-        const auto keep = [&rule](std::int64_t number, std::int64_t mapped) {
-            return rule.sameNotation && mapped == number ? -2 - mapped : mapped;
-        };
-        pair[0] = keep(pair[0], newStart);
-        pair[1] = keep(pair[1], newEnd);
+        for (int i = 0; i < 2; ++i) {
+            const std::optional<std::int64_t>& mapped = i == 0 ? after.start : after.end;
+            if (!mapped)
+                continue;
+            const std::int64_t stored = HeldValue(rule.mode, *mapped);
+            pair[i] = rule.sameNotation && stored == pair[i] ? -2 - stored : stored;
+        }
     }
     TimingOutcome outcome;
     outcome.status = Status::Done;
@@ -148,36 +140,39 @@ TimingOutcome RewriteAll(SubtitleRows& rows, const ValueRule& rule, EmptyValue e
     // The new values are written into these; an unlogged store hands back
     // the strings it replaced, whose buffers then take the next row's values,
     // so a pass allocates next to nothing.
-    QString start;
-    QString end;
+    QString texts[2];
     for (int row = 0; row < count; ++row) {
-        const std::int64_t startNumber = numbers[size_t(row) * 2];
-        const std::int64_t endNumber = numbers[size_t(row) * 2 + 1];
+        values.clear();
         bool moved = false;
-        // Writes one new value; whether it differs from the stored one is
-        // told by its number where it can be, the text is compared only for
-        // a number that stays.
-        auto rewrite = [&](std::int64_t mapped, QString& text, int field) {
+        for (int i = 0; i < 2; ++i) {
+            const std::int64_t mapped = numbers[size_t(row) * 2 + size_t(i)];
+            if (mapped == kEmpty)
+                continue;
+            // Whether the new value differs from the stored one is told by
+            // its number where it can be, the text is compared only for a
+            // number that stays.
+            const int field = i == 0 ? kKezdes : kBefejezes;
+            QString& text = texts[i];
             if (text.isNull())
                 text = table.takeSpareString();
             const bool sameNumber = mapped <= -2;
             rule.write(text, sameNumber ? -2 - mapped : mapped);
             moved = moved || !sameNumber || text != table.valueAt(row, field);
-        };
-        rewrite(startNumber, start, kKezdes);
-        rewrite(endNumber, end, kBefejezes);
-        values.clear();
-        if (moved) {
-            values.push_back({kKezdes, std::move(start)});
-            values.push_back({kBefejezes, std::move(end)});
         }
+        if (moved) {
+            for (int i = 0; i < 2; ++i) {
+                if (numbers[size_t(row) * 2 + size_t(i)] != kEmpty)
+                    values.push_back({i == 0 ? kKezdes : kBefejezes, std::move(texts[i])});
+            }
+        }
+        const size_t timeValues = values.size();
         if (extra)
             extra(table, row, values);
         if (!values.empty()) // nothing to store: no empty change in the log
             table.storeAt(row, values, logged);
         if (moved && !logged) {
-            start = std::move(values[0].value);
-            end = std::move(values[1].value);
+            for (size_t v = 0; v < timeValues; ++v)
+                texts[values[v].field == kKezdes ? 0 : 1] = std::move(values[v].value);
         }
         outcome.changedRows += moved ? 1 : 0;
         if (step > 0 && progress)
@@ -247,7 +242,7 @@ TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps
     }
     // The change log is dropped afterwards (below): the rows are stored
     // without it.
-    TimingOutcome outcome = RewriteAll(rows, rule, EmptyValue::FromOtherValue, progress, marks, false, true);
+    TimingOutcome outcome = RewriteAll(rows, rule, progress, marks, false, true);
     if (outcome.status != Status::Done)
         return outcome;
     if (to == TimeMode::Time)
@@ -285,21 +280,15 @@ TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value
     TimingOutcome check = CheckShiftValue(mode, value);
     if (check.status != Status::Done)
         return check;
-    ValueRule rule;
-    if (mode == TimeMode::Time) {
-        const std::int64_t d = *TimeTextToMs(value) * (later ? 1 : -1);
-        rule = {ReadTime,
-                [d](std::int64_t ms) { return std::clamp<std::int64_t>(ms + d, 0, ShiftCeiling(TimeMode::Time, ms)); },
-                WriteTimeText, true, TimeMode::Time};
-    } else {
-        const std::int64_t d = *FrameTextToNumber(value) * (later ? 1 : -1);
-        rule = {ReadFrame,
-                [d](std::int64_t frame) {
-                    return std::clamp<std::int64_t>(frame + d, 0, ShiftCeiling(TimeMode::Frame, frame));
-                },
-                WriteNumberText, true, TimeMode::Frame};
-    }
-    return RewriteAll(rows, rule, EmptyValue::Zero, progress, {}, true, false);
+    // The new values are held at 0 and at the last value a row holds.
+    const std::int64_t d = *StoredNumber(mode, value) * (later ? 1 : -1);
+    const ValueRule rule{mode == TimeMode::Time ? ReadTime : ReadFrame,
+                         [d](std::int64_t number) { return number + d; },
+                         mode == TimeMode::Time ? WriteTimeText : WriteNumberText,
+                         true,
+                         mode,
+                         PastLimits::Hold};
+    return RewriteAll(rows, rule, progress, {}, true, false);
 }
 
 QString ShiftValueZero(TimeMode mode)

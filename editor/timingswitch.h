@@ -14,10 +14,8 @@ namespace sarvo {
 // between the time-based and the frame-based notation, and the shift of the
 // whole subtitle. Both check every row before they change one, work on rows
 // the filter hides as well, and store each changed row as one posted change.
-// Neither leaves a value empty: the frame writer drops a row without times.
-
-/// The largest frame number a computed value takes.
-inline constexpr std::int64_t kMaxFrame = 999'999;
+// An empty value stays empty in both: a save then names its row before it
+// leaves it out.
 
 /// A whole number's decimal text written into `out`, whose buffer is reused
 /// as WriteTimeText reuses it.
@@ -50,8 +48,7 @@ TimingOutcome BadRowOutcome(int rowNo);
 std::optional<QString> ConvertValue(QStringView value, TimeMode from, Fps fps);
 
 /// Switches every row from the notation `from` into `to` at fps. An empty
-/// start or end takes the row's other value, or the zero of `to` when both
-/// are empty. A row whose new values a row cannot hold (CheckRowValues)
+/// start or end stays empty. A row whose new values a row cannot hold (CheckRowValues)
 /// stops the switch before any row changes: BadRow, its message naming the
 /// row. With `from` equal to `to` nothing happens. After a switch into "Time" both
 /// marks of every row are recomputed at the rows' letter threshold and the
@@ -67,10 +64,12 @@ TimingOutcome SwitchNotation(SubtitleRows& rows, TimeMode from, TimeMode to, Fps
 TimingOutcome CheckShiftValue(TimeMode mode, QStringView value);
 
 /// Moves every row's start and end later (`later`) or earlier by a checked
-/// value: times clamped to 00:00:00,000 .. 24:00:00,000, frames to
-/// 0 .. kMaxFrame, except that a value already past that end is never pulled
-/// back to it (ShiftCeiling); an empty value counts as zero. The current row stays
-/// current.
+/// value, held at 0 and at the last value a row holds (99:59:59,999, or a
+/// frame number of 12 digits); an empty value stays empty. A row that would
+/// end before it starts, or lose all its length at a limit, where it did
+/// not before (CheckRowValues with PastLimits::Hold) stops the shift before
+/// any row changes: BadRow, its message naming the row. The current row
+/// stays current.
 TimingOutcome ShiftAllTimes(SubtitleRows& rows, TimeMode mode, QStringView value, bool later,
                             ProgressSink* progress = nullptr);
 

@@ -5,6 +5,7 @@
 
 #include "editor/felirat.h"
 #include "shell/appstate.h"
+#include "shell/messagebox.h"
 #include "subtitle/subtitlerow.h"
 
 #include <QAction>
@@ -251,6 +252,15 @@ void FullFilmView::EnableSaveCommands()
     ed_->SetEnabled({"Bmentes", "Mentes1", "BMMN", "MentM1"}, true);
 }
 
+void FullFilmView::RefuseFilmValue(const Message& refusal)
+{
+    // As a refused typed value does: the film stops where it is, and the
+    // row stays as it was, current.
+    Timer2->stop();
+    player_->pause();
+    ShowMessage(refusal);
+}
+
 void FullFilmView::BeKezdoErClick()
 {
     // The film's value goes into the row as the user sees it.
@@ -258,7 +268,11 @@ void FullFilmView::BeKezdoErClick()
         return;
     const QString value = FilmStartValue(Mode(), session_->position(), session_->fps(), Timer2->isActive());
     App().Busy = false;
-    StoreFilmStart(ed_->cds.table, value);
+    Message refusal;
+    if (!StoreFilmStart(ed_->cds.table, value, &refusal) && !refusal.line1.isEmpty()) {
+        RefuseFilmValue(refusal);
+        return;
+    }
     EnableSaveCommands();
 }
 
@@ -268,7 +282,13 @@ void FullFilmView::BeBefejezoErClick()
         return;
     const QString value = FilmEndValue(Mode(), session_->position(), session_->fps());
     App().Busy = false;
-    if (StoreFilmEnd(ed_->cds.table, value) && Mode() == TimeMode::Time)
+    Message refusal;
+    const bool stored = StoreFilmEnd(ed_->cds.table, value, &refusal);
+    if (!stored && !refusal.line1.isEmpty()) {
+        RefuseFilmValue(refusal);
+        return;
+    }
+    if (stored && Mode() == TimeMode::Time)
         hideTexts();
     ed_->cds.table.next();
     EnableSaveCommands();
@@ -279,7 +299,12 @@ void FullFilmView::SBkezdbefejezClick()
     if (!isOpen() || !ed_->CommitPendingValues())
         return;
     App().Busy = false;
-    StoreEndAndNextStart(ed_->cds.table, FilmEndValue(Mode(), session_->position(), session_->fps()));
+    Message refusal;
+    if (StoreEndAndNextStart(ed_->cds.table, FilmEndValue(Mode(), session_->position(), session_->fps()), &refusal)
+        == 0) {
+        RefuseFilmValue(refusal);
+        return;
+    }
     EnableSaveCommands();
 }
 

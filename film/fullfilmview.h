@@ -6,6 +6,7 @@
 #include "film/filmpicture.h"
 #include "film/filmsession.h"
 #include "film/qtfilmplayer.h"
+#include "subtitle/validation.h"
 
 #include <QObject>
 
@@ -100,6 +101,8 @@ private:
     void RefreshClock();
     void PanelTail();
     void EnableSaveCommands();
+    /// A value from the film the row cannot take: the film pauses, the box says why.
+    void RefuseFilmValue(const Message& refusal);
     int WholeRow(int recNo) const;
     /// The editor's table holds rows, whatever the grid's filter shows.
     bool HasRows() const;

@@ -1,5 +1,7 @@
 #include "subtitle/storedrange.h"
 
+#include <algorithm>
+
 namespace sarvo {
 
 std::int64_t MaxStoredValue(TimeMode mode)
@@ -7,24 +9,45 @@ std::int64_t MaxStoredValue(TimeMode mode)
     return mode == TimeMode::Time ? kMaxStoredMs : kMaxStoredFrame;
 }
 
-std::int64_t ShiftCeiling(TimeMode mode, std::int64_t value)
+std::int64_t HeldValue(TimeMode mode, std::int64_t value)
 {
-    const std::int64_t day = mode == TimeMode::Time ? std::int64_t(kMsPerDay) : std::int64_t(999'999);
-    return value > day ? MaxStoredValue(mode) : day;
+    return std::clamp<std::int64_t>(value, 0, MaxStoredValue(mode));
 }
 
-RowValueFault CheckRowValues(TimeMode mode, const RowNumbers& before, const RowNumbers& after)
+namespace {
+
+bool EndsBeforeStart(const RowNumbers& row)
 {
+    return row.start && row.end && *row.end < *row.start;
+}
+
+} // namespace
+
+RowValueFault CheckRowValues(TimeMode mode, const RowNumbers& before, const RowNumbers& after, PastLimits pastLimits)
+{
+    RowNumbers stored = after;
+    if (pastLimits == PastLimits::Hold) {
+        for (std::optional<std::int64_t>* value : {&stored.start, &stored.end}) {
+            if (*value)
+                **value = HeldValue(mode, **value);
+        }
+    }
     const std::int64_t top = MaxStoredValue(mode);
-    for (const std::optional<std::int64_t>& value : {after.start, after.end}) {
+    for (const std::optional<std::int64_t>& value : {stored.start, stored.end}) {
         if (value && (*value < 0 || *value > top))
             return RowValueFault::OutOfRange;
     }
-    if (!after.start || !after.end || *after.end >= *after.start)
+    // Ending before it starts, or squashed by a limit: allowed only for a
+    // row that ended before it started already.
+    if (EndsBeforeStart(before))
         return RowValueFault::None;
-    // Ends before it starts now: allowed only when it did so before.
-    const bool wasReversed = before.start && before.end && *before.end < *before.start;
-    return wasReversed ? RowValueFault::None : RowValueFault::EndBeforeStart;
+    if (EndsBeforeStart(stored))
+        return RowValueFault::EndBeforeStart;
+    // Held values of no length where the computed ones differed: the limit
+    // took the row's length.
+    if (stored.start && stored.end && *stored.end == *stored.start && *after.end != *after.start)
+        return RowValueFault::Squashed;
+    return RowValueFault::None;
 }
 
 std::optional<std::int64_t> StoredNumber(TimeMode mode, QStringView value)
@@ -47,9 +70,20 @@ Message RowValueFaultMessage(TimeMode mode, RowValueFault fault, int rowNo)
 
 Message RowValueFaultMessage(TimeMode mode, RowValueFault fault, const QString& rowOf)
 {
-    const QString reason = fault == RowValueFault::EndBeforeStart
-                               ? rowOf + QStringLiteral("befejező értéke kisebb lenne, mint a kezdő értéke!")
-                               : rowOf + QStringLiteral("értéke kívül esne ezen: ") + StoredRangeText(mode) + u'!';
+    QString reason;
+    switch (fault) {
+    case RowValueFault::EndBeforeStart:
+        reason = rowOf + QStringLiteral("befejező értéke kisebb lenne, mint a kezdő értéke!");
+        break;
+    case RowValueFault::Squashed:
+        reason = rowOf + QStringLiteral("hossza 0 lenne, mert elérné a határt (") + StoredRangeText(mode)
+                 + QStringLiteral(")!");
+        break;
+    case RowValueFault::None:
+    case RowValueFault::OutOfRange:
+        reason = rowOf + QStringLiteral("értéke kívül esne ezen: ") + StoredRangeText(mode) + u'!';
+        break;
+    }
     return {QStringLiteral("Hiba!"), MessageKind::Error, reason, QStringLiteral("Nem változtattam semmit!")};
 }
 

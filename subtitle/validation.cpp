@@ -77,6 +77,27 @@ Refusal ValidateFramePair(QStringView start, QStringView end)
     return std::nullopt;
 }
 
+Refusal ValidateRowValue(bool timeNotation, ValueBox box, QStringView text)
+{
+    const bool start = box == ValueBox::Start;
+    const QString inBox = start ? QStringLiteral("Hiba az első értékben!") : QStringLiteral("Hiba a második értékben!");
+    if (!timeNotation) {
+        if (text.isEmpty())
+            return errorBox(inBox + QStringLiteral(" Nem ütött be semmit!"), kTypeNumber);
+        if (hasLeadingZero(text))
+            return errorBox(inBox, kNoLeadingZero);
+        return std::nullopt;
+    }
+    // Every hour of two digits is one a row holds.
+    if (!IsTimeTextShape(text))
+        return errorBox(inBox, kTimeExample);
+    if (twoDigits(text, 3) >= 60)
+        return errorBox(inBox, QStringLiteral("A perc időintervalluma: 0-59!"));
+    if (twoDigits(text, 6) >= 60)
+        return errorBox(inBox, QStringLiteral("A másodperc időintervalluma: 0-59!"));
+    return std::nullopt;
+}
+
 QChar FilterTimeKey(QChar key)
 {
     if (key == QChar(kBackspace) || kTimeChars.contains(key))

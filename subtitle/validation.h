@@ -31,7 +31,8 @@ public:
 using Refusal = std::optional<Message>;
 
 /// Shape and range check of one typed time text (hours below 24, minutes and
-/// seconds below 60).
+/// seconds below 60). A row's start and end take every hour to 99: their
+/// boxes go through ValidateRowValue.
 Refusal ValidateTimeText(QStringView text);
 /// Shape check of a start and an end time text; no range check.
 Refusal ValidateTimePair(QStringView start, QStringView end);
@@ -39,6 +40,17 @@ Refusal ValidateTimePair(QStringView start, QStringView end);
 Refusal ValidateFrameText(QStringView text);
 /// Check of a typed start and end frame number.
 Refusal ValidateFramePair(QStringView start, QStringView end);
+
+/// The two value boxes of a row.
+enum class ValueBox { Start, End };
+
+/// Check of a value typed into a row's start or end box, for every value a
+/// row holds: as a time text (`timeNotation`) any hour 00 to 99, minutes and
+/// seconds below 60; as a frame number not empty and without a leading
+/// zero. The refusal names the box as the frame pair's check does: "Hiba az
+/// első értékben!" (start) or "Hiba a második értékben!" (end), with the
+/// reason as its second line.
+Refusal ValidateRowValue(bool timeNotation, ValueBox box, QStringView text);
 
 inline constexpr char16_t kBackspace = 8;
 /// The character that replaces a refused key: the edits do not insert it.

@@ -165,7 +165,7 @@ void TAtfedes::BinditasClick()
 
     const OverlapSummary summary = SummarizeOverlaps(outcome);
     Blista->setEnabled(summary.listEnabled);
-    if (summary.listEnabled && (outcome.overlaps > 0 || outcome.lowerStarts > 0))
+    if (summary.listEnabled && (outcome.overlaps > 0 || outcome.lowerStarts > 0 || outcome.notRepaired > 0))
         Blista->setFocus();
     OwnWindow([this, &summary] { PlainMessage(this, summary.text); });
 }

@@ -15,12 +15,6 @@ std::optional<std::int64_t> ReadValue(TimeMode mode, QStringView value)
     return mode == TimeMode::Time ? TimeTextToMs(value) : FrameTextToNumber(value);
 }
 
-// `number` moved by `amount`, within zero and the shift's ceiling.
-std::int64_t Clamped(TimeMode mode, std::int64_t number, std::int64_t amount)
-{
-    return std::clamp<std::int64_t>(number + amount, 0, ShiftCeiling(mode, number));
-}
-
 void WriteValue(TimeMode mode, std::int64_t value, QString& out)
 {
     if (mode == TimeMode::Time)
@@ -101,26 +95,43 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift, P
     const int direction = shift.up ? -1 : 1;
     const std::int64_t amount = *ReadValue(shift.mode, shift.amount) * (shift.add ? 1 : -1);
 
-    // Every value to change is read before anything changes; an empty value
-    // counts as zero, -1 stands for a value that does not move.
+    // Every value to change is read, moved and checked with its row before
+    // anything changes; an empty value stays empty, -1 stands for a value
+    // that does not move.
     std::vector<int> runRows(size_t(length), 0);
     std::vector<std::int64_t> numbers(size_t(length) * 2, -1);
+    const bool moves[2] = {shift.start, shift.end};
     for (int i = 0; i < length; ++i) {
         const int recNo = current + i * direction;
         const int row = table.rowOfRecNo(recNo);
         runRows[size_t(i)] = row;
+        RowNumbers before;
+        RowNumbers after;
         for (int f = 0; f < 2; ++f) {
-            if (!(f == 0 ? shift.start : shift.end))
-                continue;
             const QString& value = table.valueAt(row, f == 0 ? kKezdes : kBefejezes);
-            if (value.isEmpty()) {
-                numbers[size_t(i) * 2 + size_t(f)] = 0;
+            std::optional<std::int64_t>& old = f == 0 ? before.start : before.end;
+            std::optional<std::int64_t>& moved = f == 0 ? after.start : after.end;
+            if (!moves[f]) {
+                // A value that stays is only compared with the other.
+                old = StoredNumber(shift.mode, value);
+                moved = old;
                 continue;
             }
+            if (value.isEmpty())
+                continue;
             const auto number = ReadValue(shift.mode, value);
             if (!number || *number < 0)
                 return BadRowOutcome(recNo);
+            old = *number;
+            moved = *number + amount;
             numbers[size_t(i) * 2 + size_t(f)] = *number;
+        }
+        if (const RowValueFault fault = CheckRowValues(shift.mode, before, after, PastLimits::Hold);
+            fault != RowValueFault::None) {
+            TimingOutcome stopped;
+            stopped.status = Status::BadRow;
+            stopped.message = RowValueFaultMessage(shift.mode, fault, row + 1);
+            return stopped;
         }
     }
 
@@ -140,7 +151,7 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift, P
             const int field = f == 0 ? kKezdes : kBefejezes;
             if (moved.isNull())
                 moved = table.takeSpareString();
-            const std::int64_t value = Clamped(shift.mode, number, amount);
+            const std::int64_t value = HeldValue(shift.mode, number + amount);
             WriteValue(shift.mode, value, moved);
             // A value held at its bound keeps its number; only then can the
             // text be the same.

@@ -36,12 +36,15 @@ std::vector<Message> CheckDetailedShift(const DetailedShift& shift);
 
 /// Moves the values of the run: the current row and the rows after (down) or
 /// before (up) it among the shown rows, all of them or as many as the count
-/// says. Times are clamped to 00:00:00,000 .. 24:00:00,000, frames to
-/// 0 .. kMaxFrame, except that a value already past that end is never pulled
-/// back to it (ShiftCeiling); an empty value counts as zero. Every value to change is checked
-/// first: a value that cannot be read gives BadRow and changes nothing. Each
-/// changed row is one change-log entry; the current row stays current.
-/// Refused values give their status and message and change nothing.
+/// says. Values are held at 0 and at the last value a row holds
+/// (99:59:59,999, or a frame number of 12 digits); an empty value stays
+/// empty. Every value to change is checked first: a value that cannot be
+/// read, or a row that would end before it starts or lose all its length at
+/// a limit where it did not before (CheckRowValues with PastLimits::Hold;
+/// a value that does not move counts as it is), gives BadRow with the
+/// message naming the row (by its place among all rows, as the other
+/// commands name it) and changes nothing. Each changed row is one change-log entry; the current row stays
+/// current. Refused values give their status and message and change nothing.
 TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift, ProgressSink* progress = nullptr);
 
 } // namespace sarvo

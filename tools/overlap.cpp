@@ -48,6 +48,8 @@ public:
             start_[size_t(row)] = *start;
             end_[size_t(row)] = *end;
         }
+        originalStart_ = start_;
+        originalEnd_ = end_;
         newStart_.resize(size_t(count_));
         newEnd_.resize(size_t(count_));
         changedStart_.assign(size_t(count_), false);
@@ -96,28 +98,6 @@ public:
         }
     }
 
-    // The first row, among all, that a change of this run leaves with a
-    // value a row cannot hold or ending before it starts where it did not
-    // (CheckRowValues); nullopt when every change can be stored.
-    std::optional<Message> Fault() const
-    {
-        int firstRow = count_;
-        RowValueFault firstFault = RowValueFault::None;
-        for (const Touched& touched : touched_) {
-            if (touched.row >= firstRow)
-                continue;
-            const RowValueFault fault = CheckRowValues(TimeMode::Time, {touched.start, touched.end},
-                                                       {start_[size_t(touched.row)], end_[size_t(touched.row)]});
-            if (fault != RowValueFault::None) {
-                firstRow = touched.row;
-                firstFault = fault;
-            }
-        }
-        if (firstFault == RowValueFault::None)
-            return std::nullopt;
-        return RowValueFaultMessage(TimeMode::Time, firstFault, firstRow + 1);
-    }
-
     // Stores each changed row in one step.
     void Store(RowTable& table) const
     {
@@ -151,16 +131,17 @@ private:
         return changedEnd_[size_t(row)] ? newEnd_[size_t(row)] : table_.valueAt(row, kBefejezes);
     }
 
-    // Notes a row's values before this run first changes it.
-    void Touch(int row)
+    // A row's values before this run changed it.
+    RowNumbers Original(int row) const { return {originalStart_[size_t(row)], originalEnd_[size_t(row)]}; }
+
+    // Whether a row can take a new start and end; the fault otherwise.
+    RowValueFault Takes(int row, std::int64_t start, std::int64_t end) const
     {
-        if (!changedStart_[size_t(row)] && !changedEnd_[size_t(row)])
-            touched_.push_back({row, start_[size_t(row)], end_[size_t(row)]});
+        return CheckRowValues(TimeMode::Time, Original(row), {start, end});
     }
 
     void SetStart(int row, std::int64_t ms)
     {
-        Touch(row);
         start_[size_t(row)] = ms;
         newStart_[size_t(row)] = MsToTimeText(ms);
         changedStart_[size_t(row)] = true;
@@ -168,7 +149,6 @@ private:
     }
     void SetEnd(int row, std::int64_t ms)
     {
-        Touch(row);
         end_[size_t(row)] = ms;
         newEnd_[size_t(row)] = MsToTimeText(ms);
         changedEnd_[size_t(row)] = true;
@@ -186,6 +166,12 @@ private:
 
     void Repair(int row, std::int64_t start)
     {
+        // A row that cannot take its new start stays as it is, listed.
+        if (const RowValueFault fault = Takes(row, start, end_[size_t(row)]); fault != RowValueFault::None) {
+            Log(Kind::NotRepaired, row, out_.notRepaired);
+            out_.entries.back().fault = fault;
+            return;
+        }
         SetStart(row, start);
         Log(Kind::Repair, row, out_.overlaps);
         out_.entries.back().repairPassedEnd = start_[size_t(row)] > end_[size_t(row)];
@@ -201,17 +187,37 @@ private:
         if (d > 0 && d < kHalfSecond && next < count_) {
             const std::int64_t newEnd = s + kHalfSecond;
             const std::int64_t nextStart = start_[size_t(next)];
-            QString oldStart = StartText(row);
-            QString oldEnd = EndText(row);
-            if (newEnd == nextStart)
-                SetStart(next, nextStart + 1);
-            else if (newEnd > nextStart)
-                SetStart(next, newEnd + 1);
-            SetEnd(row, newEnd);
-            d = newEnd - s;
-            ++out_.lengthened;
-            out_.entries.push_back(
-                {Kind::HalfSecond, row, std::move(oldStart), std::move(oldEnd), StartText(row), EndText(row), false});
+            // The next row's start moves after the new end when it would
+            // not be later than it.
+            const std::int64_t newNextStart = newEnd == nextStart ? nextStart + 1 : std::max(nextStart, newEnd + 1);
+            RowValueFault fault = Takes(row, s, newEnd);
+            bool nextFault = false;
+            if (fault == RowValueFault::None && newNextStart != nextStart) {
+                fault = Takes(next, newNextStart, end_[size_t(next)]);
+                nextFault = fault != RowValueFault::None;
+            }
+            if (fault != RowValueFault::None) {
+                // Both rows stay as they are, listed.
+                ++out_.notRepaired;
+                OverlapEntry entry{Kind::NotLengthened, row, {}, {}, StartText(row), EndText(row), false};
+                if (nextFault) {
+                    entry.before1 = StartText(next);
+                    entry.before2 = EndText(next);
+                    entry.previousRow = next;
+                }
+                entry.fault = fault;
+                out_.entries.push_back(std::move(entry));
+            } else {
+                QString oldStart = StartText(row);
+                QString oldEnd = EndText(row);
+                if (newNextStart != nextStart)
+                    SetStart(next, newNextStart);
+                SetEnd(row, newEnd);
+                d = newEnd - s;
+                ++out_.lengthened;
+                out_.entries.push_back({Kind::HalfSecond, row, std::move(oldStart), std::move(oldEnd), StartText(row),
+                                        EndText(row), false});
+            }
         }
         OverlapStatistics& stats = out_.statistics;
         if (d <= 0)
@@ -231,11 +237,7 @@ private:
     int prev_ = 0; // the last row with times before the one being checked
     std::vector<QString> newStart_, newEnd_;
     std::vector<bool> changedStart_, changedEnd_;
-    struct Touched {
-        int row;
-        std::int64_t start, end;
-    };
-    std::vector<Touched> touched_; // the changed rows with their first values
+    std::vector<std::int64_t> originalStart_, originalEnd_; // the values before the run
 };
 
 // One line built in one buffer: the list can hold several hundred thousand.
@@ -258,6 +260,17 @@ QString RowLine(int recNo, const QString& start, const QString& end)
     line += kArrow;
     line += end;
     return line;
+}
+
+// Why a row could not take a repair, for the line after the rows it names:
+// of the row itself, or of the next row.
+QString FaultReason(RowValueFault fault, bool nextRow)
+{
+    const QString whose = nextRow ? QStringLiteral("a következő sor ") : QStringLiteral("a ");
+    if (fault == RowValueFault::EndBeforeStart)
+        return whose + QStringLiteral("befejező értéke kisebb lenne, mint a kezdő értéke!");
+    return (nextRow ? whose : QStringLiteral("az ")) + QStringLiteral("értéke kívül esne ezen: ")
+           + StoredRangeText(TimeMode::Time) + u'!';
 }
 
 QString StartAfterEndLine(int recNo)
@@ -292,18 +305,7 @@ OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOpt
     if (progress)
         progress->showProgress();
     run.Walk(progress);
-    if (std::optional<Message> fault = run.Fault()) {
-        // Nothing is stored, nothing listed.
-        const bool repair = outcome.repair;
-        const bool statistics = outcome.statisticsTaken;
-        outcome = OverlapOutcome();
-        outcome.repair = repair;
-        outcome.statisticsTaken = statistics;
-        outcome.status = Status::RowStops;
-        outcome.message = *fault;
-    } else {
-        run.Store(table);
-    }
+    run.Store(table);
     if (progress)
         progress->hideProgress();
     return outcome;
@@ -319,12 +321,15 @@ void AppendOverlapLines(const OverlapOutcome& outcome, QStringList& lines)
         case Kind::Touch:
         case Kind::Repair:
         case Kind::LowerStart:
+        case Kind::NotRepaired:
             lines << RowLine(entry.previousRow + 1, entry.before1, entry.before2)
                   << RowLine(recNo, entry.start, entry.end);
             if (entry.kind == Kind::Touch)
                 lines << QStringLiteral("Átfedés");
             else if (entry.kind == Kind::Repair)
                 lines << QStringLiteral("Javítás");
+            else if (entry.kind == Kind::NotRepaired)
+                lines << QStringLiteral("Nem javítottam: ") + FaultReason(entry.fault, false);
             else
                 lines << QStringLiteral("A ") + QString::number(recNo)
                              + QStringLiteral(". sor kezdő értéke kisebb, mint az ")
@@ -341,6 +346,12 @@ void AppendOverlapLines(const OverlapOutcome& outcome, QStringList& lines)
                   << QStringLiteral("Mire:   Érték: ") + entry.start + QStringLiteral("-->") + entry.end
                   << QStringLiteral("0,5 mp-re állítás");
             break;
+        case Kind::NotLengthened:
+            lines << RowLine(recNo, entry.start, entry.end);
+            if (entry.previousRow >= 0)
+                lines << RowLine(entry.previousRow + 1, entry.before1, entry.before2);
+            lines << QStringLiteral("Nem állítottam 0,5 mp-re: ") + FaultReason(entry.fault, entry.previousRow >= 0);
+            break;
         }
     }
 }
@@ -349,18 +360,26 @@ OverlapSummary SummarizeOverlaps(const OverlapOutcome& outcome)
 {
     const QString more = QStringLiteral("További információt a \"Lista\" gomb alatt találsz!");
     const QString crlf = QStringLiteral("\r\n");
+    // Rows left as they were: the list names them.
+    const QString notRepaired = outcome.notRepaired > 0 ? QStringLiteral("Ennyi sort nem tudtam javítani: ")
+                                                              + QString::number(outcome.notRepaired) + crlf
+                                                        : QString();
     if (outcome.overlaps > 0 || outcome.lowerStarts > 0) {
         if (!outcome.repair)
             return {QStringLiteral("Ennyi átfedést/hibát találtam összesen: ") + QString::number(outcome.overlaps)
-                        + u'/' + QString::number(outcome.lowerStarts) + crlf + more,
+                        + u'/' + QString::number(outcome.lowerStarts) + crlf + notRepaired + more,
                     true};
         QString text = QStringLiteral("Ennyi átfedést javítottam ki: ") + QString::number(outcome.overlaps) + crlf;
         if (outcome.lengthened > 0)
             text += QStringLiteral("Ebből ennyi 0,5mp-es változtatás: ") + QString::number(outcome.lengthened) + crlf;
-        return {text + more, true};
+        return {text + notRepaired + more, true};
     }
+    const QString lengthened =
+        QStringLiteral("Ennyi 0,5 mp alatti időt javítottam: ") + QString::number(outcome.lengthened);
+    if (outcome.notRepaired > 0)
+        return {(outcome.lengthened > 0 ? lengthened + crlf : QString()) + notRepaired + more, true};
     if (outcome.lengthened > 0)
-        return {QStringLiteral("Ennyi 0,5 mp alatti időt javítottam: ") + QString::number(outcome.lengthened), true};
+        return {lengthened, true};
     return {QStringLiteral("Nem találtam átfedést/hibát!"), false};
 }
 

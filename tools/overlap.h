@@ -1,6 +1,7 @@
 #pragma once
 
 #include "subtitle/sinks.h"
+#include "subtitle/storedrange.h"
 #include "subtitle/subtitlerow.h"
 #include "subtitle/validation.h"
 
@@ -16,7 +17,10 @@ namespace sarvo {
 // milliseconds. In check-only mode it only reports overlaps; in repair mode a
 // start that is not later than the previous end moves to 1 ms after it.
 // Short rows can be counted (statistics) and, in either mode, lengthened to
-// 0.5 s.
+// 0.5 s. A repair or a lengthening that would leave a row ending before it
+// starts, or with a value past 99:59:59,999, where it did not (CheckRowValues)
+// is not made: the rows stay as they were, the list names them as not
+// repaired, and the run goes on with the other rows.
 
 struct OverlapOptions {
     bool repair = false;     ///< "Vizsgálat+javítás"; otherwise "Csak vizsgálat"
@@ -42,19 +46,29 @@ struct OverlapEntry {
         LowerStart,    ///< starts before the previous end (check only)
         StartAfterEnd, ///< starts after its own end
         HalfSecond,    ///< lengthened to 0.5 s
+        NotRepaired,   ///< an overlap whose repair the row could not take (repair mode)
+        NotLengthened, ///< a row shorter than 0.5 s whose lengthening a row could not take
     };
     Kind kind = Kind::Touch;
     int row = 0; ///< index among all rows
-    /// Touch, Repair, LowerStart: the previous row's start and end.
-    /// HalfSecond: the row's start and end before the lengthening.
+    /// Touch, Repair, LowerStart, NotRepaired: the previous row's start and
+    /// end. HalfSecond: the row's start and end before the lengthening.
+    /// NotLengthened: the next row's start and end, when that row could not
+    /// take its new start.
     QString before1, before2;
     /// The row's start and end as the entry shows them.
     QString start, end;
-    /// A repair left the start after the row's own end.
+    /// A repair left the start after the row's own end (a row that ended
+    /// before it started already).
     bool repairPassedEnd = false;
-    /// Touch, Repair, LowerStart: the index of the previous row with times
-    /// (rows without a start or an end are passed over).
+    /// Touch, Repair, LowerStart, NotRepaired: the index of the previous row
+    /// with times (rows without a start or an end are passed over).
+    /// NotLengthened: the index of the next row when it could not take its
+    /// new start, otherwise -1.
     int previousRow = -1;
+    /// NotRepaired, NotLengthened: why the row (or the next row) could not
+    /// take the change.
+    RowValueFault fault = RowValueFault::None;
 };
 
 struct OverlapOutcome {
@@ -62,10 +76,6 @@ struct OverlapOutcome {
         Done,
         NotTime, ///< the subtitle is not in time notation: `message`
         BadRow,  ///< a value cannot be read: `message`, nothing changed
-        /// a change would leave a row with a value a row cannot hold, or
-        /// ending before it starts where it did not: `message` names the
-        /// first such row; nothing changed, nothing listed
-        RowStops,
     };
     Status status = Status::Done;
     Message message;
@@ -74,6 +84,7 @@ struct OverlapOutcome {
     int overlaps = 0;     ///< touching, repaired, and starting after their end
     int lowerStarts = 0;  ///< starting before the previous end (check only)
     int lengthened = 0;   ///< rows lengthened to 0.5 s
+    int notRepaired = 0;  ///< overlaps and short rows left as they were (NotRepaired, NotLengthened)
     bool changed = false; ///< a row was repaired or lengthened
     OverlapStatistics statistics;
     std::vector<OverlapEntry> entries;
@@ -85,10 +96,13 @@ struct OverlapOutcome {
 /// without a start or an end is passed over: it is neither checked nor
 /// counted, and the row after it is compared with the last row with times.
 /// Check-only mode repairs no overlap (it still lengthens short rows when
-/// asked to). The changes are stored only when each changed row keeps to
-/// CheckRowValues (a repair or a lengthening past 99:59:59,999, or a start
-/// moved past its row's end, gives RowStops). Each changed row is one
-/// change-log entry; the first row becomes current.
+/// asked to). Each change is checked with its row (CheckRowValues) before
+/// it is made: a repair that would move a start past its row's end (or past
+/// 99:59:59,999) is not made and listed as NotRepaired; a lengthening that
+/// its row, or the next row whose start it moves, could not take is not
+/// made and listed as NotLengthened; both are counted in notRepaired and
+/// the run goes on. Each changed row is one change-log entry; the first row
+/// becomes current.
 OverlapOutcome CheckOverlaps(SubtitleRows& rows, TimeMode mode, const OverlapOptions& options,
                              ProgressSink* progress = nullptr);
 

@@ -242,7 +242,7 @@ bool TForditas::StoreTyped(TranslationPane& pane, bool keepRefused)
         const QString& value = typed[size_t(box)];
         if ((boxes & (1u << box)) == 0 || value == table.value(box))
             continue;
-        if (const Refusal refusal = time ? ValidateTimeText(value) : ValidateFrameText(value)) {
+        if (const Refusal refusal = ValidateRowValue(time, box == 0 ? ValueBox::Start : ValueBox::End, value)) {
             ShowMessage(*refusal);
             refused |= 1u << box;
             continue;
@@ -371,7 +371,7 @@ void TForditas::StoreEdit(TranslationPane& pane, int box)
         return;
     if (box < 2) {
         const bool time = pane.notation->text() == QLatin1String("Time");
-        const Refusal refusal = time ? ValidateTimeText(edit->text()) : ValidateFrameText(edit->text());
+        const Refusal refusal = ValidateRowValue(time, box == 0 ? ValueBox::Start : ValueBox::End, edit->text());
         if (refusal) {
             ShowMessage(*refusal);
             return;

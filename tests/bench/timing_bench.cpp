@@ -1,7 +1,8 @@
 // Timings of the timing tools on a table of 100,000 rows under the grid's
-// model: the detailed shift over every row, the FPS conversion, and the
-// overlap check with its statistics on rows that each start where the one
-// before ends (so every row is an entry of the list).
+// model: the detailed shift over every row, the FPS conversion, the overlap
+// check with its statistics on rows that each start where the one before
+// ends (so every row is an entry of the list), and its repair over rows half
+// of which it cannot repair.
 
 #include "benchfiles.h"
 #include "benchmain.h"
@@ -85,6 +86,34 @@ void BM_OverlapCheck(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OverlapCheck)->Unit(benchmark::kMillisecond);
+
+// The repair over rows of which every other one lies inside the row before
+// it, so that its repair would make it end before it starts: each such row
+// is left as it was and listed, and the run goes on (nothing changes, so
+// every run does the same work).
+void BM_OverlapRepairLeavesRows(benchmark::State& state)
+{
+    SubtitleRows rows;
+    RowTable& table = rows.table;
+    table.create(SubtitleRowFields());
+    table.disableControls();
+    for (int i = 0; i < kRows; ++i) {
+        const std::int64_t start = std::int64_t(i) * 1000;
+        table.appendRow(
+            {MsToTimeText(start), MsToTimeText(start + (i % 2 == 0 ? 1500 : 200)), QStringLiteral("Szöveg")});
+    }
+    table.mergeChangeLog();
+    table.first();
+    table.enableControls();
+    OverlapOptions options;
+    options.repair = true;
+    for (auto _ : state) {
+        const OverlapOutcome outcome = CheckOverlaps(rows, TimeMode::Time, options);
+        if (outcome.changed || outcome.entries.size() != size_t(kRows / 2))
+            state.SkipWithError("rows changed or not listed");
+    }
+}
+BENCHMARK(BM_OverlapRepairLeavesRows)->Unit(benchmark::kMillisecond);
 
 // The list lines of 100,000 entries (the list window's fill is timed by
 // overlaplist_bench).

@@ -335,6 +335,51 @@ TEST_F(Film, TypedValuesAreStoredBeforeTheFilmTakesTheRow)
     }
 }
 
+// An end taken from the film before the row's start ("B", "B+K") would
+// leave the row ending before it starts: the box names the row, the film
+// pauses, and nothing changes (the rows, the current row, the change log).
+// A start taken after the row's old end ("K") is how a row is timed anew.
+TEST_F(Film, AnEndBeforeTheRowsStartChangesNothing)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        FilmSession* session = FilmSessionOf(*editor->film);
+        ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
+        auto* timer = editor->findChild<QTimer*>(QStringLiteral("Timer2"));
+        const RowTable& table = editor->cds.table;
+        for (const char* name : {"SBbefejezes", "SBkezdbefejez"}) {
+            SCOPED_TRACE(name);
+            Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+            session->setPosition(1000);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 1000; }, kPatienceMs));
+            ClickRow(editor, 2);
+            Click(qobject_cast<QAbstractButton*>(Button(editor, "SBplay")));
+            const int changes = table.changeCount();
+            BoxSeen seen;
+            ReadBox(&seen);
+            Click(qobject_cast<QAbstractButton*>(Button(editor, name)));
+            EXPECT_EQ(seen.caption, "Hiba!");
+            EXPECT_EQ(seen.line1, "A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!");
+            EXPECT_EQ(seen.line2, "Nem változtattam semmit!");
+            EXPECT_FALSE(timer->isActive());
+            EXPECT_FALSE(session->player().playing());
+            EXPECT_EQ(table.valueAt(1, kBefejezes), "00:00:03,000");
+            EXPECT_EQ(table.valueAt(2, kKezdes), "00:00:03,500");
+            EXPECT_EQ(table.totalRowCount(), 3);
+            EXPECT_EQ(table.recNo(), 2);
+            EXPECT_EQ(table.changeCount(), changes);
+        }
+        // "K" after the row's end: stored, for "B" to end it.
+        session->setPosition(3250);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return session->position() == 3250; }, kPatienceMs));
+        ClickRow(editor, 1);
+        Click(qobject_cast<QAbstractButton*>(Button(editor, "SBkezdo")));
+        EXPECT_EQ(table.valueAt(0, kKezdes), "00:00:03,250");
+        EXPECT_EQ(table.recNo(), 1);
+    });
+}
+
 // The film's commands count the rows of the table, not the rows the grid's
 // filter shows: opening a film, showing the panel again and loading a
 // subtitle turn the film controls on while the filter hides every row.

@@ -468,6 +468,7 @@ TEST_F(GridView, ClickOnATextCellKeepsTheNumberAndTimesInSight)
 TEST_F(GridView, NotationSwitchAndWholeShift)
 {
     BoxSeen zero;
+    BoxSeen squashed;
     InEditor(
         [](TFelirat* editor) {
             ChooseItem(editor->cbFps, editor->cbFps->findText("25"));
@@ -514,21 +515,36 @@ TEST_F(GridView, NotationSwitchAndWholeShift)
             EXPECT_EQ(editor->Lbetu->text(), "(2)");
             EXPECT_EQ(Colours(editor), QStringList({"silver", "red", "-", "-", "red"}));
 
-            // Earlier by five seconds: the first rows stop at zero.
+            // Earlier by five seconds: the first row would lose all its
+            // length at zero, so nothing moves.
             ChooseItem(editor->CbPM, 1);
             editor->Emodositas->setFocus();
             editor->Emodositas->selectAll();
             QTest::keyClicks(editor->Emodositas, "00:00:05,000");
             QTest::keyClick(editor->Emodositas, Qt::Key_Return);
-            EXPECT_EQ(Times(editor, 0), "00:00:00,000-00:00:00,000");
-            EXPECT_EQ(Times(editor, 2), "00:00:00,400-00:00:02,400");
-            EXPECT_EQ(Times(editor, 4), "00:00:06,400-00:00:08,400");
+            EXPECT_EQ(Times(editor, 0), "00:00:01,400-00:00:01,800");
+            EXPECT_EQ(Times(editor, 4), "00:00:11,400-00:00:13,400");
+            // Earlier by 1,5 seconds: the first start stops at zero, its
+            // end after it.
+            editor->Emodositas->setFocus();
+            editor->Emodositas->selectAll();
+            QTest::keyClicks(editor->Emodositas, "00:00:01,500");
+            QTest::keyClick(editor->Emodositas, Qt::Key_Return);
+            EXPECT_EQ(Times(editor, 0), "00:00:00,000-00:00:00,300");
+            EXPECT_EQ(Times(editor, 2), "00:00:03,900-00:00:05,900");
+            EXPECT_EQ(Times(editor, 4), "00:00:09,900-00:00:11,900");
             EXPECT_EQ(editor->focusWidget(), static_cast<QWidget*>(editor->racs));
             EXPECT_EQ(Colours(editor)[0], "silver");
         },
-        [&zero](UiScript& script) { script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &zero)); });
+        [&zero, &squashed](UiScript& script) {
+            script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &zero))
+                .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &squashed));
+        });
     EXPECT_EQ(zero.caption, "Felhívás");
     EXPECT_EQ(zero.line1, "0-val nem lenne értelme módosítani!");
+    EXPECT_EQ(squashed.caption, "Hiba!");
+    EXPECT_EQ(squashed.line1, "A 1. sor hossza 0 lenne, mert elérné a határt (00:00:00,000 - 99:59:59,999)!");
+    EXPECT_EQ(squashed.line2, "Nem változtattam semmit!");
 }
 
 // Frames whose times a row cannot hold (100 hours or more) stop the switch:

@@ -86,11 +86,12 @@ TEST_F(NewSubtitle, NewTimeSubtitleIsTypedAndStored)
             EXPECT_EQ(editor->kulonbseg->text(), "00:00:01,500");
             EXPECT_FALSE(editor->Bertek->isEnabled());
 
-            // An hour of 25 is refused with the check's message; nothing is stored.
-            Retype(editor->kezdes, "25:00:00,000");
+            // A minute of 60 is refused with the check's message naming the
+            // box; nothing is stored.
+            Retype(editor->kezdes, "00:60:00,000");
             Click(editor->Bertek);
             EXPECT_EQ(Cell(editor, kKezdes), "00:00:02,500");
-            EXPECT_EQ(editor->kezdes->text(), "25:00:00,000");
+            EXPECT_EQ(editor->kezdes->text(), "00:60:00,000");
 
             // The refused start would keep the editor open: Esc puts the
             // stored one back.
@@ -103,7 +104,8 @@ TEST_F(NewSubtitle, NewTimeSubtitleIsTypedAndStored)
     script.Run([] { Click(FoForm->BitBtn2); });
 
     EXPECT_EQ(refusal.caption, "Hiba!");
-    EXPECT_EQ(refusal.line2, "Az óra kisebb legyen mint 24!");
+    EXPECT_EQ(refusal.line1, "Hiba az első értékben!");
+    EXPECT_EQ(refusal.line2, "A perc időintervalluma: 0-59!");
     EXPECT_EQ(question.caption, "A felirat mentése!");
     EXPECT_EQ(question.line1, "A felirat módosítva lett!");
     EXPECT_EQ(question.line2, "Elmenti?");

@@ -108,11 +108,14 @@ protected:
 
     /// Starts the program with the file on the command line, runs the steps
     /// in the editor and leaves it without the question when it is still open.
-    void InEditor(const std::function<void(TFelirat*)>& steps)
+    void InEditor(const std::function<void(TFelirat*)>& steps) { InEditorOn(kFile, steps); }
+
+    /// The same with a file of the given text.
+    void InEditorOn(const QString& text, const std::function<void(TFelirat*)>& steps)
     {
         QFile file(Path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(EncodeFileText(kFile));
+        file.write(EncodeFileText(text));
         file.close();
         App().StartFile = Path();
         UiScript script;
@@ -352,7 +355,7 @@ TEST_F(PendingValues, ARefusedCheckKeepsTheCommandFromRunning)
         Restart();
         QStringList seen;
         InEditor([&c, &seen](TFelirat* editor) {
-            TypeValues(editor, 1, QStringLiteral("25:00:00,000"), kEnd);
+            TypeValues(editor, 1, QStringLiteral("00:60:00,000"), kEnd);
             ModalAnswerer answerer;
             c.run(editor);
             QTest::qWait(50);
@@ -362,12 +365,116 @@ TEST_F(PendingValues, ARefusedCheckKeepsTheCommandFromRunning)
             EXPECT_EQ(editor->cds.table.recNo(), 1);
             EXPECT_EQ(editor->racs->currentIndex().row(), 0);
             EXPECT_EQ(Rows(editor), (std::vector<std::string>{kRow1, kRow2, kRow3}));
-            EXPECT_EQ(editor->kezdes->text(), "25:00:00,000");
+            EXPECT_EQ(editor->kezdes->text(), "00:60:00,000");
             EXPECT_EQ(editor->befejezes->text(), kEnd);
             EXPECT_TRUE(editor->Bertek->isEnabled());
         });
-        EXPECT_EQ(seen.join(u'\n'), QStringLiteral("Hiba!: Túl nagy időt ütött be!"));
+        EXPECT_EQ(seen.join(u'\n'), QStringLiteral("Hiba!: Hiba az első értékben!"));
         EXPECT_EQ(Bytes(), EncodeFileText(kFile));
+    }
+}
+
+// --- every value a row holds ------------------------------------------------------------
+
+// A row the program makes itself (an insert at the end after 23:59:59,500)
+// and a file's row past the day: their values are typed again as any other.
+const QString kPastDay = QStringLiteral("1\r\n23:59:59,500 --> 24:00:00,500\r\nElső\r\n\r\n"
+                                        "2\r\n30:00:00,000 --> 30:00:03,000\r\nMásodik");
+
+// The panel takes every value the table holds, hours 00 to 99, in both boxes,
+// on every path that stores typed values; the box the user never touched is
+// not refused.
+TEST_F(PendingValues, EveryHourARowHoldsIsTakenInBothBoxes)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TFelirat*)> store;
+        bool question;  // the close question comes up (and "Igen" saves)
+        bool saved;     // the file holds the typed value afterwards
+        bool takenBack; // Ctrl+U: stored, then taken back
+        bool fullOnly = false;
+    };
+    const Case cases[] = {
+        {"Értékek beállítása", [](TFelirat* editor) { Click(editor->Bertek); }, false, false, false},
+        {"a click on another row", [](TFelirat* editor) { ClickRow(editor, 2); }, false, false, false},
+        {"Ctrl+S", [](TFelirat* editor) { QTest::keyClick(editor->befejezes, Qt::Key_S, Qt::ControlModifier); }, false,
+         true, false},
+        {"Ctrl+U", [](TFelirat* editor) { QTest::keyClick(editor->kezdes, Qt::Key_U, Qt::ControlModifier); }, false,
+         false, true},
+        {"Kilépés", [](TFelirat* editor) { Click(editor->Bki); }, true, true, false},
+        {"the title bar's close", [](TFelirat* editor) { editor->close(); }, true, true, false},
+        {"Vissza a főmenübe", [](TFelirat* editor) { Click(editor->Bvissza); }, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        if (c.fullOnly && !kFullEdition)
+            continue;
+        for (const bool endBox : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (endBox ? ", the end" : ", the start"));
+            Restart();
+            QStringList seen;
+            std::vector<std::string> rows;
+            InEditorOn(kPastDay, [&](TFelirat* editor) {
+                // Only one box is typed into: the other keeps the row's value.
+                if (endBox)
+                    Retype(editor->befejezes, QStringLiteral("31:00:00,000"));
+                else
+                    Retype(editor->kezdes, QStringLiteral("23:59:59,600"));
+                ASSERT_TRUE(editor->Bertek->isEnabled());
+                ModalAnswerer answerer;
+                c.store(editor);
+                QTest::qWait(20);
+                seen = answerer.seen;
+                rows = Rows(editor);
+            });
+            EXPECT_EQ(seen.filter(QStringLiteral("Hiba!")), QStringList()) << seen.join(u'\n').toStdString();
+            EXPECT_EQ(seen.contains(QStringLiteral("A felirat mentése!: A felirat módosítva lett!")), c.question);
+            const std::string typed = endBox ? "23:59:59,500-31:00:00,000 Első" : "23:59:59,600-24:00:00,500 Első";
+            if (!c.question && !c.takenBack) {
+                EXPECT_EQ(rows.front(), typed);
+            }
+            if (c.takenBack) {
+                EXPECT_EQ(rows.front(), "23:59:59,500-24:00:00,500 Első");
+            }
+            const QString file = DecodeFileText(Bytes());
+            EXPECT_EQ(file.contains(endBox ? QStringLiteral("23:59:59,500 --> 31:00:00,000")
+                                           : QStringLiteral("23:59:59,600 --> 24:00:00,500")),
+                      c.saved);
+        }
+    }
+}
+
+// A refused value names the box it is in; nothing is stored, and the typed
+// values wait in their boxes.
+TEST_F(PendingValues, ARefusalNamesItsBox)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* seen;
+    };
+    const Case cases[] = {
+        {"30:00:00,000", "30:00:60,000", "Hiba!: Hiba a második értékben!"},
+        {"99:60:00,000", "99:59:59,999", "Hiba!: Hiba az első értékben!"},
+        {"30:00:00,00", "31:00:00,000", "Hiba!: Hiba az első értékben!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seen);
+        Restart();
+        QStringList seen;
+        InEditorOn(kPastDay, [&](TFelirat* editor) {
+            TypeValues(editor, 2, QString::fromLatin1(c.start), QString::fromLatin1(c.end));
+            ModalAnswerer answerer;
+            Click(editor->Bertek);
+            QTest::mouseClick(editor->racs->viewport(), Qt::LeftButton, {},
+                              editor->racs->visualRect(editor->ds->index(0, 3)).center());
+            QTest::qWait(20);
+            seen = answerer.seen;
+            EXPECT_EQ(editor->cds.table.recNo(), 2);
+            EXPECT_EQ(Rows(editor)[1], "30:00:00,000-30:00:03,000 Második");
+            EXPECT_EQ(editor->kezdes->text(), QString::fromLatin1(c.start));
+            EXPECT_EQ(editor->befejezes->text(), QString::fromLatin1(c.end));
+        });
+        EXPECT_EQ(seen, QStringList({QString::fromUtf8(c.seen), QString::fromUtf8(c.seen)}));
     }
 }
 

@@ -266,6 +266,47 @@ TEST_F(RowCommands, MergeIntoThePreviousRow)
     });
 }
 
+// A merge that would leave the previous row ending before it starts shows
+// the box naming that row and changes nothing: the rows, the current row,
+// the unsaved state and the change log are as they were, so Ctrl+U takes
+// back the change made before it.
+TEST_F(RowCommands, AMergeThatWouldEndBeforeItStartsChangesNothing)
+{
+    InEditor([](TFelirat* editor) {
+        // Row 3 retimed to run before row 2 (10-13 s).
+        ClickRow(editor, 3);
+        Retype(editor->kezdes, QStringLiteral("00:00:05,000"));
+        Retype(editor->befejezes, QStringLiteral("00:00:06,000"));
+        Click(editor->Bertek);
+        std::vector<std::string> retimed = kRows;
+        retimed[2] = "00:00:05,000-00:00:06,000 <i>Árvíztűrő</i>";
+        ASSERT_EQ(Rows(editor), retimed);
+        const int changes = editor->cds.table.changeCount();
+
+        for (QPushButton* button : {editor->Bovm, editor->Bov}) {
+            SCOPED_TRACE(button->text().toStdString());
+            BoxSeen seen;
+            AnswerBox(&seen);
+            Click(button);
+            EXPECT_EQ(seen.caption, "Hiba!");
+            EXPECT_EQ(seen.line1, "A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!");
+            EXPECT_EQ(seen.line2, "Nem változtattam semmit!");
+            EXPECT_EQ(Rows(editor), retimed);
+            EXPECT_EQ(editor->cds.table.recNo(), 3);
+            EXPECT_EQ(editor->kezdes->text(), "00:00:05,000");
+            EXPECT_EQ(editor->szoveg->toPlainText(), "<i>Árvíztűrő</i>");
+            EXPECT_EQ(editor->cds.table.changeCount(), changes);
+        }
+
+        // Ctrl+U takes back the retiming, not a part of a merge (the editor
+        // is the active window again, as after a click on it).
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        QTest::keyClick(editor->racs, Qt::Key_U, Qt::ControlModifier);
+        EXPECT_EQ(Rows(editor), kRows);
+    });
+}
+
 TEST_F(RowCommands, QuickSearch)
 {
     InEditor([](TFelirat* editor) {

@@ -243,5 +243,43 @@ TEST_F(Translation, TypedTimesAreCheckedAsEnterChecksThem)
     EXPECT_TRUE(FoForm->ended());
 }
 
+// The start and end boxes take every hour a row holds, as the editor's panel
+// does (the same check): a start past the day is stored; a refused end says
+// it is the end's box.
+TEST_F(Translation, TypedTimesTakeEveryHourARowHolds)
+{
+    ShowMainMenu();
+    BoxSeen refused;
+    UiScript script;
+    LoadAndType(script)
+        .OnModal<TForditas>([](TForditas* window) {
+            TranslationPane& f = window->F;
+            ClickCell(f, 0, 0);
+            TypeInto(f.grid, "3");
+            TypeInto(f.edits[0], "0:00:00,500");
+            QTest::keyClick(f.edits[0], Qt::Key_Return);
+            EXPECT_EQ(f.rows.table.valueAt(0, kKezdes), "30:00:00,500");
+            ClickCell(f, 0, 1);
+            TypeInto(f.grid, "9");
+            TypeInto(f.edits[1], "9:59:60,000");
+            QTest::keyClick(f.edits[1], Qt::Key_Return);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refused))
+        .OnModal<TForditas>([](TForditas* window) {
+            TranslationPane& f = window->F;
+            EXPECT_EQ(f.rows.table.valueAt(0, kBefejezes), "00:00:02,000");
+            f.edits[1]->setText(f.rows.table.valueAt(0, kBefejezes));
+            Click(window->BfKilepes);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen));
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+
+    EXPECT_EQ(refused.caption, "Hiba!");
+    EXPECT_EQ(refused.line1, "Hiba a második értékben!");
+    EXPECT_EQ(refused.line2, "A másodperc időintervalluma: 0-59!");
+    EXPECT_TRUE(Bytes(Path("forditas.srt")).contains("30:00:00,500 --> 00:00:02,000"));
+    EXPECT_TRUE(FoForm->ended());
+}
+
 } // namespace
 } // namespace sarvo::test

@@ -127,57 +127,92 @@ TEST(Overlap, EachCaseOfTheComparison)
     }
 }
 
-// A change that would leave a row past 99:59:59,999 (a file could not hold
-// it) or ending before it starts where it did not, stops the run before any
-// row changes: the message names the first such row and nothing is listed.
-TEST(Overlap, AChangeARowCannotTakeStopsTheRun)
+// The run repairs every row it can. A row whose repair would make it end
+// before it starts, or take a value past 99:59:59,999, is left as it was and
+// listed as not repaired; so is a row whose lengthening to 0.5 s it, or the
+// next row whose start it would move, could not take (both rows stay). The
+// summary counts those rows.
+TEST(Overlap, ARowThatCannotTakeItsRepairIsLeftListedAndCounted)
 {
     OverlapOptions lengthen = RepairMode();
     lengthen.halfSecond = true;
     OverlapOptions checkAndLengthen = CheckOnly();
     checkAndLengthen.halfSecond = true;
+    const QString more = QStringLiteral("További információt a \"Lista\" gomb alatt találsz!");
+    const QString range = QStringLiteral("értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!");
     struct Case {
         const char* name;
         QStringList rows;
         OverlapOptions options;
-        const char* line1;
+        QStringList after;
+        QString reason; // the last line of the entry of the row left as it was
+        QString summary;
     } cases[] = {
-        {"a repair past its own end",
-         {"1-3", "2-2.5"},
+        {"a row inside the previous one, and one repaired after it",
+         {"1-5", "2-3", "3-4"},
          RepairMode(),
-         "A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!"},
+         {"1-5", "2-3", "3.001-4"},
+         "Nem javítottam: a befejező értéke kisebb lenne, mint a kezdő értéke!",
+         "Ennyi átfedést javítottam ki: 1\r\nEnnyi sort nem tudtam javítani: 1\r\n" + more},
+        {"two short rows 0,1 s apart",
+         {"10-10.2", "10.3-10.4"},
+         lengthen,
+         {"10-10.2", "10.3-10.4"},
+         "Nem állítottam 0,5 mp-re: a következő sor befejező értéke kisebb lenne, mint a kezdő értéke!",
+         "Ennyi sort nem tudtam javítani: 1\r\n" + more},
         {"a repair past the last time",
          {"359998-359999.999", "359999.5-359999.999"},
          RepairMode(),
-         "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
+         {"359998-359999.999", "359999.5-359999.999"},
+         "Nem javítottam: az " + range,
+         "Ennyi sort nem tudtam javítani: 1\r\n" + more},
         {"a lengthening past the last time",
          {"1-2", "359999.6-359999.8", "359999.9-359999.999"},
          checkAndLengthen,
-         "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
-        {"a lengthening that moves the next start past the last time",
+         {"1-2", "359999.6-359999.8", "359999.9-359999.999"},
+         "Nem állítottam 0,5 mp-re: az " + range,
+         "Ennyi sort nem tudtam javítani: 1\r\n" + more},
+        {"a lengthening that would move the next start past the last time",
          {"359999.499-359999.6", "359999.7-359999.999"},
          lengthen,
-         "A 2. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
-        {"the next start moved past its end",
+         {"359999.499-359999.6", "359999.7-359999.999"},
+         "Nem állítottam 0,5 mp-re: a következő sor " + range,
+         "Ennyi sort nem tudtam javítani: 1\r\n" + more},
+        {"the rows after a row left as it was are checked and lengthened",
          {"1-1.3", "1.3-1.4", "1.35-2", "3-2.5"},
          checkAndLengthen,
-         "A 2. sor befejező értéke kisebb lenne, mint a kezdő értéke!"},
+         {"1-1.3", "1.3-1.8", "1.801-2.301", "3-2.5"},
+         "Nem állítottam 0,5 mp-re: a következő sor befejező értéke kisebb lenne, mint a kezdő értéke!",
+         "Ennyi átfedést/hibát találtam összesen: 2/0\r\nEnnyi sort nem tudtam javítani: 1\r\n" + more},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Result run = Check(c.rows, c.options);
-        EXPECT_EQ(run.outcome.status, Status::RowStops);
-        EXPECT_EQ(run.outcome.message.caption, "Hiba!");
-        EXPECT_EQ(run.outcome.message.line1, QString::fromUtf8(c.line1));
-        EXPECT_EQ(run.outcome.message.line2, "Nem változtattam semmit!");
-        EXPECT_FALSE(run.outcome.changed);
-        EXPECT_EQ(run.times, Rows(c.rows));
-        EXPECT_TRUE(run.lines.isEmpty());
+        EXPECT_EQ(run.outcome.status, Status::Done);
+        EXPECT_EQ(run.times, Rows(c.after));
+        EXPECT_EQ(run.outcome.notRepaired, 1);
+        EXPECT_TRUE(run.lines.contains(c.reason)) << run.lines.join(u'\n').toStdString();
+        EXPECT_EQ(SummarizeOverlaps(run.outcome).text, c.summary);
+        EXPECT_TRUE(SummarizeOverlaps(run.outcome).listEnabled);
     }
-    // Up to the last time a row holds, the run goes through.
+
+    // The entries of the two files above, whole.
+    EXPECT_EQ(Check({"1-5", "2-3"}, RepairMode()).lines,
+              (QStringList{"", "Sor száma: 1      Érték: 00:00:01,000-->00:00:05,000",
+                           "Sor száma: 2      Érték: 00:00:02,000-->00:00:03,000",
+                           "Nem javítottam: a befejező értéke kisebb lenne, mint a kezdő értéke!"}));
+    EXPECT_EQ(Check({"10-10.2", "10.3-10.4"}, lengthen).lines,
+              (QStringList{"", "Sor száma: 1      Érték: 00:00:10,000-->00:00:10,200",
+                           "Sor száma: 2      Érték: 00:00:10,300-->00:00:10,400",
+                           "Nem állítottam 0,5 mp-re: a következő sor befejező értéke kisebb lenne, mint a kezdő "
+                           "értéke!"}));
+    // A row left as it was counts its own duration in the statistics.
+    EXPECT_EQ(Check({"10-10.2", "10.3-10.4"}, lengthen).outcome.statistics, (OverlapStatistics{0, 2, 0}));
+
+    // Up to the last time a row holds, the repair is made.
     const Result run = Check({"359998-359999", "359998.5-359999.999"}, RepairMode());
-    EXPECT_EQ(run.outcome.status, Status::Done);
     EXPECT_EQ(run.times, Rows({"359998-359999", "359999.001-359999.999"}));
+    EXPECT_EQ(run.outcome.notRepaired, 0);
 }
 
 TEST(Overlap, HalfSecondLengthening)
@@ -233,7 +268,7 @@ TEST(Overlap, CheckOnlyRepairsNothingButLengthens)
          "Ennyi átfedést/hibát találtam összesen: 2/1\r\n"
          "További információt a \"Lista\" gomb alatt találsz!"},
         // (With lengthening, the first row would reach past the second
-        // row's start and move it past its own end: that run stops.)
+        // row's start and move it past its own end: see above.)
         {"with lengthening", true, Rows({"1-1.5", "1.501-2.5", "1.35-2", "3-2.5"}), 1, 1, 1,
          "Ennyi átfedést/hibát találtam összesen: 1/1\r\n"
          "További információt a \"Lista\" gomb alatt találsz!"},

@@ -284,10 +284,14 @@ TEST(KezdesEnterPressed, CompletesAndCopiesALaterStart)
         {"00:00:00,000", "", "00:00:00,000", nullptr, nullptr},
         {"00:00:05,000", "00:00:0x,000", "00:00:05,000", nullptr, nullptr},
         {"00:00:05,000", "5", "00:00:05,000", nullptr, nullptr},
-        // A start that is not a valid time text gives the validator's message.
-        {"00:0x:01,23", "00:00:00,000", "00:0x:01,230", nullptr, "Hiba az /egyik/ intervallumban!"},
-        {"25:00:00,000", "00:00:05,000", "25:00:00,000", nullptr, "Túl nagy időt ütött be!"},
-        {"00:00:01;000", "", "00:00:01;000", nullptr, "Hiba az /egyik/ intervallumban!"},
+        // Every hour a row holds, past the day too.
+        {"25:00:00,000", "00:00:05,000", "25:00:00,000", "25:00:00,000", nullptr},
+        {"23:59:59,600", "24:00:00,500", "23:59:59,600", nullptr, nullptr},
+        {"99:59:59,99", "30:00:00,000", "99:59:59,990", "99:59:59,990", nullptr},
+        // A start that is not a valid time text gives the start box's message.
+        {"00:0x:01,23", "00:00:00,000", "00:0x:01,230", nullptr, "Hiba az első értékben!"},
+        {"00:60:00,000", "00:00:05,000", "00:60:00,000", nullptr, "Hiba az első értékben!"},
+        {"00:00:01;000", "", "00:00:01;000", nullptr, "Hiba az első értékben!"},
         // Too short for a time: only the focus moves (as in "Frame").
         {"00:00:1,23", "00:00:00,000", "00:00:1,23", nullptr, nullptr},
         {"125", "100", "125", nullptr, nullptr},
@@ -302,7 +306,7 @@ TEST(KezdesEnterPressed, CompletesAndCopiesALaterStart)
         ASSERT_EQ(got.refusal.has_value(), c.refusal != nullptr);
         if (c.refusal) {
             EXPECT_EQ(got.refusal->line1, u8(c.refusal));
-            EXPECT_EQ(*got.refusal, *ValidateTimeText(got.kezdes));
+            EXPECT_EQ(*got.refusal, *ValidateRowValue(true, ValueBox::Start, got.kezdes));
         }
     }
 }
@@ -367,28 +371,40 @@ TEST(PanelLogic, PastedValuesKeepOnlyWhatTheKeyFilterTakes)
 
 // --- values typed into the panel ------------------------------------------------
 
+// The panel takes every value a row holds (hours 00 to 99) in both boxes,
+// and a refusal names the box it means.
 TEST(CheckEditedTimes, TimeChecksTheStartFirstFrameChecksThePair)
 {
     struct Case {
         bool time;
         const char* start;
         const char* end;
-        bool refused;
-        const char* line1; // of the refusal
+        const char* line1; // of the refusal; nullptr: stored
+        const char* line2;
     };
     const Case cases[] = {
-        {true, "00:00:01,777", "00:00:02,888", false, ""},
-        {true, "25:00:00,000", "xx", true, "Túl nagy időt ütött be!"},
-        {true, "00:00:01,777", "", true, ""},
-        {false, "25", "50", false, ""},
-        {false, "", "50", true, "Hiba az első értékben! Nem ütött be semmit!"},
+        {true, "00:00:01,777", "00:00:02,888", nullptr, nullptr},
+        {true, "23:59:59,600", "24:00:00,500", nullptr, nullptr},
+        {true, "30:00:00,000", "99:59:59,999", nullptr, nullptr},
+        {true, "99:59:59,999", "30:00:00,000", nullptr, nullptr}, // as typed, also ending before it starts
+        {true, "25:00:00,000", "xx", "Hiba a második értékben!", "Helyes megadás pl: 01:10:34,567"},
+        {true, "00:00:01,777", "", "Hiba a második értékben!", "Helyes megadás pl: 01:10:34,567"},
+        {true, "00:60:00,000", "00:00:02,000", "Hiba az első értékben!", "A perc időintervalluma: 0-59!"},
+        {true, "00:00:01,000", "24:00:60,000", "Hiba a második értékben!", "A másodperc időintervalluma: 0-59!"},
+        {true, "1:00:00,000", "2:00:00,000", "Hiba az első értékben!", "Helyes megadás pl: 01:10:34,567"},
+        {false, "25", "50", nullptr, nullptr},
+        {false, "999999999999", "999999999999", nullptr, nullptr},
+        {false, "", "50", "Hiba az első értékben! Nem ütött be semmit!", "Üss be egy számot!"},
+        {false, "25", "050", "Hiba a második értékben!", "0-val nem kezdődhet az érték!"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.start);
+        SCOPED_TRACE(std::string(c.start) + " / " + c.end);
         const Refusal refusal = CheckEditedTimes(c.time, u8(c.start), u8(c.end));
-        EXPECT_EQ(refusal.has_value(), c.refused);
-        if (refusal && *c.line1) {
+        ASSERT_EQ(refusal.has_value(), c.line1 != nullptr);
+        if (refusal) {
+            EXPECT_EQ(refusal->caption, "Hiba!");
             EXPECT_EQ(refusal->line1, u8(c.line1));
+            EXPECT_EQ(refusal->line2, u8(c.line2));
         }
     }
 }

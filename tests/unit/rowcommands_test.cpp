@@ -76,7 +76,8 @@ TEST(NewRowTimes, Before)
         {"Frame", "10", {"0", "10"}},
         {"Frame", "", {"0", ""}},
         {"Frame", "x1", {"0", "x1"}},
-        {"Frame", "2000000", {"999999", "2000000"}},
+        {"Frame", "2000000", {"1999990", "2000000"}}, // frame numbers of 12 digits are whole
+        {"Frame", "999999999999", {"999999999989", "999999999999"}},
         {"Time", "00:00:05,000", {"00:00:05,000", "00:00:05,000"}},
         {"Other", "7", {"7", "7"}},
     };
@@ -104,8 +105,9 @@ TEST(NewRowTimes, After)
         {"Time", "00:0x:05,000", true, {"", ""}}, // unreadable: nothing
         {"Time", "00:00:05,000", false, {"00:00:05,000", "00:00:05,000"}},
         {"Frame", "250", true, {"250", "260"}},
-        {"Frame", "999995", true, {"999995", "999999"}},    // never past the last frame
-        {"Frame", "1999998", true, {"1999998", "1999998"}}, // nor before its start
+        {"Frame", "999995", true, {"999995", "1000005"}},                  // frame numbers of 12 digits are whole
+        {"Frame", "999999999995", true, {"999999999995", "999999999999"}}, // never past the last frame
+        {"Frame", "999999999999", true, {"999999999999", "999999999999"}}, // nor before its start
         {"Frame", "", true, {"", ""}},
         {"Frame", "12a", true, {"", ""}},
         {"Frame", "250", false, {"250", "250"}},

@@ -56,6 +56,46 @@ TEST(StoredRange, OneRuleForEveryRow)
     }
 }
 
+// Commands that hold their values at the limits (the shifts): a row that
+// the limit takes all its length from is refused; one that keeps some goes.
+TEST(StoredRange, HeldAtTheLimits)
+{
+    constexpr std::int64_t kTop = kMaxStoredMs;
+    constexpr std::int64_t kLastFrame = kMaxStoredFrame;
+    struct Case {
+        const char* what;
+        TimeMode mode;
+        Value oldStart, oldEnd, newStart, newEnd;
+        Fault expected;
+    } cases[] = {
+        {"an end held at the last time", TimeMode::Time, kTop - 9000, kTop - 4000, kTop - 4000, kTop + 1001,
+         Fault::None},
+        {"both held at the last time", TimeMode::Time, kTop - 4899, kTop - 99, kTop + 101, kTop + 4901,
+         Fault::Squashed},
+        {"a start held below zero", TimeMode::Time, 3000, 6500, -2000, 1500, Fault::None},
+        {"both held at zero", TimeMode::Time, 1000, 3000, -4000, -2000, Fault::Squashed},
+        {"a start alone held at the end", TimeMode::Time, kTop - 999, kTop, kTop + 1001, kTop, Fault::Squashed},
+        {"an end alone moved before the start", TimeMode::Time, 1000, 3000, 1000, -2000, Fault::EndBeforeStart},
+        {"no length as computed", TimeMode::Time, 1000, 3000, 3000, 3000, Fault::None},
+        {"had no length before", TimeMode::Time, kTop, kTop, kTop + 5, kTop + 5, Fault::None},
+        {"ended before it started already", TimeMode::Time, 5000, 3000, 1000, -1000, Fault::None},
+        {"an empty value stays out of it", TimeMode::Time, kNone, 3000, kNone, -2000, Fault::None},
+        {"frames at 12 digits", TimeMode::Frame, kLastFrame - 9, kLastFrame - 4, kLastFrame + 1, kLastFrame + 6,
+         Fault::Squashed},
+        {"frames past six digits", TimeMode::Frame, 999'990, 999'999, 1'000'015, 1'000'024, Fault::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(CheckRowValues(c.mode, {c.oldStart, c.oldEnd}, {c.newStart, c.newEnd}, PastLimits::Hold), c.expected);
+    }
+    EXPECT_EQ(HeldValue(TimeMode::Time, -5), 0);
+    EXPECT_EQ(HeldValue(TimeMode::Time, kTop + 5), kTop);
+    EXPECT_EQ(HeldValue(TimeMode::Frame, kLastFrame + 5), kLastFrame);
+    EXPECT_EQ(HeldValue(TimeMode::Frame, 1'000'000), 1'000'000);
+    // Refused instead of held: past the limits is out of range.
+    EXPECT_EQ(CheckRowValues(TimeMode::Time, {1000, 3000}, {-4000, -2000}), Fault::OutOfRange);
+}
+
 TEST(StoredRange, MessageNamesTheRow)
 {
     struct Case {
@@ -67,6 +107,9 @@ TEST(StoredRange, MessageNamesTheRow)
         {TimeMode::Time, Fault::OutOfRange, 7, "A 7. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!"},
         {TimeMode::Frame, Fault::OutOfRange, 12, "A 12. sor értéke kívül esne ezen: 0 - 999999999999!"},
         {TimeMode::Time, Fault::EndBeforeStart, 3, "A 3. sor befejező értéke kisebb lenne, mint a kezdő értéke!"},
+        {TimeMode::Time, Fault::Squashed, 2,
+         "A 2. sor hossza 0 lenne, mert elérné a határt (00:00:00,000 - 99:59:59,999)!"},
+        {TimeMode::Frame, Fault::Squashed, 4, "A 4. sor hossza 0 lenne, mert elérné a határt (0 - 999999999999)!"},
     };
     for (const Case& c : cases) {
         const Message m = RowValueFaultMessage(c.mode, c.fault, c.row);

@@ -113,20 +113,19 @@ TEST(NotationSwitch, ThereAndBackAtTheChosenRate)
     SetRowText(rows, "typed before the switch", true);
     TimingOutcome outcome = SwitchNotation(rows, TimeMode::Time, TimeMode::Frame, Rate("25"));
     EXPECT_EQ(outcome.status, Status::Done);
-    EXPECT_EQ(outcome.changedRows, 4);
-    EXPECT_EQ(Times(rows.table), QStringList({"25-62", "100-100", "125-125", "0-0"}));
+    EXPECT_EQ(outcome.changedRows, 3);
+    EXPECT_EQ(Times(rows.table), QStringList({"25-62", "-100", "125-", "-"}));
     EXPECT_EQ(rows.table.recNo(), 1);       // the first row becomes current
     EXPECT_EQ(rows.table.changeCount(), 0); // nothing to take back into the other notation
 
     outcome = SwitchNotation(rows, TimeMode::Frame, TimeMode::Time, Rate("25"));
     EXPECT_EQ(outcome.status, Status::Done);
-    EXPECT_EQ(Times(rows.table), QStringList({"00:00:01,000-00:00:02,480", "00:00:04,000-00:00:04,000",
-                                              "00:00:05,000-00:00:05,000", "00:00:00,000-00:00:00,000"}));
+    EXPECT_EQ(Times(rows.table), QStringList({"00:00:01,000-00:00:02,480", "-00:00:04,000", "00:00:05,000-", "-"}));
 }
 
-// An empty start or end takes the other value of its row, and the zero of
-// the new notation when both are empty.
-TEST(NotationSwitch, EmptyValuesAreFilled)
+// An empty start or end stays empty both ways (a value left empty at open,
+// too long for the table, is not made a zero): the save names its row.
+TEST(NotationSwitch, EmptyValuesStayEmpty)
 {
     struct Case {
         TimeMode from, to;
@@ -134,12 +133,12 @@ TEST(NotationSwitch, EmptyValuesAreFilled)
         const char* want;
     };
     const Case cases[] = {
-        {TimeMode::Time, TimeMode::Frame, {"", "00:00:04,000"}, "100-100"},
-        {TimeMode::Time, TimeMode::Frame, {"00:00:05,000", ""}, "125-125"},
-        {TimeMode::Time, TimeMode::Frame, {"", ""}, "0-0"},
-        {TimeMode::Frame, TimeMode::Time, {"", "100"}, "00:00:04,000-00:00:04,000"},
-        {TimeMode::Frame, TimeMode::Time, {"50", ""}, "00:00:02,000-00:00:02,000"},
-        {TimeMode::Frame, TimeMode::Time, {"", ""}, "00:00:00,000-00:00:00,000"},
+        {TimeMode::Time, TimeMode::Frame, {"", "00:00:04,000"}, "-100"},
+        {TimeMode::Time, TimeMode::Frame, {"00:00:05,000", ""}, "125-"},
+        {TimeMode::Time, TimeMode::Frame, {"", ""}, "-"},
+        {TimeMode::Frame, TimeMode::Time, {"", "100"}, "-00:00:04,000"},
+        {TimeMode::Frame, TimeMode::Time, {"50", ""}, "00:00:02,000-"},
+        {TimeMode::Frame, TimeMode::Time, {"", ""}, "-"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row.start) + "-" + c.row.end);
@@ -147,7 +146,7 @@ TEST(NotationSwitch, EmptyValuesAreFilled)
         Fill(rows, {c.row});
         const TimingOutcome outcome = SwitchNotation(rows, c.from, c.to, Rate("25"));
         EXPECT_EQ(outcome.status, Status::Done);
-        EXPECT_EQ(outcome.changedRows, 1);
+        EXPECT_EQ(outcome.changedRows, std::string(c.want) == "-" ? 0 : 1);
         EXPECT_EQ(Times(rows.table), QStringList({u8(c.want)}));
     }
 }
@@ -321,33 +320,32 @@ TEST(WholeShift, MovesEveryRowAndClamps)
          "00:00:05,000",
          false,
          {"00:00:00,000-00:00:01,500", "00:00:05,000-00:00:07,000"}},
-        {"later, clamped at the end of the day",
+        {"later, past the end of the day, kept whole",
          TimeMode::Time,
          {{"23:00:00,000", "23:59:59,000"}, {"01:02:03,004", "01:02:04,000"}},
          "01:00:00,001",
          true,
-         {"24:00:00,000-24:00:00,000", "02:02:03,005-02:02:04,001"}},
-        {"an empty value counts as zero",
+         {"24:00:00,001-24:59:59,001", "02:02:03,005-02:02:04,001"}},
+        {"an empty value stays empty",
          TimeMode::Time,
          {{"", "00:00:02,000"}, {"00:00:01,000", ""}, {"", ""}},
          "00:00:05,000",
          true,
-         {"00:00:05,000-00:00:07,000", "00:00:06,000-00:00:05,000", "00:00:05,000-00:00:05,000"}},
-        {"an empty value earlier, clamped at zero",
+         {"-00:00:07,000", "00:00:06,000-", "-"}},
+        {"an empty value earlier stays empty",
          TimeMode::Time,
          {{"", "00:00:09,000"}},
          "00:00:05,000",
          false,
-         {"00:00:00,000-00:00:04,000"}},
-        {"frames later, clamped at six digits",
+         {"-00:00:04,000"}},
+        {"frames later, past six digits",
          TimeMode::Frame,
          {{"999990", "999999"}, {"10", "20"}},
          "25",
          true,
-         {"999999-999999", "35-45"}},
-        {"frames earlier, clamped at zero", TimeMode::Frame, {{"10", "40"}, {"", "5"}}, "25", false, {"0-15", "0-0"}},
-        {"an empty frame counts as zero", TimeMode::Frame, {{"", "5"}, {"7", ""}}, "25", true, {"25-30", "32-25"}},
-        // A value already past the end of the day is never pulled back to it.
+         {"1000015-1000024", "35-45"}},
+        {"frames earlier, clamped at zero", TimeMode::Frame, {{"10", "40"}, {"", "5"}}, "25", false, {"0-15", "-0"}},
+        {"an empty frame stays empty", TimeMode::Frame, {{"", "5"}, {"7", ""}}, "25", true, {"-30", "32-"}},
         {"seven digits stay seven", TimeMode::Frame, {{"1234567", "1234568"}}, "1", false, {"1234566-1234567"}},
         {"past the day, earlier",
          TimeMode::Time,

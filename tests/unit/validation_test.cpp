@@ -33,6 +33,38 @@ void check(const Refusal& got, const Expect& want)
 const Expect kPass{};
 const char* const kExample = "Helyes megadás pl: 01:10:34,567";
 
+// A row's start and end boxes take every value a row holds, hours 00 to 99,
+// and the refusal names the box.
+TEST(ValidateRowValue, EveryHourARowHoldsAndTheBoxNamed)
+{
+    struct Case {
+        bool time;
+        ValueBox box;
+        const char* text;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {true, ValueBox::Start, "23:59:59,600", kPass},
+        {true, ValueBox::End, "24:00:00,500", kPass},
+        {true, ValueBox::Start, "30:00:00,000", kPass},
+        {true, ValueBox::End, "99:59:59,999", kPass},
+        {true, ValueBox::Start, "12:60:00,000", {"Hiba az első értékben!", "A perc időintervalluma: 0-59!"}},
+        {true, ValueBox::End, "99:00:60,000", {"Hiba a második értékben!", "A másodperc időintervalluma: 0-59!"}},
+        {true, ValueBox::End, "99:99:99,999", {"Hiba a második értékben!", "A perc időintervalluma: 0-59!"}},
+        {true, ValueBox::Start, "1:00:00,000", {"Hiba az első értékben!", kExample}},
+        {true, ValueBox::End, "", {"Hiba a második értékben!", kExample}},
+        {true, ValueBox::End, "100:00:00,00", {"Hiba a második értékben!", kExample}},
+        {false, ValueBox::Start, "999999999999", kPass},
+        {false, ValueBox::End, "0", kPass},
+        {false, ValueBox::Start, "", {"Hiba az első értékben! Nem ütött be semmit!", "Üss be egy számot!"}},
+        {false, ValueBox::End, "05", {"Hiba a második értékben!", "0-val nem kezdődhet az érték!"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        check(ValidateRowValue(c.time, c.box, u8(c.text)), c.expect);
+    }
+}
+
 TEST(ValidateTimeText, ShapeThenRanges)
 {
     const Expect shape{"Hiba az /egyik/ intervallumban!", kExample};
