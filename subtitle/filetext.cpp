@@ -484,9 +484,9 @@ QByteArray EncodeFileText(QStringView text)
 LineReader::LineReader(QIODevice& device, qsizetype chunkSize)
     : device_(device),
       // Small files need no megabyte of buffer.
-      chunkSize_(chunkSize > 0 ? std::max<qsizetype>(chunkSize, 3)
-                               : std::clamp<qsizetype>(device.isSequential() ? kReadChunk : device.size() + 1, 4096,
-                                                       kReadChunk))
+      chunkSize_(chunkSize > 0
+                     ? std::max<qsizetype>(chunkSize, 3)
+                     : std::clamp<qsizetype>(device.isSequential() ? kReadChunk : device.size() + 1, 4096, kReadChunk))
 {
 }
 

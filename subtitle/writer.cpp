@@ -257,18 +257,12 @@ Message FolderNameMessage(const QString& fileName)
             QStringLiteral("A kért mentés nem sikerült; adjon meg más nevet!")};
 }
 
-namespace {
-
-// The file a failed write names: the one the user chose, or the file a link
-// led the write to.
 QString RefusedFileName(const WriteResult& result, const QString& fileName)
 {
     if (result.finalPath.isEmpty() || result.finalPath == result.path)
         return fileName;
     return QDir::toNativeSeparators(QFileInfo(result.finalPath).absoluteFilePath());
 }
-
-} // namespace
 
 Message WriteFailedMessage(const WriteResult& result, const QString& chosenName)
 {

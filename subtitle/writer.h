@@ -90,6 +90,10 @@ WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarg
 /// Takes why a writer failed into a result.
 void NoteFailure(WriteResult& result, const AtomicFileWriter& writer);
 
+/// The file a failed write names: fileName, the one the user chose, or the
+/// whole path of the file that a link led the write to.
+QString RefusedFileName(const WriteResult& result, const QString& fileName);
+
 /// "Írásvédett file!" for a failed write of the named file.
 Message WriteFailedMessage(const QString& fileName);
 /// The box for a name that is a folder's, where a file was to be written.

@@ -260,8 +260,8 @@ TEST(FileText, LineEndCutByTheReadBuffer)
                 SCOPED_TRACE(testing::Message() << "mark " << mark.size() << ", shift " << shift << ", end "
                                                 << (QByteArray(end) == "\r"       ? "CR"
                                                     : QByteArray(end) == "\r\r\n" ? "CR CR LF"
-                                                    : end[0] == '\r'               ? "CR LF"
-                                                                                   : "LF"));
+                                                    : end[0] == '\r'              ? "CR LF"
+                                                                                  : "LF"));
                 const QByteArray first(kBuffer - 1 - mark.size() + shift, 'x');
                 const QStringList lines = Lines(mark + first + end + "b" + end + end + "c");
                 ASSERT_EQ(lines.size(), 4);

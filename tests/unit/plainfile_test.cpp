@@ -67,10 +67,10 @@ TEST(PlainFile, OnlyAPlainFileIsOpened)
         FileKind kind;
         bool opens;
     } cases[] = {
-        {"film.srt", FileKind::Plain, true},      {"link.srt", FileKind::Plain, true},
-        {"z.srt", FileKind::Special, false},      {"u.srt", FileKind::Special, false},
-        {"pipe.srt", FileKind::Special, false},   {"pipelink.srt", FileKind::Special, false},
-        {"mappa.srt", FileKind::Folder, false},   {"s.srt", FileKind::Special, false},
+        {"film.srt", FileKind::Plain, true},     {"link.srt", FileKind::Plain, true},
+        {"z.srt", FileKind::Special, false},     {"u.srt", FileKind::Special, false},
+        {"pipe.srt", FileKind::Special, false},  {"pipelink.srt", FileKind::Special, false},
+        {"mappa.srt", FileKind::Folder, false},  {"s.srt", FileKind::Special, false},
         {"nincs.srt", FileKind::Missing, false},
     };
     for (const auto& c : cases) {

@@ -99,10 +99,8 @@ TEST(PlainReaders, EveryReaderRefusesADeviceOrAPipeAtOnce)
              const CdJoinResult result = JoinCdFiles(good, path, QStringLiteral("00:01:00,000"), rows, {});
              return result.refusal ? Refused(*result.refusal) : 1;
          }},
-        {"AVI",
-         [](const QString& path, const QString&) {
-             return ReadAviFileFrameRate(path).status == AviStatus::CannotOpen ? 0 : 1;
-         }},
+        {"AVI", [](const QString& path,
+                   const QString&) { return ReadAviFileFrameRate(path).status == AviStatus::CannotOpen ? 0 : 1; }},
     };
     for (const auto& reader : readers) {
         for (const QString& path : files.paths) {
@@ -125,8 +123,7 @@ TEST(PlainReaders, EveryWriterRefusesADeviceOrAPipe)
     } writers[] = {
         {"time-based", [&](const QString& path) { return WriteTimeFile(rows, path, SubtitleTarget::Main, true); }},
         {"frame-based", [&](const QString& path) { return WriteFrameFile(rows, path, SubtitleTarget::Second); }},
-        {"translation side",
-         [&](const QString& path) { return WriteTranslationFile(rows.table, u"Time", path); }},
+        {"translation side", [&](const QString& path) { return WriteTranslationFile(rows.table, u"Time", path); }},
         {"CD half",
          [&](const QString& path) {
              CdPaths halves{files.dir.filePath("a cd1.srt"), path, "a cd1.srt", QFileInfo(path).fileName()};
@@ -152,7 +149,8 @@ TEST(PlainReaders, EveryWriterRefusesADeviceOrAPipe)
             EXPECT_NE(KindOfFile(path), FileKind::Plain);
         }
     }
-    QStringList left = QDir(files.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList left =
+        QDir(files.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     left.removeAll("a cd1.srt");
     left.sort();
     EXPECT_EQ(left, (QStringList{"good.srt", "pipe.srt", "u.srt", "z.srt"}));

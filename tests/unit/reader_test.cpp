@@ -650,7 +650,8 @@ TEST(Reader, EveryLineEndReadsAlike)
     for (const auto& c : cases) {
         for (const QString& end : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
                                    QStringLiteral("\r\r\n"), QStringLiteral("\r\r\r\n")}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", " << QString(end).replace(u"\r", u"CR ").replace(u"\n", u"LF").toStdString());
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ", " << end.toLatin1().replace("\r", "CR ").replace("\n", "LF").toStdString());
             QString file = c.file;
             file.replace(u'\n', end);
             SubtitleRows rows;
