@@ -149,30 +149,30 @@ qsizetype CountLineEnds(const char* p, qsizetype n)
 #ifdef SARVO_SSE2
     // Byte counters, summed before any of them could pass 255: a lane gains
     // one for a CR or an LF and loses it again for an LF after a CR. A CR
-    // before a CR needs to know how its run ends: that stretch is counted a
-    // byte at a time.
+    // before a CR needs to know how its run ends: a stretch that holds one
+    // is counted again a byte at a time (rare but in files of CR CR LF).
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i zero = _mm_setzero_si128();
     while (i + 17 <= n) {
+        const qsizetype from = i;
         __m128i counts = zero;
-        bool crRun = false;
+        __m128i crCr = zero;
         for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
             const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
             const __m128i isCr = _mm_cmpeq_epi8(bytes, cr);
-            if (_mm_movemask_epi8(_mm_and_si128(isCr, _mm_cmpeq_epi8(after, cr))) != 0) {
-                crRun = true;
-                break;
-            }
             const __m128i ends = _mm_or_si128(isCr, _mm_cmpeq_epi8(bytes, lf));
             const __m128i crLf = _mm_and_si128(isCr, _mm_cmpeq_epi8(after, lf));
+            crCr = _mm_or_si128(crCr, _mm_and_si128(isCr, _mm_cmpeq_epi8(after, cr)));
             counts = _mm_add_epi8(_mm_sub_epi8(counts, ends), crLf);
+        }
+        if (_mm_movemask_epi8(crCr) != 0) {
+            i = CountLineEndsFrom(p, n, from, i, count);
+            continue;
         }
         const __m128i sums = _mm_sad_epu8(counts, zero);
         count += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
-        if (crRun)
-            i = CountLineEndsFrom(p, n, i, i + 16, count);
     }
 #endif
     CountLineEndsFrom(p, n, i, n, count);
@@ -639,7 +639,9 @@ bool LineReader::next(QStringView& line)
             continue;
         }
         qsizetype after = stop + 1;
-        if (begin[stop] == '\r') {
+        if (begin[stop] == '\r' && after < left && begin[after] == '\n') {
+            ++after; // CR LF, the usual line end
+        } else if (begin[stop] == '\r') {
             qsizetype end = after;
             while (end < left && begin[end] == '\r')
                 ++end;
