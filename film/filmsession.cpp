@@ -1,7 +1,8 @@
 #include "film/filmsession.h"
 
+#include "platform/plainfile.h"
+
 #include <QElapsedTimer>
-#include <QFileInfo>
 
 namespace sarvo {
 
@@ -59,13 +60,18 @@ FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int lim
     open_ = false;
     facts_ = {};
     failureReason_.clear();
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
+    // The player is given a name: the file is checked first, by an open that
+    // cannot block, so that no device or pipe reaches it.
+    qint64 size = 0;
+    QString error;
+    if (!CanReadPlainFile(path, &size, &error)) {
         fileBytes_ = 0;
-        failureReason_ = QStringLiteral("A file nem olvasható: ") + path;
+        failureReason_ = (error == NotPlainFileError() ? QStringLiteral("Ez nem közönséges file: ")
+                                                       : QStringLiteral("A file nem olvasható: "))
+                         + path;
         return OpenOutcome::Failed;
     }
-    fileBytes_ = file.size();
+    fileBytes_ = size;
     times_.setFps(fps);
     player_.setUrl(path);
     QElapsedTimer clock;

@@ -1,8 +1,9 @@
 #include "platform/avifile.h"
 
+#include "platform/plainfile.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -213,10 +214,8 @@ AviFrameRate ReadAviFileFrameRate(const QString& path)
 {
     // Only a plain file: a pipe or a device could block the open or the
     // reads, or never end.
-    if (!QFileInfo(path).isFile())
-        return Fail(AviStatus::CannotOpen);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenPlainFile(file, path))
         return Fail(AviStatus::CannotOpen);
     FileSource source(file);
     return ReadFrameRate(source);

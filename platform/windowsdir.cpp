@@ -1,5 +1,7 @@
 #include "platform/windowsdir.h"
 
+#include "platform/plainfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -23,8 +25,8 @@ bool IsOrdinaryFile(const QString& path)
 
 bool CopyFileReplacing(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
+    QFile source;
+    if (!OpenPlainFile(source, from))
         return false;
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))

@@ -110,39 +110,72 @@ qsizetype FindCrOrLf(const char* p, qsizetype n)
     return n;
 }
 
-// The line ends in a piece of the file: each LF, each CR LF and each CR
-// alone counts once. A CR as the piece's last byte is counted; the caller
-// takes one off when the next piece starts with its LF.
+// Counts the line ends of p[i..] up to at least `to`, a byte at a time,
+// never stopping inside a run of CRs: such a run followed by an LF is one
+// line end with it, any other run is one line end per CR (a run that reaches
+// n counts as one that no LF follows). Returns where it stopped.
+qsizetype CountLineEndsFrom(const char* p, qsizetype n, qsizetype i, qsizetype to, qsizetype& count)
+{
+    while (i < to) {
+        if (p[i] == '\n') {
+            ++count;
+            ++i;
+        } else if (p[i] == '\r') {
+            qsizetype end = i + 1;
+            while (end < n && p[end] == '\r')
+                ++end;
+            if (end < n && p[end] == '\n') {
+                ++count;
+                i = end + 1;
+            } else {
+                count += end - i;
+                i = end;
+            }
+        } else {
+            ++i;
+        }
+    }
+    return i;
+}
+
+// The line ends in a piece of the file, counted as the reader ends lines:
+// each LF, each CR LF (any CRs right before an LF belong to its line end)
+// and each other CR. CRs at the piece's end are counted as if no LF followed
+// them; the caller takes them off when the next piece starts with one.
 qsizetype CountLineEnds(const char* p, qsizetype n)
 {
     qsizetype count = 0;
     qsizetype i = 0;
 #ifdef SARVO_SSE2
     // Byte counters, summed before any of them could pass 255: a lane gains
-    // one for a CR or an LF and loses it again for an LF after a CR.
+    // one for a CR or an LF and loses it again for an LF after a CR. A CR
+    // before a CR needs to know how its run ends: a stretch that holds one
+    // is counted again a byte at a time (rare but in files of CR CR LF).
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i zero = _mm_setzero_si128();
     while (i + 17 <= n) {
+        const qsizetype from = i;
         __m128i counts = zero;
+        __m128i crCr = zero;
         for (int k = 0; k < 255 && i + 17 <= n; ++k, i += 16) {
             const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
             const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
             const __m128i isCr = _mm_cmpeq_epi8(bytes, cr);
             const __m128i ends = _mm_or_si128(isCr, _mm_cmpeq_epi8(bytes, lf));
             const __m128i crLf = _mm_and_si128(isCr, _mm_cmpeq_epi8(after, lf));
+            crCr = _mm_or_si128(crCr, _mm_and_si128(isCr, _mm_cmpeq_epi8(after, cr)));
             counts = _mm_add_epi8(_mm_sub_epi8(counts, ends), crLf);
+        }
+        if (_mm_movemask_epi8(crCr) != 0) {
+            i = CountLineEndsFrom(p, n, from, i, count);
+            continue;
         }
         const __m128i sums = _mm_sad_epu8(counts, zero);
         count += _mm_cvtsi128_si64(sums) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums));
     }
 #endif
-    for (; i < n; ++i) {
-        if (p[i] == '\n')
-            ++count;
-        else if (p[i] == '\r' && (i + 1 >= n || p[i + 1] != '\n'))
-            ++count;
-    }
+    CountLineEndsFrom(p, n, i, n, count);
     return count;
 }
 
@@ -448,10 +481,12 @@ QByteArray EncodeFileText(QStringView text)
 
 // --- reading -----------------------------------------------------------------
 
-LineReader::LineReader(QIODevice& device)
+LineReader::LineReader(QIODevice& device, qsizetype chunkSize)
     : device_(device),
       // Small files need no megabyte of buffer.
-      chunkSize_(std::clamp<qsizetype>(device.isSequential() ? kReadChunk : device.size() + 1, 4096, kReadChunk))
+      chunkSize_(chunkSize > 0
+                     ? std::max<qsizetype>(chunkSize, 3)
+                     : std::clamp<qsizetype>(device.isSequential() ? kReadChunk : device.size() + 1, 4096, kReadChunk))
 {
 }
 
@@ -463,6 +498,9 @@ FileResult LineReader::countLines()
     bool mark = false;
     Utf8Check body;
     char last = '\n';
+    // CRs at the end of what was read so far: with an LF after them (and
+    // perhaps more CRs) they are one line end, not one each.
+    qsizetype openCrs = 0;
     for (;;) {
         const qint64 got = device_.read(buffer.data(), chunkSize_);
         if (got < 0)
@@ -477,12 +515,20 @@ FileResult LineReader::countLines()
         } else if (mark) {
             body.feed(piece);
         }
+        const char* bytes = buffer.constData();
+        qsizetype leadingCrs = 0;
+        while (leadingCrs < got && bytes[leadingCrs] == '\r')
+            ++leadingCrs;
         // A CR LF cut between two pieces is one line end.
-        if (last == '\r' && buffer[0] == '\n')
-            --lines;
+        if (openCrs > 0 && leadingCrs < got && bytes[leadingCrs] == '\n')
+            lines -= openCrs;
         total += got;
-        lines += CountLineEnds(buffer.constData(), got);
-        last = buffer[got - 1];
+        lines += CountLineEnds(bytes, got);
+        qsizetype trailingCrs = 0;
+        while (trailingCrs < got && bytes[got - 1 - trailingCrs] == '\r')
+            ++trailingCrs;
+        openCrs = trailingCrs == got ? openCrs + got : trailingCrs;
+        last = bytes[got - 1];
     }
     if (last != '\n' && last != '\r' && total > (mark ? 3 : 0))
         ++lines; // a last line without a line end
@@ -536,27 +582,56 @@ void LineReader::decode(QByteArrayView bytes)
 
 bool LineReader::next(QStringView& line)
 {
+    static constexpr char16_t kNothing[] = u"";
+    if (emptyLinesDue_ > 0) {
+        --emptyLinesDue_;
+        line = QStringView(kNothing);
+        return true;
+    }
     if (atEnd_)
         return false;
     carry_.truncate(0);
     for (;;) {
         if (pos_ >= chunk_.size() && !fill()) {
             atEnd_ = true;
+            // CRs the file ends in end a line each.
+            emptyLinesDue_ = std::exchange(openCrs_, 0);
+            if (std::exchange(crRunOpen_, false) && emptyLinesDue_ > 0)
+                return next(line);
             if (carry_.isEmpty() || !error_.isEmpty())
                 return false;
             decode(carry_);
             line = line_;
             return true;
         }
-        // The LF of a CR LF that the last piece ended in between.
-        if (lfDue_) {
-            lfDue_ = false;
-            if (chunk_[pos_] == '\n' && ++pos_ >= chunk_.size())
+        // The run of CRs that the last piece ended in goes on here: it ends
+        // in an LF (all of it one line end with the line returned) or each
+        // of its CRs ends a line.
+        if (crRunOpen_) {
+            const char* begin = chunk_.constData() + pos_;
+            const qsizetype left = chunk_.size() - pos_;
+            qsizetype crs = 0;
+            while (crs < left && begin[crs] == '\r')
+                ++crs;
+            pos_ += crs;
+            if (crs == left) {
+                openCrs_ += crs;
                 continue;
+            }
+            crRunOpen_ = false;
+            if (begin[crs] == '\n') {
+                ++pos_;
+                openCrs_ = 0;
+                continue;
+            }
+            emptyLinesDue_ = std::exchange(openCrs_, 0) + crs;
+            if (emptyLinesDue_ > 0)
+                return next(line);
         }
         const char* begin = chunk_.constData() + pos_;
         const qsizetype left = chunk_.size() - pos_;
-        // A line ends at LF, at CR LF and at a CR alone.
+        // A line ends at LF, at CR LF and at a CR alone; the CRs right before
+        // an LF are all of its line end.
         const qsizetype stop = FindCrOrLf(begin, left);
         if (stop == left) {
             carry_.append(begin, left);
@@ -564,11 +639,24 @@ bool LineReader::next(QStringView& line)
             continue;
         }
         qsizetype after = stop + 1;
-        if (begin[stop] == '\r') {
-            if (after < left)
-                after += begin[after] == '\n';
-            else
-                lfDue_ = true;
+        if (begin[stop] == '\r' && after < left && begin[after] == '\n') {
+            ++after; // CR LF, the usual line end
+        } else if (begin[stop] == '\r') {
+            qsizetype end = after;
+            while (end < left && begin[end] == '\r')
+                ++end;
+            if (end == left) {
+                // The next piece tells how the run ends.
+                crRunOpen_ = true;
+                openCrs_ = end - after;
+                after = end;
+            } else if (begin[end] == '\n') {
+                after = end + 1;
+            } else {
+                // Each further CR ends an empty line.
+                emptyLinesDue_ = end - after;
+                after = end;
+            }
         }
         if (carry_.isEmpty() && !utf8_) {
             // The usual case: the line as it stands in the decoded chunk.

@@ -47,14 +47,20 @@ struct FileResult {
 
 /// The lines of a subtitle file, one at a time, without holding the file in
 /// memory. A line ends at LF, at CR LF and at a CR alone, whatever the
-/// file's other lines end in. A
+/// file's other lines end in; CRs right before an LF all belong to its line
+/// end (CR CR LF, left by a second conversion of CR LF, is one line end),
+/// any other CR ends a line of its own. A
 /// file that starts with a UTF-8 byte-order mark and whose body is valid
 /// UTF-8 (countLines() checks it) is read as UTF-8 without the mark; any
 /// other as Windows-1250, a mark being skipped.
 class LineReader {
 public:
     /// The device must be open for reading and positioned at its start.
-    explicit LineReader(QIODevice& device);
+    /// The file is read in pieces of chunkSize bytes, at least 3 (the first
+    /// piece holds a byte-order mark whole); 0 takes a size to fit the file
+    /// (at most 256 KB). Tests take small ones to put the pieces' edges
+    /// anywhere.
+    explicit LineReader(QIODevice& device, qsizetype chunkSize = 0);
 
     /// Counts the lines (one pass over the device) and goes back to the
     /// start; lineCount() is valid afterwards.
@@ -88,9 +94,13 @@ private:
     bool foreignChars_ = false;
     bool started_ = false;
     bool atEnd_ = false;
-    // The last piece ended in a CR: an LF at the start of the next one
-    // belongs to it.
-    bool lfDue_ = false;
+    // The last piece ended in the CRs that ended a line: an LF after them
+    // (perhaps after more CRs) belongs to that line end; otherwise each CR
+    // after the first ends an empty line. openCrs_ counts those so far.
+    bool crRunOpen_ = false;
+    qsizetype openCrs_ = 0;
+    // Empty lines that CRs of a run ended, returned before anything else.
+    qsizetype emptyLinesDue_ = 0;
     QString error_;
 };
 

@@ -1,5 +1,7 @@
 #include "subtitle/filewriter.h"
 
+#include "platform/plainfile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -185,23 +187,27 @@ void AtomicFileWriter::discard()
 
 FileResult AtomicFileWriter::open()
 {
-    const QFileInfo info(path_);
-    if (info.isDir()) {
+    // A link is written where it leads: every check is of that file.
+    finalPath_ = QFileInfo(path_).isSymLink() ? FinalPath(path_) : path_;
+    switch (KindOfFile(finalPath_)) {
+    case FileKind::Folder:
         failure_ = WriteFailure::TargetIsFolder;
         return {false, QStringLiteral("%1 is a folder").arg(path_)};
-    }
-    if (info.exists() && !info.isFile()) {
-        failure_ = WriteFailure::Other;
-        return {false, QStringLiteral("%1 is not a file").arg(path_)};
+    case FileKind::Special:
+        failure_ = WriteFailure::NotPlainFile;
+        return {false, NotPlainFileError()};
+    default:
+        break;
     }
     // The owner's write bit, not access(): a read-only file stays read-only
     // for every user of the program.
+    const QFileInfo info(finalPath_);
     if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner)) {
         failure_ = WriteFailure::ReadOnlyFile;
         return {false, QStringLiteral("%1 is read-only").arg(path_)};
     }
 
-    target_ = QFile::encodeName(FinalPath(path_));
+    target_ = QFile::encodeName(finalPath_);
     const QByteArray folder = Folder(target_);
     const qsizetype nameLength = target_.size() - target_.lastIndexOf('/') - 1;
     long nameMax = ::pathconf(folder.constData(), _PC_NAME_MAX);
@@ -313,6 +319,15 @@ FileResult AtomicFileWriter::commit()
     fd_ = -1;
     if (closed != 0 && errno != EINTR) {
         fail(errno, WriteStage::Write);
+        ::unlink(temp_.constData());
+        return {false, error_};
+    }
+    // The target may have been swapped for a folder or a device since the
+    // write began: only a plain file (or none) is replaced.
+    if (const FileKind kind = KindOfFile(finalPath_); kind == FileKind::Folder || kind == FileKind::Special) {
+        failed_ = true;
+        failure_ = kind == FileKind::Folder ? WriteFailure::TargetIsFolder : WriteFailure::NotPlainFile;
+        error_ = NotPlainFileError();
         ::unlink(temp_.constData());
         return {false, error_};
     }

@@ -24,6 +24,8 @@ enum class WriteFailure {
     NameTooLong,
     /// The name is that of a folder, not of a file.
     TargetIsFolder,
+    /// The name is that of a device, a pipe or a socket.
+    NotPlainFile,
     /// The new file was written, but the system refuses to put it in the
     /// old file's place (an immutable file, say).
     NotReplaceable,
@@ -50,7 +52,8 @@ WriteFailure WriteFailureOf(int error, WriteStage stage);
 /// written where the link leads; an existing target keeps its permissions,
 /// and its owner and group where the system lets the user give them.
 /// A target without the owner's write permission, or one that is not a
-/// file, is refused. A folder that takes no new file is not written into
+/// plain file (a folder, a device, a pipe), is refused; its kind is looked
+/// at again right before it is replaced. A folder that takes no new file is not written into
 /// at all: the target would have to be overwritten in place, and a write
 /// that broke off then would leave it cut.
 class AtomicFileWriter {
@@ -107,6 +110,10 @@ public:
     bool nameTooLong() const { return failure_ == WriteFailure::NameTooLong; }
     /// Why the write failed; None while it has not.
     WriteFailure failure() const { return failure_; }
+    /// The file written: where a link leads, else the target as given. Its
+    /// folder takes the new file, and the file there is the one replaced.
+    /// Set by open().
+    const QString& finalPath() const { return finalPath_; }
 
 private:
     class EarlySync;
@@ -124,6 +131,7 @@ private:
     void stopEarlySync();
 
     QString path_;
+    QString finalPath_;
     QByteArray target_;
     QByteArray temp_;
     int fd_ = -1;

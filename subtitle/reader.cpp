@@ -1,10 +1,10 @@
 #include "subtitle/reader.h"
 
+#include "platform/plainfile.h"
 #include "subtitle/readrun.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <limits>
@@ -357,16 +357,11 @@ ReadResult ReadSubtitleFile(const QString& path, SubtitleRows& rows, const ReadO
 {
     // A device or a pipe would be read for ever or block the open itself; a
     // link counts as what it leads to.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    QFile file;
+    QString error;
+    if (!OpenPlainFile(file, path, &error)) {
         ReadResult failed;
-        failed.file = {false, QStringLiteral("Ez nem közönséges file, hanem mappa, eszköz vagy csővezeték.")};
-        return failed;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReadResult failed;
-        failed.file = {false, file.errorString()};
+        failed.file = {false, error};
         return failed;
     }
     return ReadSubtitleDevice(file, rows, options, sinks);

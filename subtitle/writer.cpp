@@ -246,6 +246,7 @@ void NoteFailure(WriteResult& result, const AtomicFileWriter& writer)
 {
     result.failure = writer.failure();
     result.nameTooLong = writer.nameTooLong();
+    result.finalPath = writer.finalPath();
 }
 
 Message WriteFailedMessage(const QString& fileName)
@@ -261,8 +262,17 @@ Message FolderNameMessage(const QString& fileName)
             QStringLiteral("A kért mentés nem sikerült; adjon meg más nevet!")};
 }
 
-Message WriteFailedMessage(const WriteResult& result, const QString& fileName)
+QString RefusedFileName(const WriteResult& result, const QString& fileName)
 {
+    if (result.finalPath.isEmpty() || result.finalPath == result.path)
+        return fileName;
+    return QDir::toNativeSeparators(QFileInfo(result.finalPath).absoluteFilePath());
+}
+
+Message WriteFailedMessage(const WriteResult& result, const QString& chosenName)
+{
+    const QString fileName = RefusedFileName(result, chosenName);
+    const QString written = result.finalPath.isEmpty() ? result.path : result.finalPath;
     if (result.nameTooLong || result.failure == WriteFailure::NameTooLong)
         return {QStringLiteral("Túl hosszú filenév!"), MessageKind::Error,
                 QStringLiteral("A file neve legfeljebb 255 bájt lehet, az útvonala 4095."),
@@ -270,17 +280,21 @@ Message WriteFailedMessage(const WriteResult& result, const QString& fileName)
     if (result.failure == WriteFailure::FolderNotWritable) {
         // The file may well be writable: the save replaces it through a new
         // file beside it, which this folder does not take.
-        const QString folder = QFileInfo(result.path).absolutePath();
+        const QString folder = QFileInfo(written).absolutePath();
         return {QStringLiteral("Nem írható mappa!"), MessageKind::Error,
                 QStringLiteral("Ebbe a mappába nem lehet új file-t írni: ") + QDir::toNativeSeparators(folder),
                 QStringLiteral("A mentéshez írható mappa kell; a régi file változatlan maradt.")};
     }
     if (result.failure == WriteFailure::TargetIsFolder)
         return FolderNameMessage(fileName);
+    if (result.failure == WriteFailure::NotPlainFile)
+        return {QStringLiteral("Nem közönséges file!"), MessageKind::Error,
+                QStringLiteral("Ez nem közönséges file, hanem eszköz vagy csővezeték: ") + fileName,
+                QStringLiteral("A kért mentés nem sikerült; adjon meg más nevet!")};
     if (result.failure == WriteFailure::NotReplaceable)
         return {QStringLiteral("Nem cserélhető file!"), MessageKind::Error,
                 QStringLiteral("A rendszer nem engedi felülírni a következő file-t: ")
-                    + QDir::toNativeSeparators(QFileInfo(result.path).absoluteFilePath()),
+                    + QDir::toNativeSeparators(QFileInfo(written).absoluteFilePath()),
                 QStringLiteral("A kért mentés nem sikerült; a régi file változatlan maradt.")};
     if (result.failure == WriteFailure::DiskFull)
         return {QStringLiteral("Betelt a lemez!"), MessageKind::Error,

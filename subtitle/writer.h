@@ -79,6 +79,9 @@ struct WriteResult {
     bool ok = false;
     /// The file that was (or was to be) written.
     QString path;
+    /// The same with a link followed to the file it leads to, whose folder
+    /// and file the write needed; empty when the write never got that far.
+    QString finalPath;
     QString error;
     /// Why the write failed, for the message.
     WriteFailure failure = WriteFailure::None;
@@ -126,14 +129,20 @@ WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarg
 /// Takes why a writer failed into a result.
 void NoteFailure(WriteResult& result, const AtomicFileWriter& writer);
 
+/// The file a failed write names: fileName, the one the user chose, or the
+/// whole path of the file that a link led the write to.
+QString RefusedFileName(const WriteResult& result, const QString& fileName);
+
 /// "Írásvédett file!" for a failed write of the named file.
 Message WriteFailedMessage(const QString& fileName);
 /// The box for a name that is a folder's, where a file was to be written.
 Message FolderNameMessage(const QString& fileName);
 /// The message for a failed write: a name too long for the system, a name
-/// that is a folder's, a folder that takes no new file, a file the system
-/// does not let be replaced and a full disk each say so; any other failure
-/// is WriteFailedMessage.
+/// that is a folder's, one that is a device's or a pipe's, a folder that
+/// takes no new file, a file the system does not let be replaced and a full
+/// disk each say so; any other failure is WriteFailedMessage. Through a link
+/// the folder and the file named are those the link leads to, which are the
+/// ones that refused.
 Message WriteFailedMessage(const WriteResult& result, const QString& fileName);
 
 /// The question before characters that the code page lacks are written as

@@ -10,6 +10,8 @@ namespace sarvo {
 namespace {
 
 const QString kFailCaption = QStringLiteral("Sikertlen kísérlet!");
+// What the FPS box shows of a rate.
+constexpr qsizetype kBoxCharacters = 6;
 
 // value rounded to hundredths, a half to the even neighbour, as a rate in
 // hundredths; value is num / den with den > 0.
@@ -48,16 +50,22 @@ FpsBoxChoice ChooseFpsBoxText(QStringView rateText, const QStringList& items)
 {
     using Action = FpsBoxChoice::Action;
     if (rateText.size() > 2) {
-        const QStringView kept = rateText.first(std::min<qsizetype>(rateText.size(), 6));
+        // The box holds six characters: a rate whose whole part is longer
+        // would become another rate, 1000000000 a "100000".
+        const qsizetype comma = rateText.indexOf(u',');
+        if ((comma < 0 ? rateText.size() : comma) > kBoxCharacters)
+            return Refused();
+        const QStringView kept = rateText.first(std::min<qsizetype>(rateText.size(), kBoxCharacters));
         if (kept == u"23,976" || kept == u"29,976")
             return {Action::Show, kept.toString(), {}};
         // A text cut right after its comma is read without it.
         const QStringView number = kept.endsWith(u',') ? kept.chopped(1) : kept;
+        // A rate that comes to 0 in six characters (25 frames in 4294967295
+        // seconds) or rounds to 0 would leave the box with a rate nothing can
+        // be converted at: refused like a rate of one digit.
         const std::optional<Fps> value = Fps::FromText(number);
         if (!value)
-            return {Action::Keep, {}, {}};
-        // A rate that rounds to 0 would leave the box with a rate nothing can
-        // be converted at: refused like a rate of one digit.
+            return Refused();
         const std::int64_t hundredths = HundredthsHalfEven(value->num, value->den);
         if (hundredths == 0)
             return Refused();

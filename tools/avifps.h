@@ -43,7 +43,9 @@ struct FpsBoxChoice {
 /// - more than two characters: the first six are kept; "23,976" and "29,976"
 ///   are shown as they are, any other rate is rounded to two decimals (a
 ///   half to the even neighbour) and shown, added first when no item has
-///   that text (30000/1001 gives "29,97");
+///   that text (30000/1001 gives "29,97"). A rate whose whole part is longer
+///   than six digits, which the box cannot hold, and one that comes to 0 are
+///   refused as below;
 /// - two characters: one of "15", "20", "24", "25", "30" is shown, any
 ///   other leaves the box as it was;
 /// - one character or none: refused with "Ehhez a file-hoz nem tudok FPS-t

@@ -1,12 +1,12 @@
 #include "tools/cdjoin.h"
 
 #include "editor/openfailure.h"
+#include "platform/plainfile.h"
 #include "subtitle/filetext.h"
 #include "subtitle/storedrange.h"
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -61,10 +61,9 @@ Message UnreadableMessage(const QString& path)
 
 // Opens a file for the join: plain files only (a pipe or a device would
 // block or never end).
-bool OpenPlain(QFile& file)
+bool OpenPlain(QFile& file, QString* error = nullptr)
 {
-    const QFileInfo info(file.fileName());
-    return info.isFile() && file.open(QIODevice::ReadOnly);
+    return OpenPlainFile(file, file.fileName(), error);
 }
 
 // The refusals both roads share, once both files are known.
@@ -109,7 +108,8 @@ FrameValue ReadFrameValue(QByteArrayView line, qsizetype& at)
     return value;
 }
 
-// The lines of a file's bytes, each ending at CR LF, LF or a lone CR. The
+// The lines of a file's bytes, ending as the reader's lines do: at LF, at
+// CR LF (every CR right before an LF belongs to it) and at any other CR. The
 // values at a frame line's start are ASCII in every code page the reader
 // takes, so the bytes need no decoding.
 class ByteLines {
@@ -121,17 +121,34 @@ public:
     }
     bool next(QByteArrayView& line)
     {
+        if (emptyLinesDue_ > 0) {
+            --emptyLinesDue_;
+            line = QByteArrayView();
+            return true;
+        }
         if (at_ >= bytes_.size())
             return false;
         const char* from = bytes_.data() + at_;
         const qsizetype left = bytes_.size() - at_;
-        const void* lf = std::memchr(from, '\n', size_t(left));
-        qsizetype length = lf ? static_cast<const char*>(lf) - from : left;
-        const void* cr = std::memchr(from, '\r', size_t(length));
-        qsizetype skip = length + (lf ? 1 : 0);
-        if (cr) {
+        // The next LF is looked for once, not once for every line that a CR
+        // ends before it.
+        if (lf_ < at_) {
+            const void* found = std::memchr(from, '\n', size_t(left));
+            lf_ = found ? at_ + (static_cast<const char*>(found) - from) : bytes_.size();
+        }
+        qsizetype length = lf_ - at_;
+        qsizetype skip = length + 1;
+        if (const void* cr = std::memchr(from, '\r', size_t(length))) {
             length = static_cast<const char*>(cr) - from;
-            skip = length + 1 + (length + 1 < left && from[length + 1] == '\n' ? 1 : 0);
+            qsizetype end = length + 1;
+            while (end < left && from[end] == '\r')
+                ++end;
+            if (at_ + end == lf_ && lf_ < bytes_.size()) {
+                skip = end + 1;
+            } else {
+                skip = end;
+                emptyLinesDue_ = end - length - 1;
+            }
         }
         line = QByteArrayView(from, length);
         at_ += skip;
@@ -141,6 +158,8 @@ public:
 private:
     QByteArrayView bytes_;
     qsizetype at_ = 0;
+    qsizetype lf_ = -1;
+    qsizetype emptyLinesDue_ = 0;
 };
 
 // The rows of a frame-based second disc moved as the join moves them (its
@@ -255,9 +274,10 @@ CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& r
 DetectedFormat DetectFileFormat(const QString& path)
 {
     QFile file(path);
-    if (!OpenPlain(file)) {
+    QString error;
+    if (!OpenPlain(file, &error)) {
         DetectedFormat failed;
-        failed.file = {false, file.errorString()};
+        failed.file = {false, error};
         return failed;
     }
     return DetectDeviceFormat(file);

@@ -394,6 +394,7 @@ Message CdSplitResultMessage(const CdSplitResult& result, const CdPaths& paths)
     case WriteFailure::TargetIsFolder:
     case WriteFailure::FolderNotWritable:
     case WriteFailure::NotReplaceable:
+    case WriteFailure::NotPlainFile:
     case WriteFailure::DiskFull:
         return WriteFailedMessage(result.failed, name);
     default:
@@ -402,7 +403,7 @@ Message CdSplitResultMessage(const CdSplitResult& result, const CdPaths& paths)
     if (result.failed.nameTooLong)
         return WriteFailedMessage(result.failed, name);
     return {QStringLiteral("Írásvédett file!"), MessageKind::Error,
-            QStringLiteral("Írásvédett a következő file: ") + name,
+            QStringLiteral("Írásvédett a következő file: ") + RefusedFileName(result.failed, name),
             QStringLiteral("A kért szétválasztás nem sikerült!")};
 }
 

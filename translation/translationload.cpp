@@ -1,6 +1,7 @@
 #include "translation/translationload.h"
 
 #include "editor/openfailure.h"
+#include "platform/plainfile.h"
 #include "subtitle/reader.h"
 
 #include <QBuffer>
@@ -301,8 +302,11 @@ void TrimEmptyTail(RowTable& table)
 TranslationLoadResult LoadTranslationFile(const QString& path, SubtitleRows& side, TranslationSide which,
                                           SubtitleRows* mirror, ProgressSink* progress)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a plain file: a device would be read for ever, a pipe would
+    // block the open.
+    QFile file;
+    QString error;
+    if (!OpenPlainFile(file, path, &error)) {
         side.table.disableControls();
         Empty(side);
         side.table.enableControls();
@@ -312,7 +316,7 @@ TranslationLoadResult LoadTranslationFile(const QString& path, SubtitleRows& sid
             mirror->table.enableControls();
         }
         TranslationLoadResult result;
-        result.file = {false, file.errorString()};
+        result.file = {false, error};
         result.message = OpenFailureMessage(path);
         return result;
     }

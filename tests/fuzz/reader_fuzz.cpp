@@ -1,5 +1,6 @@
-// libFuzzer entry over the subtitle reader: arbitrary bytes are decoded and
-// read as a file of each kind of read the editor does (main subtitle, second
+// libFuzzer entry over the subtitle reader: the line reader must give the
+// same lines whatever the size of its read pieces; arbitrary bytes are then
+// decoded and read as a file of each kind of read the editor does (main subtitle, second
 // subtitle into rows already there, second file of a 2 CD join in time and in
 // frame notation). The rows read are then written back in both notations and
 // the time-based text is read once more. Nothing touches the disk, and Qt
@@ -12,6 +13,7 @@
 #include "subtitle/validation.h"
 #include "subtitle/writer.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -77,6 +79,25 @@ void WriteBack(const SubtitleRows& rows)
     }
 }
 
+// The lines of the bytes read in pieces of the given size (0: as the reader
+// chooses); the count taken first (the gauge's) must be the number read.
+QStringList LinesInPieces(const QByteArray& bytes, qsizetype piece)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(buffer, piece);
+    if (!reader.countLines().ok)
+        __builtin_trap();
+    QStringList lines;
+    QStringView line;
+    while (reader.next(line))
+        lines << line.toString();
+    if (reader.lineCount() != lines.size())
+        __builtin_trap();
+    return lines;
+}
+
 void Read(const QByteArray& lines, SubtitleRows& rows, const ReadOptions& options, const ReadSinks& sinks = ReadSinks{})
 {
     (void)ReadSubtitleData(lines, rows, options, sinks);
@@ -88,6 +109,13 @@ void Read(const QByteArray& lines, SubtitleRows& rows, const ReadOptions& option
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray lines(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    // The same lines wherever the edges of the read pieces fall (a CR LF or
+    // a CR CR LF cut between two of them included).
+    const QStringList whole = LinesInPieces(lines, 0);
+    for (qsizetype piece : {3, 4, 7, 64})
+        if (LinesInPieces(lines, piece) != whole)
+            __builtin_trap();
 
     // The main subtitle into an empty table, without and with sinks.
     SubtitleRows main;

@@ -50,6 +50,9 @@ protected:
         ASSERT_TRUE(WriteFile(files_.filePath("pal.avi"), Avi(25, 1)));
         ASSERT_TRUE(WriteFile(files_.filePath("ötven.avi"), Avi(50, 1)));
         ASSERT_TRUE(WriteFile(files_.filePath("lassu.avi"), Avi(8, 1)));
+        ASSERT_TRUE(WriteFile(files_.filePath("milliard.avi"), Avi(1000000000, 1)));
+        ASSERT_TRUE(WriteFile(files_.filePath("legtobb.avi"), Avi(0xFFFFFFFF, 1)));
+        ASSERT_TRUE(WriteFile(files_.filePath("nulla.avi"), Avi(25, 0xFFFFFFFF)));
         ASSERT_TRUE(WriteFile(files_.filePath("csonka.avi"), Avi(25, 1).first(70)));
         ASSERT_TRUE(WriteFile(files_.filePath("szoveg.avi"), "1\r\n00:00:01,000 --> x\r\n"));
         App().SubtitleDir = files_.path();
@@ -92,7 +95,7 @@ TEST_F(AviWindowTest, ReadsTheRateIntoTheFpsBox)
             EXPECT_TRUE(window->Bmegnyitas->isVisible());
             EXPECT_FALSE(window->Bmegnyitas->isEnabled());
             EXPECT_FALSE(window->BopenFilm->isVisible());
-            EXPECT_EQ(window->filelistbox2->count(), 7); // the .avi files only
+            EXPECT_EQ(window->filelistbox2->count(), 10); // the .avi files only
             EXPECT_TRUE(window->e11->text().isEmpty());
             ClickFile(window, "ntsc.avi");
             EXPECT_EQ(window->e11->text(), "ntsc.avi");
@@ -139,6 +142,10 @@ TEST_F(AviWindowTest, AFileWithoutARateKeepsTheWindowAndTheBox)
             {"csonka.avi", "Hiba a file megnyitásakor!", "Valami nincs rendben a file-lal!"},
             {"szoveg.avi", "Hiba a file megnyitásakor!", "Valami nincs rendben a file-lal!"},
             {"lassu.avi", "Ehhez a file-hoz nem tudok FPS-t rendelni!", ""},
+            // Rates the box cannot hold whole, and one that comes to 0.
+            {"milliard.avi", "Ehhez a file-hoz nem tudok FPS-t rendelni!", ""},
+            {"legtobb.avi", "Ehhez a file-hoz nem tudok FPS-t rendelni!", ""},
+            {"nulla.avi", "Ehhez a file-hoz nem tudok FPS-t rendelni!", ""},
         };
         for (const Bad& b : bad) {
             SCOPED_TRACE(b.file);

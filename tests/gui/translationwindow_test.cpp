@@ -16,6 +16,13 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <condition_variable>
+#include <cstdio>
+#include <mutex>
+#include <thread>
+
+#include <sys/stat.h>
+
 namespace sarvo::test {
 namespace {
 
@@ -654,6 +661,81 @@ TEST_F(Translation, ClockShowsTheShortDateAndTheLongTime)
     const QString shown = Forditas->ido1->text();
     EXPECT_TRUE(shown == clockAt(now) || shown == clockAt(now.addSecs(-1)) || shown == clockAt(now.addSecs(-2)))
         << shown.toStdString() << " at " << clockAt(now).toStdString();
+}
+
+// Ends the test program when the window hangs (a read of /dev/zero, an open
+// of a pipe nobody writes), instead of hanging the whole suite.
+class HangGuard {
+public:
+    explicit HangGuard(std::chrono::seconds limit)
+        : thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return over_; })) {
+                  std::fputs("The window hung: ended by the test's guard\n", stderr);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            over_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool over_ = false;
+    std::thread thread_; // last: it starts once the rest is set up
+};
+
+// A device or a pipe chosen in the open-file window: the side gets the
+// editor's box ("Ez nem közönséges file!") at once and stays empty, and the
+// window goes on. The link "z.srt" to /dev/zero is in the list; "p.srt" is a
+// plain file when it is clicked and a pipe nobody writes when "Megnyitás"
+// is.
+TEST_F(Translation, ADeviceOrAPipeIsRefusedAtOnce)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), Path("z.srt")));
+    Write("p.srt", kOriginal);
+    const HangGuard guard(std::chrono::seconds(90));
+    ShowMainMenu();
+    BoxSeen device;
+    BoxSeen pipe;
+    UiScript script;
+    script.OnModal<TForditas>([](TForditas* window) { Click(window->E.open); })
+        .OnModal<TKereses>([](TKereses* window) { Choose(window, "z.srt"); })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &device))
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_TRUE(window->E.rows.table.isEmpty());
+            Click(window->F.open);
+        })
+        .OnModal<TKereses>([this](TKereses* window) {
+            const QList<QListWidgetItem*> found = window->filelistbox->findItems("p.srt", Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1);
+            QListWidget* list = window->filelistbox;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.front()).center());
+            ASSERT_TRUE(QFile::remove(Path("p.srt")));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(Path("p.srt")).constData(), 0600), 0);
+            Click(window->megnyitas);
+        })
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &pipe))
+        .OnModal<TForditas>([](TForditas* window) {
+            EXPECT_TRUE(window->F.rows.table.isEmpty());
+            Click(window->Bfvissza);
+        });
+    script.Run([] { Click(FoForm->BitBtn4); }, 20000);
+
+    for (const BoxSeen* seen : {&device, &pipe})
+        EXPECT_EQ(seen->line2, "Ez nem közönséges file!");
+    EXPECT_EQ(device.line1, "Nem tudom megnyitni a file-t: z.srt");
+    EXPECT_EQ(pipe.line1, "Nem tudom megnyitni a file-t: p.srt");
+    EXPECT_TRUE(FoForm->isVisible());
 }
 
 } // namespace

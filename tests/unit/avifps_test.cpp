@@ -52,13 +52,21 @@ TEST(AviFps, ChoosesWhatTheBoxShows)
         {"24,985", A::Add, "24,98"},
         {"24,975", A::Add, "24,98"},
         {"100", A::Add, "100"},
-        {"123456789", A::Add, "123456"},
+        {"123456", A::Add, "123456"},
+        {"123456,7", A::Add, "123456"},
         {"12345,6", A::Add, "12345"},
         {"0,333333333333333", A::Add, "0,33"},
         // Nothing to show: refused with a message.
         {"8", A::Refuse, ""},
         {"", A::Refuse, ""},
         {"0,004", A::Refuse, ""},
+        // A whole part the box cannot hold is never cut to another rate.
+        {"1234567", A::Refuse, ""},
+        {"1000000000", A::Refuse, ""},
+        {"4294967295", A::Refuse, ""},
+        // A rate that comes to 0 in six characters.
+        {"0,000000005820766", A::Refuse, ""},
+        {"0,0000", A::Refuse, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rate);
@@ -74,6 +82,33 @@ TEST(AviFps, ChoosesWhatTheBoxShows)
     // A rate added before is shown the next time.
     EXPECT_EQ(int(ChooseFpsBoxText(u"29,9700299700299", kBoxItems + QStringList{"29,97"}).action),
               int(FpsBoxChoice::Action::Show));
+}
+
+// From the header's rate and scale to the box: rates the box cannot hold
+// whole and rates that come to 0 are refused with the message, never put
+// into the list or left unsaid.
+TEST(AviFps, RatesTheBoxCannotHoldAreRefused)
+{
+    using A = FpsBoxChoice::Action;
+    struct Case {
+        std::uint32_t rate, scale;
+        A action;
+        const char* text;
+    } cases[] = {
+        {1000000000, 1, A::Refuse, ""}, {0xFFFFFFFF, 1, A::Refuse, ""},   {25, 0xFFFFFFFF, A::Refuse, ""},
+        {1000000, 1, A::Refuse, ""},    {19999999, 10, A::Refuse, ""},    {1, 1000, A::Refuse, ""},
+        {999999, 1, A::Add, "999999"},  {9999999, 10, A::Add, "999999"},  {1, 100, A::Add, "0,01"},
+        {50, 1, A::Keep, ""},           {24000, 1001, A::Show, "23,976"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << "/" << c.scale);
+        const FpsBoxChoice choice = ChooseFpsBoxText(AviRateText(c.rate, c.scale), kBoxItems);
+        EXPECT_EQ(int(choice.action), int(c.action));
+        EXPECT_EQ(choice.text, QString::fromUtf8(c.text));
+        if (c.action == A::Refuse) {
+            EXPECT_EQ(choice.message.line1, "Ehhez a file-hoz nem tudok FPS-t rendelni!");
+        }
+    }
 }
 
 TEST(AviFps, ReadFailureMessage)

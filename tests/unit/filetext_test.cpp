@@ -90,12 +90,12 @@ TEST(FileText, LongTextsAreEncodedAsTheConverterDoes)
     }
 }
 
-QStringList Lines(const QByteArray& bytes)
+QStringList Lines(const QByteArray& bytes, qsizetype chunkSize = 0)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    LineReader reader(buffer);
+    LineReader reader(buffer, chunkSize);
     EXPECT_TRUE(reader.countLines().ok);
     QStringList lines;
     QStringView line;
@@ -118,7 +118,6 @@ TEST(FileText, LinesEndAtLfCrLfAndLoneCr)
         {"CR inside a line ends it", "ab\rcd\nef", {"ab", "cd", "ef"}},
         {"CR at the end", "ab\r", {"ab"}},
         {"CR only", "1\r00:00:01,000\r\rk\xE9t", {"1", "00:00:01,000", "", "két"}},
-        {"CR CR LF is two line ends", "a\r\r\nb", {"a", "", "b"}},
         {"LF CR is two line ends", "a\n\rb", {"a", "", "b"}},
         {"all three mixed", "a\rb\nc\r\nd", {"a", "b", "c", "d"}},
         {"lone CR after a mark",
@@ -149,6 +148,70 @@ TEST(FileText, LinesEndAtLfCrLfAndLoneCr)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Lines(c.bytes), c.lines);
+    }
+}
+
+// CRs right before an LF belong to its line end, as the CR of CR LF does: a
+// CR LF file whose line ends were converted once more (CR CR LF) reads as
+// the CR LF file. A CR followed by anything else ends a line of its own.
+// Every case is read whole and in pieces of every small size, so that a
+// piece's edge falls everywhere in its line ends; the count of lines (the
+// gauge's) is always the number read.
+TEST(FileText, CrsBeforeAnLfBelongToItsLineEnd)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    } cases[] = {
+        {"CR CR LF", "a\r\r\nb\r\r\n", {"a", "b"}},
+        {"CR CR CR LF", "a\r\r\r\nb", {"a", "b"}},
+        {"an empty line between", "a\r\r\n\r\r\nb", {"a", "", "b"}},
+        {"CR CR LF first", "\r\r\na", {"", "a"}},
+        {"CR CR LF alone", "\r\r\n", {""}},
+        {"CR CR before a letter", "a\r\rb", {"a", "", "b"}},
+        {"three CRs before a letter", "a\r\r\rb", {"a", "", "", "b"}},
+        {"CR CR at the end", "a\r\r", {"a", ""}},
+        {"CRs only", "\r\r\r", {"", "", ""}},
+        {"LF CR LF", "a\n\r\nb", {"a", "", "b"}},
+        {"CR LF CR", "a\r\n\rb", {"a", "", "b"}},
+        {"LF LF", "a\n\nb", {"a", "", "b"}},
+        {"a CR inside a CR CR LF file", "a\rx\r\r\nb", {"a", "x", "b"}},
+        {"a whole entry",
+         "1\r\r\n00:00:01,000 --> 00:00:02,000\r\r\nEls\xF5\r\r\nsor\r\r\n\r\r\n2\r\r\n",
+         {"1", "00:00:01,000 --> 00:00:02,000", "Első", "sor", "", "2"}},
+        {"after a mark", "\xEF\xBB\xBF\r\r\n\xC3\xA1\r\r\n", {"", "á"}},
+    };
+    for (const Case& c : cases) {
+        for (qsizetype chunk : {0, 3, 4, 5, 7, 16, 17}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", pieces of " << chunk);
+            EXPECT_EQ(Lines(c.bytes, chunk), c.lines);
+        }
+    }
+}
+
+// The same in a long file, with the counting's quick path (sixteen bytes at
+// a time) and the edges of the pieces among every kind of line end.
+TEST(FileText, CrRunsReadAlikeInAnyPieces)
+{
+    const char* ends[] = {"\n", "\r\n", "\r\r\n", "\r", "\r\r", "\r\r\r\n", "\n\r"};
+    QByteArray file;
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QByteArray line = QByteArray(1 + i % 41, 'a' + char(i % 26));
+        const QByteArray end = ends[i % 7];
+        file += line + end;
+        expected << QString::fromLatin1(line);
+        // A CR run before anything but an LF ends an empty line per CR after
+        // the first; "\n\r" is an LF and then a CR before the next line.
+        if (end == "\r\r" || end == "\n\r")
+            expected << QString();
+    }
+    file += "vege";
+    expected << "vege";
+    for (qsizetype chunk : {0, 13, 64, 1000, 4096}) {
+        SCOPED_TRACE(testing::Message() << "pieces of " << chunk);
+        EXPECT_EQ(Lines(file, chunk), expected);
     }
 }
 
@@ -185,18 +248,20 @@ TEST(FileText, ManyLinesAcrossReadBuffers)
 }
 
 // A line end that the end of a read buffer (256 KB) cuts: a CR LF split
-// between two buffers is one line end, a CR alone before the next buffer is
+// between two buffers is one line end, and so is a CR CR LF whose LF (or
+// second CR) starts the next buffer; a CR alone before the next buffer is
 // one too, whether the bytes are read as code page or as UTF-8.
 TEST(FileText, LineEndCutByTheReadBuffer)
 {
     constexpr qsizetype kBuffer = 256 * 1024;
     for (const QByteArray& mark : {QByteArray(), QByteArray("\xEF\xBB\xBF")}) {
-        for (qsizetype shift = -2; shift <= 1; ++shift) {
-            for (const char* end : {"\r\n", "\r", "\n"}) {
+        for (qsizetype shift = -3; shift <= 1; ++shift) {
+            for (const char* end : {"\r\n", "\r", "\n", "\r\r\n"}) {
                 SCOPED_TRACE(testing::Message() << "mark " << mark.size() << ", shift " << shift << ", end "
-                                                << (QByteArray(end) == "\r" ? "CR"
-                                                    : end[0] == '\r'        ? "CR LF"
-                                                                            : "LF"));
+                                                << (QByteArray(end) == "\r"       ? "CR"
+                                                    : QByteArray(end) == "\r\r\n" ? "CR CR LF"
+                                                    : end[0] == '\r'              ? "CR LF"
+                                                                                  : "LF"));
                 const QByteArray first(kBuffer - 1 - mark.size() + shift, 'x');
                 const QStringList lines = Lines(mark + first + end + "b" + end + end + "c");
                 ASSERT_EQ(lines.size(), 4);

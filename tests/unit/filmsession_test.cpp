@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -68,25 +70,34 @@ TEST_F(Session, OpensPlaysAndCloses)
 
 TEST_F(Session, AFilmThatDoesNotOpenLeavesNoFilm)
 {
+    // A device and a pipe never reach the player, which is given a name:
+    // the file is checked by an open that cannot wait.
+    const QString device = dir.filePath(QStringLiteral("z.avi"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), device));
+    const QString pipe = dir.filePath(QStringLiteral("cso.avi"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const struct {
         const char* what;
         int rounds;
-        bool missing;
+        QString path;       // empty: the good film
         const char* reason; // "%1": the film's path
-    } cases[] = {{"never ready", -1, false, "A lejátszó 0,2 másodperc alatt sem nyitotta meg a filmet."},
-                 {"fails", -2, false, "A lejátszó hibaüzenete: no codec"},
-                 {"no file", 2, true, "A file nem olvasható: %1"}};
+    } cases[] = {{"never ready", -1, {}, "A lejátszó 0,2 másodperc alatt sem nyitotta meg a filmet."},
+                 {"fails", -2, {}, "A lejátszó hibaüzenete: no codec"},
+                 {"no file", 2, dir.filePath(QStringLiteral("nincs.avi")), "A file nem olvasható: %1"},
+                 {"a device", 2, device, "Ez nem közönséges file: %1"},
+                 {"a pipe", 2, pipe, "Ez nem közönséges file: %1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         player.roundsToOpen = c.rounds;
-        if (c.missing)
-            film = dir.filePath(QStringLiteral("nincs.avi"));
+        const bool named = !c.path.isEmpty();
+        if (named)
+            film = c.path;
         EXPECT_EQ(Open(200), FilmSession::OpenOutcome::Failed);
         EXPECT_FALSE(session.isOpen());
         EXPECT_TRUE(player.url().isEmpty());
         EXPECT_FALSE(player.playing());
         QString reason = QString::fromUtf8(c.reason);
-        if (c.missing)
+        if (named)
             reason = reason.arg(film);
         EXPECT_EQ(session.failureReason().toStdString(), reason.toStdString());
     }

@@ -624,9 +624,10 @@ TEST(Reader, JoinRaisesFramesButNeverLowersThem)
     }
 }
 
-// A line ends at LF, at CR LF and at a CR alone: the same file with any of
-// them gives the same rows and the same problems, in every notation, for the
-// main and for the second subtitle.
+// A line ends at LF, at CR LF and at a CR alone, and CR CR LF (a CR LF file
+// converted once more) is one line end too: the same file with any of them
+// gives the same rows and the same problems, in every notation, for the main
+// and for the second subtitle.
 TEST(Reader, EveryLineEndReadsAlike)
 {
     const struct {
@@ -647,8 +648,10 @@ TEST(Reader, EveryLineEndReadsAlike)
          0},
     };
     for (const auto& c : cases) {
-        for (const QString& end : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r")}) {
-            SCOPED_TRACE(testing::Message() << c.name << (end == u"\r" ? ", CR" : end == u"\n" ? ", LF" : ", CR LF"));
+        for (const QString& end : {QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+                                   QStringLiteral("\r\r\n"), QStringLiteral("\r\r\r\n")}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ", " << end.toLatin1().replace("\r", "CR ").replace("\n", "LF").toStdString());
             QString file = c.file;
             file.replace(u'\n', end);
             SubtitleRows rows;

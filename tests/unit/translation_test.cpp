@@ -75,6 +75,10 @@ TEST(TranslationLoad, RowsByNotation)
          Bytes(
              "1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n\r\n\r\n2\r\n00:00:03,000 --> 00:00:04,000\r\nB\r\n\r\n\r\n"),
          {{T1, T2, "A"}, {}, {}, {T3, T4, "B"}}},
+        {"CR CR LF line ends read as CR LF",
+         Bytes("1\r\r\n00:00:01,000 --> 00:00:02,000\r\r\nA\r\r\n\r\r\n2\r\r\n00:00:03,000 --> "
+               "00:00:04,000\r\r\nB\r\r\n"),
+         {{T1, T2, "A"}, {}, {T3, T4, "B"}}},
         {"blank lines before the first number", Bytes("\n\n1\n00:00:01,000 --> 00:00:02,000\nA\n"), {{T1, T2, "A"}}},
         {"a timing line followed by a blank line",
          Bytes("1\n00:00:01,000 --> 00:00:02,000\n\n2\n00:00:03,000 --> 00:00:04,000\nB\n\n3\n"),

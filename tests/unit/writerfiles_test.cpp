@@ -112,6 +112,82 @@ TEST(WriterFailures, AFileTheSystemWillNotReplaceIsNamed)
     EXPECT_EQ(m.line2, QStringLiteral("A kért mentés nem sikerült; a régi file változatlan maradt."));
 }
 
+// A save through a link is written where the link leads (the link stays a
+// link). When that folder takes no new file, or that file may not be
+// replaced or written, the message names that folder or that file: not the
+// folder that holds the link, nor the link. A folder of links that takes no
+// new file does not matter.
+TEST(WriterFailures, ASaveThroughALinkNamesWhatRefuses)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir root(dir.path());
+    for (const char* folder : {"links", "closed", "fixed", "readonly", "open"})
+        ASSERT_TRUE(root.mkdir(folder));
+    const auto path = [&](const QString& name) { return dir.filePath(name); };
+    for (const char* folder : {"closed", "fixed", "readonly", "open"})
+        WriteBytes(path(QString::fromUtf8(folder) + "/film.srt"), "régi");
+    ASSERT_TRUE(QFile::setPermissions(path("readonly/film.srt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const auto link = [&](const char* name, const QString& to) {
+        EXPECT_TRUE(QFile::link(to, path(QStringLiteral("links/") + name)));
+        return path(QStringLiteral("links/") + name);
+    };
+    const QString toClosed = link("closed.srt", path("closed/film.srt"));
+    const QString relative = link("relative.srt", "../closed/film.srt");
+    const QString chain = link("chain.srt", toClosed);
+    const QString toFixed = link("fixed.srt", path("fixed/film.srt"));
+    const QString toReadOnly = link("readonly.srt", path("readonly/film.srt"));
+    const QString toOpen = link("open.srt", path("open/film.srt"));
+    if (!SetImmutable(path("closed"), true) || !SetImmutable(path("fixed/film.srt"), true)
+        || !SetImmutable(path("links"), true)) {
+        SetImmutable(path("closed"), false);
+        SetImmutable(path("fixed/film.srt"), false);
+        SetImmutable(path("links"), false);
+        GTEST_SKIP() << "no immutable files here";
+    }
+    SubtitleRows rows;
+    Fill(rows, {{k1, k2, "új"}});
+    const struct {
+        const char* name;
+        QString link;
+        WriteFailure failure;
+        QString line1;
+    } cases[] = {
+        {"a folder that takes no new file", toClosed, WriteFailure::FolderNotWritable,
+         "Ebbe a mappába nem lehet új file-t írni: " + path("closed")},
+        {"the same through a relative link", relative, WriteFailure::FolderNotWritable,
+         "Ebbe a mappába nem lehet új file-t írni: " + path("closed")},
+        {"the same through a link to the link", chain, WriteFailure::FolderNotWritable,
+         "Ebbe a mappába nem lehet új file-t írni: " + path("closed")},
+        {"a file the system will not replace", toFixed, WriteFailure::NotReplaceable,
+         "A rendszer nem engedi felülírni a következő file-t: " + path("fixed/film.srt")},
+        {"a read-only file", toReadOnly, WriteFailure::ReadOnlyFile,
+         "Írásvédett a következő file: " + path("readonly/film.srt")},
+    };
+    std::vector<WriteResult> results;
+    for (const auto& c : cases)
+        results.push_back(WriteTimeFile(rows, c.link, SubtitleTarget::Main, true));
+    const WriteResult opened = WriteTimeFile(rows, toOpen, SubtitleTarget::Main, true);
+    SetImmutable(path("closed"), false);
+    SetImmutable(path("fixed/film.srt"), false);
+    SetImmutable(path("links"), false);
+    for (size_t i = 0; i < results.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(results[i].ok);
+        EXPECT_EQ(results[i].failure, c.failure);
+        const Message m = WriteFailedMessage(results[i], QFileInfo(c.link).fileName());
+        EXPECT_EQ(m.line1, c.line1);
+        EXPECT_TRUE(QFileInfo(c.link).isSymLink());
+        EXPECT_EQ(FileBytes(c.link), QByteArray("régi"));
+    }
+    ASSERT_TRUE(opened.ok) << opened.error.toStdString();
+    EXPECT_TRUE(QFileInfo(toOpen).isSymLink());
+    EXPECT_EQ(FileBytes(path("open/film.srt")), QByteArray("1\r\n00:00:01,000 --> 00:00:02,000\r\n\xFAj"));
+    for (const char* folder : {"closed", "fixed", "readonly", "open"})
+        EXPECT_EQ(QDir(path(folder)).entryList(QDir::Files | QDir::Hidden), QStringList{"film.srt"}) << folder;
+}
+
 // A folder of the target's name: the save says it is a folder, and writes
 // nothing beside it.
 TEST(WriterFailures, ANameThatIsAFoldersIsSaidSo)
