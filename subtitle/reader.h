@@ -8,6 +8,9 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace sarvo {
 
 /// Which texts a read fills: new rows of the main subtitle, or the second
@@ -49,6 +52,11 @@ struct ReadResult {
     /// line; empty otherwise.
     QString fatalText;
 };
+
+/// A value of the second disc of a CD split or join moved `shift` earlier (a
+/// negative shift moves it later): a result below zero is zero. nullopt when
+/// the result leaves what 64 bits hold.
+std::optional<std::int64_t> MoveDiscValue(std::int64_t value, std::int64_t shift);
 
 /// The box shown when a frame-based or SubViewer-style file stops early.
 Message StoppedEarlyMessage();

@@ -3,6 +3,7 @@
 #include "editor/openfailure.h"
 #include "subtitle/filetext.h"
 #include "subtitle/storedrange.h"
+#include "tools/cdsplit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -195,6 +196,98 @@ std::optional<Message> CheckSecondDiscFrames(QByteArrayView bytes, const QString
     return std::nullopt;
 }
 
+// The start and end the time-based and the SubViewer-style reader give each
+// row whose times come from the file, before a join moves them: a timing
+// line of a time-based file opens a row unless it comes right after the one
+// that opened the row before (it is that row's text then); its values stop
+// at 99:59:59,999 as the reader normalises them. A SubViewer-style cue is a
+// timing line, a text line and a skipped line; its values are taken as they
+// stand (nullopt when no time text). Calls visit(start, end) in the file's
+// order until it returns false.
+template <class Visit> void ForEachReadTimes(QIODevice& device, FormatCode format, Visit visit)
+{
+    LineReader lines(device);
+    QStringView line;
+    FormatCode found = FormatCode::None;
+    while (found == FormatCode::None && lines.next(line))
+        found = DetectSubtitleFormat(line);
+    if (found != format)
+        return;
+    if (format == FormatCode::SubViewer) {
+        // The reader stops at the first line where a timing line should
+        // stand and none does.
+        while (IsSubViewerTimingLine(line, 23)) {
+            const auto [start, end] = SubViewerTimes(line);
+            if (!visit(StoredNumber(TimeMode::Time, start), StoredNumber(TimeMode::Time, end)))
+                return;
+            if (!lines.next(line) || !lines.next(line) || !lines.next(line))
+                return;
+        }
+        return;
+    }
+    QString value;
+    const auto stored = [&](QStringView timing, qsizetype at) {
+        return std::optional<std::int64_t>(std::min(TimingLineTime(timing, at, value), kMaxStoredMs));
+    };
+    bool afterRowTiming = false;
+    while (lines.next(line)) {
+        if (line.size() == 1 && line[0] == u' ')
+            line = {};
+        const bool opensRow = !afterRowTiming && !line.isEmpty() && IsTimingLine(line);
+        afterRowTiming = opensRow;
+        if (opensRow && !visit(stored(line, 0), stored(line, 17)))
+            return;
+    }
+}
+
+// The rows of a time-based or SubViewer-style second disc moved as the join
+// moves them (its first row to cd2Start): the box naming the first row,
+// counted in that file, that the move breaks (CheckCdMove); nullopt when
+// none does.
+std::optional<Message> CheckSecondDiscTimes(QIODevice& device, FormatCode format, const QString& cd2Start)
+{
+    const auto target = StoredNumber(TimeMode::Time, cd2Start);
+    if (!target)
+        return std::nullopt;
+    std::optional<std::int64_t> offset;
+    int rowNo = 0;
+    std::optional<Message> stopped;
+    ForEachReadTimes(device, format, [&](std::optional<std::int64_t> start, std::optional<std::int64_t> end) {
+        ++rowNo;
+        if (!offset) {
+            offset = start ? *start - *target : 0;
+            if (*offset == 0)
+                return false; // nothing moves
+        }
+        // A cue of which either value is no time text stays as read.
+        if (!start || !end)
+            return true;
+        const CdMoveFault fault = CheckCdMove(TimeMode::Time, {start, end}, *offset);
+        if (fault == CdMoveFault::None)
+            return true;
+        stopped = CdMoveFaultMessage(TimeMode::Time, fault,
+                                     QStringLiteral("A második file ") + QString::number(rowNo)
+                                         + QStringLiteral(". sorának "));
+        return false;
+    });
+    return stopped;
+}
+
+// The second disc's moved values checked before the table is touched.
+std::optional<Message> CheckSecondDisc(QIODevice& device, FormatCode format, const QString& cd2Start)
+{
+    if (format == FormatCode::Time || format == FormatCode::SubViewer)
+        return CheckSecondDiscTimes(device, format, cd2Start);
+    if (format != FormatCode::Frame)
+        return std::nullopt;
+    if (auto* file = qobject_cast<QFile*>(&device)) {
+        const qint64 size = file->size();
+        if (const uchar* mapped = size > 0 ? file->map(0, size) : nullptr)
+            return CheckSecondDiscFrames(QByteArrayView(mapped, size), cd2Start);
+    }
+    return CheckSecondDiscFrames(device.readAll(), cd2Start);
+}
+
 template <class Read>
 CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& rows, const ReadSinks& sinks,
                      const QString (&names)[2], Read read)
@@ -297,6 +390,14 @@ std::optional<TimeMode> JoinNotationOfNames(const QString& first, const QString&
     return std::nullopt;
 }
 
+std::optional<TimeMode> JoinNotationOfFiles(const QString& first, const QString& second)
+{
+    const FormatCode held = DetectFileFormat(first).code;
+    if (held != FormatCode::None && DetectFileFormat(second).code == held)
+        return held == FormatCode::Frame ? TimeMode::Frame : TimeMode::Time;
+    return JoinNotationOfNames(first, second);
+}
+
 QString JoinStartPreset(TimeMode mode)
 {
     return mode == TimeMode::Time ? kZeroTime : QStringLiteral("0");
@@ -304,14 +405,7 @@ QString JoinStartPreset(TimeMode mode)
 
 Refusal CheckJoinStart(TimeMode mode, QStringView start)
 {
-    if (mode == TimeMode::Time)
-        return ValidateTimeText(start);
-    if (Refusal refused = ValidateFrameText(start))
-        return refused;
-    if (!FrameTextToNumber(start))
-        return Message{QStringLiteral("Hiba!"), MessageKind::Error, QStringLiteral("Hiba az értékben!"),
-                       QStringLiteral("Üss be egy számot!")};
-    return std::nullopt;
+    return CheckCdStart(mode, start);
 }
 
 Message StyleMismatchMessage()
@@ -340,20 +434,14 @@ CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QStr
         refused.refusal = refusal;
         return refused;
     }
-    if (found[1].code == FormatCode::Frame) {
+    {
         QFile file(paths[1]);
-        std::optional<Message> stopped;
         if (OpenPlain(file)) {
-            const qint64 size = file.size();
-            if (const uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
-                stopped = CheckSecondDiscFrames(QByteArrayView(mapped, size), cd2Start);
-            else
-                stopped = CheckSecondDiscFrames(file.readAll(), cd2Start);
-        }
-        if (stopped) {
-            CdJoinResult refused;
-            refused.refusal = stopped;
-            return refused;
+            if (std::optional<Message> stopped = CheckSecondDisc(file, found[1].code, cd2Start)) {
+                CdJoinResult refused;
+                refused.refusal = stopped;
+                return refused;
+            }
         }
     }
     CdJoinResult joined = RunJoin(found[0].code, cd2Start, rows, sinks, paths,
@@ -381,8 +469,11 @@ CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const
         refused.refusal = refusal;
         return refused;
     }
-    if (found[1].code == FormatCode::Frame) {
-        if (std::optional<Message> stopped = CheckSecondDiscFrames(second, cd2Start)) {
+    {
+        QBuffer buffer;
+        buffer.setData(second);
+        buffer.open(QIODevice::ReadOnly);
+        if (std::optional<Message> stopped = CheckSecondDisc(buffer, found[1].code, cd2Start)) {
             CdJoinResult refused;
             refused.refusal = stopped;
             return refused;

@@ -3,12 +3,14 @@
 #include "editorclicks.h"
 #include "filewindows.h"
 #include "rowshown.h"
+#include "../unit/immutablefile.h"
 
 #include "editor/fileneve.h"
 #include "editor/kereses.h"
 #include "editor/filebrowser.h"
 #include "platform/rowtablemodel.h"
 #include "shell/edition.h"
+#include "shell/listwindows.h"
 #include "shell/newsubtitle.h"
 #include "subtitle/filetext.h"
 #include "subtitle/paths.h"
@@ -18,6 +20,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QGroupBox>
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
@@ -25,6 +28,8 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <optional>
 
 namespace sarvo::test {
 namespace {
@@ -104,6 +109,20 @@ protected:
                 EXPECT_TRUE(dialog->E2cdfilenev->text().endsWith(dialog->Edit4->text() == "Time" ? ".srt" : ".sub"));
                 Click(dialog->B2ervenyesit);
             });
+    }
+
+    void Write(const char* name, QStringView text) const
+    {
+        QFile file(Film(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(EncodeFileText(text));
+    }
+
+    /// Waits until a box the editor put off (it comes once a click is
+    /// over) has been answered by the script.
+    static void WaitForBox(const BoxSeen& seen)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.caption.isEmpty(); }, 3000));
     }
 
     QTemporaryDir films_;
@@ -360,14 +379,16 @@ TEST_F(CdPanel, ExtensionOfTheOtherNotationIsRepaired)
     EXPECT_EQ(Bytes(Film("ido.srt")), Bytes(Film("cd.srt"))); // saved under the repaired name
 }
 
-// A move onto a row without times shows no box. A half that cannot be
-// written: the split ends on the first row, and the panel shows that row
-// too; the split waits for a row to be chosen again.
+// A move onto a row without times gets the box and chooses nothing. A half
+// that cannot be written: neither is, the grid stays on the chosen row and
+// the panel shows it, ready to split again; a click on another row chooses
+// that one.
 TEST_F(CdPanel, AfterAFailedWriteThePanelFollowsTheGrid)
 {
     WriteOld(Film("cd cd1.srt"));
     ASSERT_TRUE(QFile::setPermissions(Film("cd cd1.srt"), QFileDevice::ReadOwner));
     StartWith("cd.srt");
+    BoxSeen noTimes;
     BoxSeen existing;
     BoxSeen failed;
     UiScript script;
@@ -378,42 +399,41 @@ TEST_F(CdPanel, AfterAFailedWriteThePanelFollowsTheGrid)
         Click(editor->RB12);
         ClickRow(editor, 5);
         EXPECT_EQ(editor->E4kezdo->text(), "00:21:00,000");
-        QString unexpected;
-        QTimer::singleShot(100, [&unexpected] {
-            if (auto* box = qobject_cast<TKiszoveg*>(QApplication::activeModalWidget())) {
-                unexpected = box->szoveg->text();
-                Click(box->Bok);
-            }
-        });
         ClickRow(editor, 6);
-        QTest::qWait(200);
+        WaitForBox(noTimes);
         EXPECT_EQ(editor->cds.table.recNo(), 7);
-        EXPECT_EQ(unexpected, QString());
+        EXPECT_EQ(editor->E4kezdo->text(), "00:21:00,000");
 
         ClickRow(editor, 3);
         Click(editor->Bvegrehajt);
-        EXPECT_EQ(editor->cds.table.recNo(), 1);
-        EXPECT_EQ(editor->E4kezdo->text(), "00:00:01,000");
-        EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
+        EXPECT_EQ(editor->cds.table.recNo(), 4);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:20:00,000");
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
+        ExpectOneRowShown(editor);
         ClickRow(editor, 2);
         EXPECT_EQ(editor->E4kezdo->text(), "00:19:58,000");
         EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
         editor->Cbki->setChecked(true);
         Click(editor->Bki);
     });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &noTimes));
     script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &existing));
     script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &failed));
     script.Run([this] { ShowMainMenu(); });
 
+    EXPECT_EQ(noTimes.line1, "Ezt a sort nem választhatja ki, mert nincs a sorban adat!");
     EXPECT_EQ(existing.caption, "Létező file!");
     EXPECT_EQ(failed.caption, "Írásvédett file!");
+    EXPECT_EQ(failed.line2, "A kért szétválasztás nem sikerült!");
+    EXPECT_EQ(Bytes(Film("cd cd1.srt")), "old");
     EXPECT_FALSE(QFile::exists(Film("cd cd2.srt")));
 }
 
-// After a split, written, stopped by a half that cannot be written or
-// preceded by the "Eltérés!" repair of a frame-based file named ".srt", the
-// grid stands on the first row, and so do the edit panel and the row
-// indicator: a key typed in the text box goes into the first row.
+// After a split, written or preceded by the "Eltérés!" repair of a
+// frame-based file named ".srt", the grid stands on the first row; stopped
+// by a half that cannot be written, it stays on the chosen row. The edit
+// panel and the row indicator show the grid's row: a key typed in the text
+// box goes into it.
 TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
 {
     struct Box {
@@ -425,11 +445,16 @@ TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
         const char* file;
         const char* blocked; // a read-only half in the way
         std::vector<Box> boxes;
+        int rowAfter;
     };
     const Case cases[] = {
-        {"cd.srt", "a.srt", nullptr, {{"Sikeres szétválasztás!", &TKiszoveg::Bok}}},
-        {"cd.srt", "b.srt", "b cd1.srt", {{"Létező file!", &TKiszoveg::Bigen}, {"Írásvédett file!", &TKiszoveg::Bok}}},
-        {"cd.sub", "c.srt", nullptr, {{"Eltérés!", &TKiszoveg::Bok}, {"Sikeres szétválasztás!", &TKiszoveg::Bok}}},
+        {"cd.srt", "a.srt", nullptr, {{"Sikeres szétválasztás!", &TKiszoveg::Bok}}, 0},
+        {"cd.srt",
+         "b.srt",
+         "b cd1.srt",
+         {{"Létező file!", &TKiszoveg::Bigen}, {"Írásvédett file!", &TKiszoveg::Bok}},
+         3},
+        {"cd.sub", "c.srt", nullptr, {{"Eltérés!", &TKiszoveg::Bok}, {"Sikeres szétválasztás!", &TKiszoveg::Bok}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -442,23 +467,24 @@ TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
         }
         StartWith(c.file);
         std::vector<BoxSeen> seen(c.boxes.size());
-        QString firstText;
-        QString fourthText;
+        QString typedText;
+        QString otherText;
         UiScript script;
         script.OnModal<TFelirat>([&](TFelirat* editor) {
-            firstText = editor->cds.table.valueAt(0, kSzoveg);
-            fourthText = editor->cds.table.valueAt(3, kSzoveg);
+            const int other = c.rowAfter == 0 ? 3 : 0;
+            typedText = editor->cds.table.valueAt(c.rowAfter, kSzoveg);
+            otherText = editor->cds.table.valueAt(other, kSzoveg);
             Click(editor->RB12);
             ClickRow(editor, 3);
             Click(editor->Bvegrehajt);
-            EXPECT_EQ(editor->cds.table.currentRow(), 0);
+            EXPECT_EQ(editor->cds.table.currentRow(), c.rowAfter);
             ExpectOneRowShown(editor);
             Click(editor->RB1);
             ExpectOneRowShown(editor);
             QTest::keyClick(editor->szoveg, Qt::Key_End, Qt::ControlModifier);
             QTest::keyClicks(editor->szoveg, "x");
-            EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), firstText + "x");
-            EXPECT_EQ(editor->cds.table.valueAt(3, kSzoveg), fourthText);
+            EXPECT_EQ(editor->cds.table.valueAt(c.rowAfter, kSzoveg), typedText + "x");
+            EXPECT_EQ(editor->cds.table.valueAt(other, kSzoveg), otherText);
             editor->Cbki->setChecked(true);
             Click(editor->Bki);
         });
@@ -467,6 +493,294 @@ TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
         script.Run([this] { ShowMainMenu(); });
         for (size_t i = 0; i < c.boxes.size(); ++i)
             EXPECT_EQ(seen[i].caption, c.boxes[i].caption);
+    }
+}
+
+// A row past the end of the day is split and joined with its times whole:
+// the second disc starting at 20:00:00,000 holds 26:00:01,000 and
+// 26:00:02,000-26:00:03,000, and joined back at 23:59:59,000 it gives the
+// original file, byte for byte.
+TEST_F(CdPanel, SplitAndJoinKeepTimesPastTheEndOfTheDay)
+{
+    Write("nap.srt", u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                     u"2\r\n23:59:59,000 --> 30:00:00,000\r\nKettő\r\n\r\n"
+                     u"3\r\n30:00:01,000 --> 30:00:02,000\r\nHárom");
+    StartWith("nap.srt");
+    BoxSeen splitBox;
+    BoxSeen savedBox;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->RB12);
+        ClickRow(editor, 1);
+        ASSERT_EQ(editor->E4kezdo->text(), "23:59:59,000");
+        Retype(editor->E4kezdouj, QStringLiteral("20:00:00,000"));
+        Click(editor->Bvegrehajt);
+        Click(editor->RB12cd2);
+        Click(editor->Bfileki);
+        ASSERT_TRUE(editor->Bvegre21->isEnabled());
+        Click(editor->Bvegre21);
+        EXPECT_EQ(editor->cds.table.valueAt(2, kBefejezes), "30:00:02,000");
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &splitBox));
+    ChooseFiles(script, "nap cd1.srt", "nap cd2.srt", false);
+    StartAndName(script, "00:00:00,000", "23:59:59,000", "egesz");
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &savedBox));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(splitBox.caption, "Sikeres szétválasztás!");
+    EXPECT_EQ(Bytes(Film("nap cd2.srt")), EncodeFileText(u"1\r\n20:00:00,000 --> 26:00:01,000\r\nKettő\r\n\r\n"
+                                                         u"2\r\n26:00:02,000 --> 26:00:03,000\r\nHárom\r\n\r\n"));
+    EXPECT_EQ(savedBox.line1, "A file-t elmentettem!");
+    EXPECT_EQ(Bytes(Film("egesz.srt")), Bytes(Film("nap.srt")));
+}
+
+// A second disc that would go past 99:59:59,999 refuses the split and the
+// join, naming the row; nothing is written and the table stays.
+TEST_F(CdPanel, SplitAndJoinPastWhatARowHoldsChangeNothing)
+{
+    Write("vege.srt", u"1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n\r\n"
+                      u"2\r\n90:00:00,000 --> 90:00:02,000\r\nKettő\r\n\r\n"
+                      u"3\r\n99:00:00,000 --> 99:00:01,000\r\nHárom");
+    Write("x cd1.srt", u"1\r\n00:00:01,000 --> 00:00:02,000\r\nA\r\n");
+    Write("x cd2.srt", u"1\r\n00:00:01,000 --> 00:00:02,000\r\nB\r\n\r\n2\r\n10:00:00,000 --> 10:00:01,000\r\nC\r\n");
+    StartWith("vege.srt");
+    BoxSeen split;
+    BoxSeen join;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->RB12);
+        ClickRow(editor, 1);
+        Retype(editor->E4kezdouj, QStringLiteral("91:00:00,000"));
+        Click(editor->Bvegrehajt);
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled()); // a smaller start may be typed
+        Click(editor->RB12cd2);
+        Click(editor->Bfileki);
+        Click(editor->Bvegre21);
+        EXPECT_EQ(editor->cds.table.recordCount(), 3);
+        EXPECT_EQ(editor->cds.table.valueAt(2, kSzoveg), "Három");
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &split));
+    ChooseFiles(script, "x cd1.srt", "x cd2.srt", false);
+    StartAndName(script, "00:00:00,000", "90:00:00,000", "x");
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &join));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(split.line1, "A 3. sor értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!");
+    EXPECT_FALSE(QFile::exists(Film("vege cd1.srt")));
+    EXPECT_FALSE(QFile::exists(Film("vege cd2.srt")));
+    EXPECT_EQ(join.line1, "A második file 2. sorának értéke kívül esne ezen: 00:00:00,000 - 99:59:59,999!");
+    EXPECT_FALSE(QFile::exists(Film("x.srt")));
+}
+
+// A SubViewer-style second disc moves to the typed start as a time-based
+// one does, whether the files are named ".srt" or ".sub": their start is a
+// time, as the files hold.
+TEST_F(CdPanel, JoinMovesASubViewerStyleSecondDisc)
+{
+    for (const bool sub : {false, true}) {
+        SCOPED_TRACE(sub ? ".sub" : ".srt");
+        TearDown();
+        SetUp();
+        const QString ext = sub ? QStringLiteral(".sub") : QStringLiteral(".srt");
+        Write(sub ? "sv cd1.sub" : "sv cd1.srt", u"00:00:59.00,00:01:00.00\r\nElső\r\n\r\n");
+        Write(sub ? "sv cd2.sub" : "sv cd2.srt",
+              u"00:00:01.00,00:00:03.00\r\nMásodik[br]sor\r\n\r\n00:00:04.50,00:00:05.00\r\nHarmadik\r\n");
+        StartWith("cd.srt");
+        BoxSeen saved;
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            Click(editor->RB12);
+            Click(editor->RB12cd2);
+            Click(editor->Bfileki);
+            ASSERT_TRUE(editor->Bvegre21->isEnabled());
+            Click(editor->Bvegre21);
+            EXPECT_EQ(editor->beosztas->currentText(), "Time");
+            Click(editor->Bki);
+        });
+        ChooseFiles(script, "sv cd1" + ext, "sv cd2" + ext, sub);
+        StartAndName(script, "00:00:00,000", "00:01:01,000", sub ? "sv2" : "sv1");
+        script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &saved));
+        script.Run([this] { ShowMainMenu(); });
+
+        EXPECT_EQ(saved.line1, "A file-t elmentettem!");
+        EXPECT_EQ(Bytes(Film(sub ? "sv2.srt" : "sv1.srt")),
+                  EncodeFileText(u"1\r\n00:00:59,000 --> 00:01:00,000\r\nElső\r\n\r\n"
+                                 u"2\r\n00:01:01,000 --> 00:01:03,000\r\nMásodik\r\nsor\r\n\r\n"
+                                 u"3\r\n00:01:04,500 --> 00:01:05,000\r\nHarmadik"));
+    }
+}
+
+// Whichever way the join's dialogs are left, and whatever window then
+// returns to the editor ("Leírás", "Info"), the panel shown is the one of
+// the ticked radio button, and a click on the other one switches.
+TEST_F(CdPanel, ThePanelShownIsTheOneOfTheTickedRadio)
+{
+    enum class Back { FirstDialog, SecondThenFirst, Completed };
+    struct Window {
+        const char* name;
+        Qt::Key key;
+        std::function<void(UiScript&)> close;
+    };
+    const Window windows[] = {
+        {"Leírás", Qt::Key_L,
+         [](UiScript& script) { script.OnModal<TLeiras>([](TLeiras* window) { Click(window->Bleiras); }); }},
+        {"Info", Qt::Key_I,
+         [](UiScript& script) { script.OnModal<TInfo>([](TInfo* window) { Click(window->Button1); }); }},
+    };
+    // The user's key goes to the editor window, once it is the active one.
+    const auto press = [](TFelirat* editor, Qt::Key key) {
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        QTest::keyClick(editor->racs, key, Qt::ControlModifier);
+    };
+    QFile::copy(Film("cd.srt"), Film("x cd1.srt"));
+    QFile::copy(Film("cd.srt"), Film("x cd2.srt"));
+    for (const Back back : {Back::FirstDialog, Back::SecondThenFirst, Back::Completed}) {
+        for (const Window& window : windows) {
+            SCOPED_TRACE(std::string(window.name) + " after way " + std::to_string(int(back)));
+            StartWith("cd.srt");
+            UiScript script;
+            script.OnModal<TFelirat>([&](TFelirat* editor) {
+                Click(editor->RB12);
+                Click(editor->RB12cd2);
+                Click(editor->Bfileki);
+                QTest::qWait(50); // the editor's activation after the dialogs
+                EXPECT_TRUE(editor->RB12->isChecked());
+                EXPECT_TRUE(editor->RB12cd2->isChecked());
+                EXPECT_TRUE(editor->GB12->isVisible());
+                EXPECT_FALSE(editor->GB1->isVisible());
+                EXPECT_EQ(editor->Bvegre21->isEnabled(), back == Back::Completed);
+
+                Click(editor->RB1);
+                ASSERT_TRUE(editor->GB1->isVisible());
+                press(editor, window.key);
+                QTest::qWait(50);
+                EXPECT_TRUE(editor->RB1->isChecked());
+                EXPECT_FALSE(editor->RB12->isChecked());
+                EXPECT_TRUE(editor->GB1->isVisible());
+                EXPECT_FALSE(editor->GB12->isVisible());
+
+                Click(editor->RB12);
+                EXPECT_TRUE(editor->GB12->isVisible());
+                EXPECT_FALSE(editor->GB1->isVisible());
+                // From the CD panel too the window leaves a panel that
+                // matches its radio.
+                press(editor, window.key);
+                QTest::qWait(50);
+                EXPECT_EQ(editor->GB1->isVisible(), editor->RB1->isChecked());
+                EXPECT_EQ(editor->GB12->isVisible(), editor->RB12->isChecked());
+                EXPECT_NE(editor->RB1->isChecked(), editor->RB12->isChecked());
+                editor->Cbki->setChecked(true);
+                Click(editor->Bki);
+            });
+            switch (back) {
+            case Back::FirstDialog:
+                script.OnModal<TCd2cd1>([](TCd2cd1* dialog) { Click(dialog->Button2); });
+                break;
+            case Back::SecondThenFirst:
+                ChooseFiles(script, "x cd1.srt", "x cd2.srt", false);
+                script.OnModal<TErtek2cd>([](TErtek2cd* dialog) { Click(dialog->Button2); });
+                script.OnModal<TCd2cd1>([](TCd2cd1* dialog) { Click(dialog->Button2); });
+                break;
+            case Back::Completed:
+                ChooseFiles(script, "x cd1.srt", "x cd2.srt", false);
+                StartAndName(script, "00:00:00,000", "01:00:00,000", "x");
+                break;
+            }
+            window.close(script);
+            window.close(script);
+            script.Run([this] { ShowMainMenu(); });
+            TearDown();
+            SetUp();
+            QFile::copy(Film("cd.srt"), Film("x cd1.srt"));
+            QFile::copy(Film("cd.srt"), Film("x cd2.srt"));
+        }
+    }
+}
+
+// A half the system will not let be replaced stops the split before either
+// half is written; the box speaks of the split, and "Végrehajtás" stays
+// ready with the chosen row and the typed start: once the file may be
+// replaced, the split runs.
+TEST_F(CdPanel, ASplitThatCannotReplaceAHalfWritesNeither)
+{
+    QFile::copy(Film("cd.srt"), Film("a.srt"));
+    Write("a cd2.srt", u"régi");
+    std::optional<ImmutableFile> locked(std::in_place, Film("a cd2.srt"));
+    if (!locked->ok())
+        GTEST_SKIP() << "no immutable files here";
+    StartWith("a.srt");
+    BoxSeen existing;
+    BoxSeen refused;
+    BoxSeen again;
+    BoxSeen done;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->RB12);
+        ClickRow(editor, 3);
+        Retype(editor->E4kezdouj, QStringLiteral("00:00:05,000"));
+        Click(editor->Bvegrehajt);
+        EXPECT_FALSE(QFile::exists(Film("a cd1.srt")));
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
+        EXPECT_EQ(editor->cds.table.currentRow(), 3);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:20:00,000");
+        EXPECT_EQ(editor->E4kezdouj->text(), "00:00:05,000");
+        locked.reset();
+        Click(editor->Bvegrehajt);
+        EXPECT_EQ(editor->cds.table.currentRow(), 0);
+        EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &existing))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &refused))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &again))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &done));
+    script.Run([this] { ShowMainMenu(); });
+
+    EXPECT_EQ(existing.line1, "Már létezik a file: a cd2.srt");
+    EXPECT_EQ(refused.caption, "Nem cserélhető file!");
+    EXPECT_EQ(refused.line1, "A rendszer nem engedi felülírni a következő file-t: " + Film("a cd2.srt"));
+    EXPECT_EQ(refused.line2, "A kért szétválasztás nem sikerült!");
+    EXPECT_EQ(done.caption, "Sikeres szétválasztás!");
+    EXPECT_TRUE(Bytes(Film("a cd2.srt")).startsWith("1\r\n00:00:05,000 --> 00:00:07,000\r\n"));
+    EXPECT_TRUE(Bytes(Film("a cd1.srt")).startsWith("1\r\n00:00:01,000 --> 00:00:02,500\r\n"));
+}
+
+// A row without a start or an end cannot be chosen: a click on it, also on
+// it as the current row, gets the box at once, and the panel keeps the
+// chosen row's start and the typed one.
+TEST_F(CdPanel, ARowWithoutTimesCannotBeChosen)
+{
+    StartWith("cd.srt");
+    BoxSeen clicked;
+    BoxSeen clickedAgain;
+    UiScript script;
+    script.OnModal<TFelirat>([&](TFelirat* editor) {
+        Click(editor->cburessor);
+        Click(editor->Bbeszuras); // row 7, without times
+        ASSERT_EQ(editor->cds.table.recordCount(), 7);
+        Click(editor->RB12);
+        ClickRow(editor, 5);
+        Retype(editor->E4kezdouj, QStringLiteral("00:00:09,000"));
+        ClickRow(editor, 6);
+        WaitForBox(clicked);
+        ClickRow(editor, 6);
+        WaitForBox(clickedAgain);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:21:00,000");
+        EXPECT_EQ(editor->E4kezdouj->text(), "00:00:09,000");
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
+        editor->Cbki->setChecked(true);
+        Click(editor->Bki);
+    });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &clicked))
+        .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &clickedAgain));
+    script.Run([this] { ShowMainMenu(); });
+
+    for (const BoxSeen* box : {&clicked, &clickedAgain}) {
+        EXPECT_EQ(box->caption, "Információ");
+        EXPECT_EQ(box->line1, "Ezt a sort nem választhatja ki, mert nincs a sorban adat!");
     }
 }
 
