@@ -203,39 +203,46 @@ std::optional<Message> CheckSecondDiscFrames(QByteArrayView bytes, const QString
 // at 99:59:59,999 as the reader normalises them. A SubViewer-style cue is a
 // timing line, a text line and a skipped line; its values are taken as they
 // stand (nullopt when no time text). Calls visit(start, end) in the file's
-// order until it returns false.
-template <class Visit> void ForEachReadTimes(QIODevice& device, FormatCode format, Visit visit)
+// order until it returns false. The timing lines are ASCII in every code
+// page the reader takes: only they are decoded.
+template <class Visit> void ForEachReadTimes(QByteArrayView bytes, FormatCode format, Visit visit)
 {
-    LineReader lines(device);
-    QStringView line;
+    ByteLines lines(bytes);
+    QByteArrayView line;
     FormatCode found = FormatCode::None;
     while (found == FormatCode::None && lines.next(line))
-        found = DetectSubtitleFormat(line);
+        found = DetectSubtitleFormat(QString::fromLatin1(line));
     if (found != format)
         return;
+    QString text;
     if (format == FormatCode::SubViewer) {
         // The reader stops at the first line where a timing line should
         // stand and none does.
-        while (IsSubViewerTimingLine(line, 23)) {
-            const auto [start, end] = SubViewerTimes(line);
+        for (;;) {
+            text = QString::fromLatin1(line.first(std::min<qsizetype>(line.size(), 64)));
+            if (!IsSubViewerTimingLine(text, 23))
+                return;
+            const auto [start, end] = SubViewerTimes(text);
             if (!visit(StoredNumber(TimeMode::Time, start), StoredNumber(TimeMode::Time, end)))
                 return;
             if (!lines.next(line) || !lines.next(line) || !lines.next(line))
                 return;
         }
-        return;
     }
     QString value;
-    const auto stored = [&](QStringView timing, qsizetype at) {
-        return std::optional<std::int64_t>(std::min(TimingLineTime(timing, at, value), kMaxStoredMs));
+    const auto stored = [&](qsizetype at) {
+        return std::optional<std::int64_t>(std::min(TimingLineTime(text, at, value), kMaxStoredMs));
     };
     bool afterRowTiming = false;
     while (lines.next(line)) {
-        if (line.size() == 1 && line[0] == u' ')
-            line = {};
-        const bool opensRow = !afterRowTiming && !line.isEmpty() && IsTimingLine(line);
+        bool opensRow = false;
+        // A line of one blank is an empty line.
+        if (!afterRowTiming && line.size() >= 29 && line[2] == ':' && line[13] == '-') {
+            text = QString::fromLatin1(line.first(29));
+            opensRow = IsTimingLine(text);
+        }
         afterRowTiming = opensRow;
-        if (opensRow && !visit(stored(line, 0), stored(line, 17)))
+        if (opensRow && !visit(stored(0), stored(17)))
             return;
     }
 }
@@ -244,7 +251,7 @@ template <class Visit> void ForEachReadTimes(QIODevice& device, FormatCode forma
 // moves them (its first row to cd2Start): the box naming the first row,
 // counted in that file, that the move breaks (CheckCdMove); nullopt when
 // none does.
-std::optional<Message> CheckSecondDiscTimes(QIODevice& device, FormatCode format, const QString& cd2Start)
+std::optional<Message> CheckSecondDiscTimes(QByteArrayView bytes, FormatCode format, const QString& cd2Start)
 {
     const auto target = StoredNumber(TimeMode::Time, cd2Start);
     if (!target)
@@ -252,7 +259,7 @@ std::optional<Message> CheckSecondDiscTimes(QIODevice& device, FormatCode format
     std::optional<std::int64_t> offset;
     int rowNo = 0;
     std::optional<Message> stopped;
-    ForEachReadTimes(device, format, [&](std::optional<std::int64_t> start, std::optional<std::int64_t> end) {
+    ForEachReadTimes(bytes, format, [&](std::optional<std::int64_t> start, std::optional<std::int64_t> end) {
         ++rowNo;
         if (!offset) {
             offset = start ? *start - *target : 0;
@@ -274,18 +281,13 @@ std::optional<Message> CheckSecondDiscTimes(QIODevice& device, FormatCode format
 }
 
 // The second disc's moved values checked before the table is touched.
-std::optional<Message> CheckSecondDisc(QIODevice& device, FormatCode format, const QString& cd2Start)
+std::optional<Message> CheckSecondDisc(QByteArrayView bytes, FormatCode format, const QString& cd2Start)
 {
     if (format == FormatCode::Time || format == FormatCode::SubViewer)
-        return CheckSecondDiscTimes(device, format, cd2Start);
-    if (format != FormatCode::Frame)
-        return std::nullopt;
-    if (auto* file = qobject_cast<QFile*>(&device)) {
-        const qint64 size = file->size();
-        if (const uchar* mapped = size > 0 ? file->map(0, size) : nullptr)
-            return CheckSecondDiscFrames(QByteArrayView(mapped, size), cd2Start);
-    }
-    return CheckSecondDiscFrames(device.readAll(), cd2Start);
+        return CheckSecondDiscTimes(bytes, format, cd2Start);
+    if (format == FormatCode::Frame)
+        return CheckSecondDiscFrames(bytes, cd2Start);
+    return std::nullopt;
 }
 
 template <class Read>
@@ -436,12 +438,18 @@ CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QStr
     }
     {
         QFile file(paths[1]);
+        std::optional<Message> stopped;
         if (OpenPlain(file)) {
-            if (std::optional<Message> stopped = CheckSecondDisc(file, found[1].code, cd2Start)) {
-                CdJoinResult refused;
-                refused.refusal = stopped;
-                return refused;
-            }
+            const qint64 size = file.size();
+            if (const uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
+                stopped = CheckSecondDisc(QByteArrayView(mapped, size), found[1].code, cd2Start);
+            else
+                stopped = CheckSecondDisc(file.readAll(), found[1].code, cd2Start);
+        }
+        if (stopped) {
+            CdJoinResult refused;
+            refused.refusal = stopped;
+            return refused;
         }
     }
     CdJoinResult joined = RunJoin(found[0].code, cd2Start, rows, sinks, paths,
@@ -469,15 +477,10 @@ CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const
         refused.refusal = refusal;
         return refused;
     }
-    {
-        QBuffer buffer;
-        buffer.setData(second);
-        buffer.open(QIODevice::ReadOnly);
-        if (std::optional<Message> stopped = CheckSecondDisc(buffer, found[1].code, cd2Start)) {
-            CdJoinResult refused;
-            refused.refusal = stopped;
-            return refused;
-        }
+    if (std::optional<Message> stopped = CheckSecondDisc(second, found[1].code, cd2Start)) {
+        CdJoinResult refused;
+        refused.refusal = stopped;
+        return refused;
     }
     const QString names[2] = {QStringLiteral("1"), QStringLiteral("2")};
     return RunJoin(found[0].code, cd2Start, rows, sinks, names,
