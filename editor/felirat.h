@@ -157,7 +157,11 @@ public:
     /// Puts the editor into its state for the main menu's "Megnyitás": an
     /// empty table and nothing to save.
     void PrepareForOpening();
-    void UntickRB12();
+    /// Ticks the radio button of the lower panel asked for ("X CD -> X CD"
+    /// or "Sor módosítása és felvitele") and shows that panel in place of
+    /// the other: the panel shown and the radio ticked always go together.
+    /// The radio's own handler (which resets the CD panel) does not run.
+    void ShowLowerPanel(bool cdPanel);
     void EnableEditorControls();
     void EnableEditorForFile(bool copyName);
 
@@ -268,6 +272,7 @@ public:
     void DBEdit1Change();
     /// The grid's choice of the first row of the second disc.
     void ChooseCdRow();
+    bool CurrentRowHasTimes() const;
     void BvegrehajtClick();
     void BfilekiClick();
     void Bvegre21Click();
@@ -455,6 +460,8 @@ private:
     bool syncing_ = false;
     // The table row the edit panel shows (ShowCurrentRow()).
     int panelRow_ = -1;
+    /// The CD split's box for a row that cannot be chosen is on its way.
+    bool cdRowBoxDue_ = false;
 };
 
 /// The one editor window.

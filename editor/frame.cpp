@@ -193,16 +193,17 @@ void TFelirat::FormActivate()
     if (app.EditorMode == QStringLiteral("uj")) {
         StartNewSubtitle();
     } else if (app.EditorMode == QStringLiteral("2cd1cd")) {
+        // Back from the join's dialogs, whichever way they were left: the
+        // CD panel on its join side. This once only: a later return (from
+        // "Leírás", say) is as any other.
         app.Busy = true;
-        GB1->hide();
-        GB12->show();
+        ShowLowerPanel(true);
         RB12cd2->setChecked(true);
+        app.EditorMode = QStringLiteral("mas");
         app.Busy = false;
     } else {
-        GB1->show();
         app.Busy = true;
-        GB12->hide();
-        UntickRB12();
+        ShowLowerPanel(false);
     }
 
     if (Efilenev->text().isEmpty() && app.EditorMode == QStringLiteral("megnyitas"))
@@ -466,18 +467,21 @@ void TFelirat::PrepareForOpening()
         IdoFrame->adjustSize();
         IdoFrame->move((GBAdatok->width() - IdoFrame->width()) / 2, IdoFrame->y());
     }
-    UntickRB12();
+    ShowLowerPanel(false);
     SetEnabled({"kezdes", "befejezes", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21",
                 "Bvegelso", "Masikfelirat", "Esorszam", "MentesMF"},
                false);
 }
 
-void TFelirat::UntickRB12()
+void TFelirat::ShowLowerPanel(bool cdPanel)
 {
-    // A radio button of a group cannot be unticked directly.
-    RB12->setAutoExclusive(false);
-    RB12->setChecked(false);
-    RB12->setAutoExclusive(true);
+    {
+        const QSignalBlocker quietEdit(RB1);
+        const QSignalBlocker quietCd(RB12);
+        (cdPanel ? RB12 : RB1)->setChecked(true);
+    }
+    GB12->setVisible(cdPanel);
+    GB1->setVisible(!cdPanel);
 }
 
 void TFelirat::ResetEditorControls()

@@ -15,12 +15,27 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace sarvo {
 
 namespace {
+
+// Whether the system refuses to put another file in this one's place: its
+// immutable or append-only flag. A file system without such flags has none.
+bool ReplaceLocked(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    const bool locked = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+    ::close(fd);
+    return locked;
+}
 
 // The folder part of a local path, "." for a bare name.
 QByteArray Folder(const QByteArray& path)
@@ -182,6 +197,9 @@ void AtomicFileWriter::discard()
         ::close(fd_);
         fd_ = -1;
         ::unlink(temp_.constData());
+    } else if (finished_) {
+        finished_ = false;
+        ::unlink(temp_.constData());
     }
 }
 
@@ -220,6 +238,12 @@ FileResult AtomicFileWriter::open()
 
     struct stat old {};
     const bool existed = ::stat(target_.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // A file the system will not let be replaced (immutable, append-only)
+    // is refused before anything is written.
+    if (existed && ReplaceLocked(target_)) {
+        fail(EPERM, WriteStage::Replace);
+        return {false, error_};
+    }
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         QByteArray name = QByteArrayLiteral(".sarvo-");
@@ -299,8 +323,10 @@ bool AtomicFileWriter::flush()
     return !failed_;
 }
 
-FileResult AtomicFileWriter::commit()
+FileResult AtomicFileWriter::finish()
 {
+    if (finished_)
+        return {true, {}};
     if (fd_ < 0)
         return {false, error_.isEmpty() ? QStringLiteral("%1 is not open").arg(path_) : error_};
     const bool flushed = flush();
@@ -322,6 +348,15 @@ FileResult AtomicFileWriter::commit()
         ::unlink(temp_.constData());
         return {false, error_};
     }
+    finished_ = true;
+    return {true, {}};
+}
+
+FileResult AtomicFileWriter::commit()
+{
+    if (FileResult done = finish(); !done.ok)
+        return done;
+    finished_ = false;
     // The target may have been swapped for a folder or a device since the
     // write began: only a plain file (or none) is replaced.
     if (const FileKind kind = KindOfFile(finalPath_); kind == FileKind::Folder || kind == FileKind::Special) {

@@ -101,6 +101,10 @@ public:
     }
     /// Characters written as 0x1A so far because the code page lacks them.
     qsizetype unencodable() const { return unencodable_; }
+    /// Writes everything and waits until it is on the disk, without
+    /// replacing the target yet: files that go together are all finished
+    /// before any of them replaces its target. commit() then only replaces.
+    FileResult finish();
     /// Writes everything, waits until it is on the disk and replaces the
     /// target.
     FileResult commit();
@@ -142,6 +146,7 @@ private:
     qsizetype unencodable_ = 0;
     bool asciiSame_ = false;
     bool failed_ = false;
+    bool finished_ = false; ///< finish() closed the temporary file; not yet renamed
     WriteFailure failure_ = WriteFailure::None;
     QString error_;
 };

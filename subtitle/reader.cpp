@@ -68,6 +68,14 @@ bool ReadRun::textRemains()
     return false;
 }
 
+std::optional<std::int64_t> MoveDiscValue(std::int64_t value, std::int64_t shift)
+{
+    std::int64_t moved = 0;
+    if (__builtin_sub_overflow(value, shift, &moved))
+        return std::nullopt;
+    return std::max<std::int64_t>(moved, 0);
+}
+
 Message StoppedEarlyMessage()
 {
     return {QStringLiteral("Hiba"), MessageKind::Error, QStringLiteral("Hiba a file-ban!"),
@@ -160,10 +168,14 @@ void ReadFrameBased(ReadRun& run, const QString& firstLine)
     } while (run.nextLine(line));
 }
 
-// One cue: a timing line, a text line and one line that is skipped.
+// One cue: a timing line, a text line and one line that is skipped. A
+// join's second file is moved as a time-based one: its first cue to the
+// typed start, every later cue by the same amount.
 void ReadSubViewer(ReadRun& run, const QString& firstLine)
 {
     QString timing = firstLine;
+    const bool join = !run.second() && run.options.join2cd;
+    std::optional<std::int64_t> offsetMs;
     for (;;) {
         if (timing.isEmpty()) {
             // Empty lines at the end of the file end it; anything after them
@@ -187,6 +199,13 @@ void ReadSubViewer(ReadRun& run, const QString& firstLine)
             }
         } else {
             auto [start, end] = SubViewerTimes(timing);
+            if (join && !offsetMs) {
+                const auto first = TimeTextToMs(start);
+                const auto target = TimeTextToMs(run.options.cd2Start);
+                offsetMs = first && target && !run.options.cd2Start.isEmpty() ? *first - *target : 0;
+            }
+            if (offsetMs && *offsetMs != 0)
+                MoveJoinedTimes(start, end, *offsetMs);
             LoadRow(run.rows, std::move(start), std::move(end), StoredRowText(run.rows, text));
         }
         if (!more || !run.nextLine(line))

@@ -8,7 +8,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace sarvo {
@@ -60,6 +62,11 @@ struct ReadResult {
 /// write them only as substitutes.
 void ListForeignCharacters(const RowTable& table, std::span<const int> fields, int from, int to,
                            const std::function<void(const QStringList&)>& report);
+
+/// A value of the second disc of a CD split or join moved `shift` earlier (a
+/// negative shift moves it later): a result below zero is zero. nullopt when
+/// the result leaves what 64 bits hold.
+std::optional<std::int64_t> MoveDiscValue(std::int64_t value, std::int64_t shift);
 
 /// The box shown when a frame-based or SubViewer-style file stops early.
 Message StoppedEarlyMessage();

@@ -42,6 +42,12 @@ private:
     qsizetype nextStep_ = 0; // the line at which the gauge moves next
 };
 
+/// A row of a join's second file moved `offsetMs` earlier (MoveDiscValue),
+/// both values as time texts; a row of which either value is no time text
+/// stays as read. The join checks the file before it reads it, so that the
+/// values stay within what a row holds.
+void MoveJoinedTimes(QString& start, QString& end, std::int64_t offsetMs);
+
 /// The time-based parser, from the line after the first entry number.
 /// Repairs missing numbers, malformed times and stray blanks and lists them.
 void ReadTimeBased(ReadRun& run);

@@ -3,6 +3,8 @@
 
 #include "subtitle/readrun.h"
 
+#include "subtitle/storedrange.h"
+
 namespace sarvo {
 
 namespace {
@@ -229,12 +231,16 @@ void TimeParser::missingTimingLine(QStringView l)
     takePrevEnd();
     appendRow();
     const QString repaired = checkedTime(lastEndText_, false);
-    run_.report({QStringLiteral("Hiba oka: számformátumhiba"), kRowLine + QString::number(rowNo()),
-                 QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ") + l.toString(),
-                 QStringLiteral("Javítás utáni sor így néz ki: ") + repaired + QStringLiteral(" --> ") + repaired});
     AssignText(start_, repaired);
     AssignText(end_, repaired);
     startMs_ = endMs_ = Ms(repaired);
+    // The last end read is the file's own: in a join's second file it moves
+    // with the rows around it.
+    if (offsetApplied_ && offsetMs_ != 0)
+        shiftTimes();
+    run_.report({QStringLiteral("Hiba oka: számformátumhiba"), kRowLine + QString::number(rowNo()),
+                 QStringLiteral("Ezelőtt a sor előtt rossz volt a számformátum/Pl.:0:00:01,135/: ") + l.toString(),
+                 QStringLiteral("Javítás utáni sor így néz ki: ") + start_ + QStringLiteral(" --> ") + end_});
     rowAwaitingText_ = true;
     collect(l);
     state_ = State::InText;
@@ -352,12 +358,9 @@ void TimeParser::setTimes(QStringView timingLine)
 // The open row's times moved by the join's offset.
 void TimeParser::shiftTimes()
 {
-    if (auto shifted = ShiftRowTimes(start_, end_, offsetMs_)) {
-        start_ = shifted->first;
-        end_ = shifted->second;
-        startMs_ = Ms(start_);
-        endMs_ = Ms(end_);
-    }
+    MoveJoinedTimes(start_, end_, offsetMs_);
+    startMs_ = Ms(start_);
+    endMs_ = Ms(end_);
 }
 
 // A time of valid shape read from a timing line, normalised.
@@ -504,6 +507,18 @@ void TimeParser::extend(QStringView separator, QStringView line)
 }
 
 } // namespace
+
+void MoveJoinedTimes(QString& start, QString& end, std::int64_t offsetMs)
+{
+    const auto startMs = TimeTextToMs(start);
+    const auto endMs = TimeTextToMs(end);
+    if (!startMs || !endMs || start.isEmpty() || end.isEmpty())
+        return;
+    for (auto [ms, text] : {std::pair{*startMs, &start}, std::pair{*endMs, &end}}) {
+        const std::int64_t moved = MoveDiscValue(ms, offsetMs).value_or(kMaxStoredMs);
+        *text = MsToTimeText(std::min(moved, kMaxStoredMs));
+    }
+}
 
 void ReadTimeBased(ReadRun& run)
 {

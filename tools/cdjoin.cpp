@@ -4,6 +4,7 @@
 #include "platform/plainfile.h"
 #include "subtitle/filetext.h"
 #include "subtitle/storedrange.h"
+#include "tools/cdsplit.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -214,6 +215,100 @@ std::optional<Message> CheckSecondDiscFrames(QByteArrayView bytes, const QString
     return std::nullopt;
 }
 
+// The start and end the time-based and the SubViewer-style reader give each
+// row whose times come from the file, before a join moves them: a timing
+// line of a time-based file opens a row unless it comes right after the one
+// that opened the row before (it is that row's text then); its values stop
+// at 99:59:59,999 as the reader normalises them. A SubViewer-style cue is a
+// timing line, a text line and a skipped line; its values are taken as they
+// stand (nullopt when no time text). Calls visit(start, end) in the file's
+// order until it returns false. The timing lines are ASCII in every code
+// page the reader takes: only they are decoded.
+template <class Visit> void ForEachReadTimes(QByteArrayView bytes, FormatCode format, Visit visit)
+{
+    ByteLines lines(bytes);
+    QByteArrayView line;
+    FormatCode found = FormatCode::None;
+    while (found == FormatCode::None && lines.next(line))
+        found = DetectSubtitleFormat(QString::fromLatin1(line));
+    if (found != format)
+        return;
+    QString text;
+    if (format == FormatCode::SubViewer) {
+        // The reader stops at the first line where a timing line should
+        // stand and none does.
+        for (;;) {
+            text = QString::fromLatin1(line.first(std::min<qsizetype>(line.size(), 64)));
+            if (!IsSubViewerTimingLine(text, 23))
+                return;
+            const auto [start, end] = SubViewerTimes(text);
+            if (!visit(StoredNumber(TimeMode::Time, start), StoredNumber(TimeMode::Time, end)))
+                return;
+            if (!lines.next(line) || !lines.next(line) || !lines.next(line))
+                return;
+        }
+    }
+    QString value;
+    const auto stored = [&](qsizetype at) {
+        return std::optional<std::int64_t>(std::min(TimingLineTime(text, at, value), kMaxStoredMs));
+    };
+    bool afterRowTiming = false;
+    while (lines.next(line)) {
+        bool opensRow = false;
+        // A line of one blank is an empty line.
+        if (!afterRowTiming && line.size() >= 29 && line[2] == ':' && line[13] == '-') {
+            text = QString::fromLatin1(line.first(29));
+            opensRow = IsTimingLine(text);
+        }
+        afterRowTiming = opensRow;
+        if (opensRow && !visit(stored(0), stored(17)))
+            return;
+    }
+}
+
+// The rows of a time-based or SubViewer-style second disc moved as the join
+// moves them (its first row to cd2Start): the box naming the first row,
+// counted in that file, that the move breaks (CheckCdMove); nullopt when
+// none does.
+std::optional<Message> CheckSecondDiscTimes(QByteArrayView bytes, FormatCode format, const QString& cd2Start)
+{
+    const auto target = StoredNumber(TimeMode::Time, cd2Start);
+    if (!target)
+        return std::nullopt;
+    std::optional<std::int64_t> offset;
+    int rowNo = 0;
+    std::optional<Message> stopped;
+    ForEachReadTimes(bytes, format, [&](std::optional<std::int64_t> start, std::optional<std::int64_t> end) {
+        ++rowNo;
+        if (!offset) {
+            offset = start ? *start - *target : 0;
+            if (*offset == 0)
+                return false; // nothing moves
+        }
+        // A cue of which either value is no time text stays as read.
+        if (!start || !end)
+            return true;
+        const CdMoveFault fault = CheckCdMove(TimeMode::Time, {start, end}, *offset);
+        if (fault == CdMoveFault::None)
+            return true;
+        stopped = CdMoveFaultMessage(TimeMode::Time, fault,
+                                     QStringLiteral("A második file ") + QString::number(rowNo)
+                                         + QStringLiteral(". sorának "));
+        return false;
+    });
+    return stopped;
+}
+
+// The second disc's moved values checked before the table is touched.
+std::optional<Message> CheckSecondDisc(QByteArrayView bytes, FormatCode format, const QString& cd2Start)
+{
+    if (format == FormatCode::Time || format == FormatCode::SubViewer)
+        return CheckSecondDiscTimes(bytes, format, cd2Start);
+    if (format == FormatCode::Frame)
+        return CheckSecondDiscFrames(bytes, cd2Start);
+    return std::nullopt;
+}
+
 template <class Read>
 CdJoinResult RunJoin(FormatCode format, const QString& cd2Start, SubtitleRows& rows, const ReadSinks& sinks,
                      const QString (&names)[2], Read read)
@@ -317,6 +412,14 @@ std::optional<TimeMode> JoinNotationOfNames(const QString& first, const QString&
     return std::nullopt;
 }
 
+std::optional<TimeMode> JoinNotationOfFiles(const QString& first, const QString& second)
+{
+    const FormatCode held = DetectFileFormat(first).code;
+    if (held != FormatCode::None && DetectFileFormat(second).code == held)
+        return held == FormatCode::Frame ? TimeMode::Frame : TimeMode::Time;
+    return JoinNotationOfNames(first, second);
+}
+
 QString JoinStartPreset(TimeMode mode)
 {
     return mode == TimeMode::Time ? kZeroTime : QStringLiteral("0");
@@ -324,14 +427,7 @@ QString JoinStartPreset(TimeMode mode)
 
 Refusal CheckJoinStart(TimeMode mode, QStringView start)
 {
-    if (mode == TimeMode::Time)
-        return ValidateTimeText(start);
-    if (Refusal refused = ValidateFrameText(start))
-        return refused;
-    if (!FrameTextToNumber(start))
-        return Message{QStringLiteral("Hiba!"), MessageKind::Error, QStringLiteral("Hiba az értékben!"),
-                       QStringLiteral("Üss be egy számot!")};
-    return std::nullopt;
+    return CheckCdStart(mode, start);
 }
 
 Message StyleMismatchMessage()
@@ -360,15 +456,15 @@ CdJoinResult JoinCdFiles(const QString& first, const QString& second, const QStr
         refused.refusal = refusal;
         return refused;
     }
-    if (found[1].code == FormatCode::Frame) {
+    {
         QFile file(paths[1]);
         std::optional<Message> stopped;
         if (OpenPlain(file)) {
             const qint64 size = file.size();
             if (const uchar* mapped = size > 0 ? file.map(0, size) : nullptr)
-                stopped = CheckSecondDiscFrames(QByteArrayView(mapped, size), cd2Start);
+                stopped = CheckSecondDisc(QByteArrayView(mapped, size), found[1].code, cd2Start);
             else
-                stopped = CheckSecondDiscFrames(file.readAll(), cd2Start);
+                stopped = CheckSecondDisc(file.readAll(), found[1].code, cd2Start);
         }
         if (stopped) {
             CdJoinResult refused;
@@ -401,12 +497,10 @@ CdJoinResult JoinCdData(const QByteArray& first, const QByteArray& second, const
         refused.refusal = refusal;
         return refused;
     }
-    if (found[1].code == FormatCode::Frame) {
-        if (std::optional<Message> stopped = CheckSecondDiscFrames(second, cd2Start)) {
-            CdJoinResult refused;
-            refused.refusal = stopped;
-            return refused;
-        }
+    if (std::optional<Message> stopped = CheckSecondDisc(second, found[1].code, cd2Start)) {
+        CdJoinResult refused;
+        refused.refusal = stopped;
+        return refused;
     }
     const QString names[2] = {QStringLiteral("1"), QStringLiteral("2")};
     return RunJoin(found[0].code, cd2Start, rows, sinks, names,

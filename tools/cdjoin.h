@@ -36,6 +36,11 @@ std::optional<Message> DifferentKindMessage(const QString& first, const QString&
 /// gives Time, "b" (".sub") Frame, in either letter case; nullopt when the
 /// names do not agree on one.
 std::optional<TimeMode> JoinNotationOfNames(const QString& first, const QString& second);
+/// The notation the start of the second disc is typed in: the one both
+/// files hold when they hold one (a SubViewer-style pair, often named
+/// ".sub", takes a time), otherwise the one of their names
+/// (JoinNotationOfNames).
+std::optional<TimeMode> JoinNotationOfFiles(const QString& first, const QString& second);
 /// The start value the dialog offers for a notation.
 QString JoinStartPreset(TimeMode mode);
 /// Check of the typed start of the second disc (as for the split).

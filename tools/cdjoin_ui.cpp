@@ -280,8 +280,7 @@ void TErtek2cd::showEvent(QShowEvent* event)
 
 void TErtek2cd::FormActivate()
 {
-    // Names ending in capitals count as well: ".SRT" is a time-based file.
-    if (const auto mode = JoinNotationOfNames(FirstCdFile, SecondCdFile))
+    if (const auto mode = JoinNotationOfFiles(FirstCdFile, SecondCdFile))
         Edit4->setText(TimeModeText(*mode));
     E2cdfilenev->clear();
     B2ervenyesit->setEnabled(false);

@@ -63,16 +63,16 @@ QStringView NumberText(std::int64_t n, char16_t (&buffer)[24])
     return QStringView(buffer + at, 24 - at);
 }
 
-// A value moved earlier by shiftMs, kept within 00:00:00,000 .. 24:00:00,000,
-// as hh:mm:ss,mmm in a buffer of the caller's; the value as held when it is
-// no time text.
+// A value moved earlier by shiftMs (MoveDiscValue), as hh:mm:ss,mmm in a
+// buffer of the caller's; the value as held when it is no time text. The
+// split is checked before it writes (CheckCdSecondHalf): no value passes
+// 99:59:59,999 here.
 QStringView MovedTime(const QString& value, std::int64_t shiftMs, char16_t (&buffer)[12])
 {
     const auto ms = TimeTextToMs(value);
-    std::int64_t moved = 0;
-    if (!ms || value.isEmpty() || __builtin_sub_overflow(*ms, shiftMs, &moved))
+    if (!ms || value.isEmpty())
         return value;
-    moved = std::clamp<std::int64_t>(moved, 0, kMsPerDay);
+    const std::int64_t moved = std::min(MoveDiscValue(*ms, shiftMs).value_or(kMaxStoredMs), kMaxStoredMs);
     const std::int64_t parts[4] = {moved / 3'600'000, moved / 60'000 % 60, moved / 1000 % 60, moved % 1000};
     int at = 0;
     for (int i = 0; i < 4; ++i) {
@@ -124,14 +124,8 @@ void EmitTimeHalf(const RowTable& table, int from, int to, std::optional<std::in
 template <class Out> void WriteFrameValue(Out& out, const QString& value, std::int64_t shift, char16_t (&digits)[24])
 {
     const auto n = shift == 0 ? std::nullopt : FrameTextToNumber(value);
-    if (!n) {
-        out.write(value);
-        return;
-    }
-    std::int64_t moved = 0;
-    if (__builtin_sub_overflow(*n, shift, &moved))
-        moved = shift > 0 ? 0 : *n;
-    out.write(NumberText(std::max<std::int64_t>(moved, 0), digits));
+    const auto moved = n ? MoveDiscValue(*n, shift) : std::nullopt;
+    out.write(moved ? NumberText(*moved, digits) : QStringView(value));
 }
 
 template <class Out> void EmitFrameHalf(const RowTable& table, int from, int to, std::int64_t shift, Out& out)
@@ -150,22 +144,6 @@ template <class Out> void EmitFrameHalf(const RowTable& table, int from, int to,
         out.write(table.valueAt(row, kSzoveg));
         out.write(kCrLf);
     }
-}
-
-template <class Produce> WriteResult WriteHalf(const QString& path, Produce produce)
-{
-    WriteResult result;
-    result.path = path;
-    AtomicFileWriter writer(path);
-    FileResult done = writer.open();
-    if (done.ok) {
-        produce(writer);
-        done = writer.commit();
-    }
-    result.ok = done.ok;
-    result.error = done.error;
-    NoteFailure(result, writer);
-    return result;
 }
 
 int Clamp(const RowTable& table, int row)
@@ -217,8 +195,16 @@ QString WithNotationExtension(const QString& path, TimeMode mode)
 
 Refusal CheckCdStart(TimeMode mode, QStringView newStart)
 {
-    if (mode == TimeMode::Time)
+    if (mode == TimeMode::Time) {
+        // The second disc may start wherever a row's value may: its hours
+        // go up to 99, the rest is checked as any typed time.
+        if (IsTimeTextShape(newStart) && newStart.first(2) >= u"24") {
+            QString rest = newStart.toString();
+            rest[0] = rest[1] = u'0';
+            return ValidateTimeText(rest);
+        }
         return ValidateTimeText(newStart);
+    }
     if (Refusal refused = ValidateFrameText(newStart))
         return refused;
     // The key filter takes digits only, but a pasted text goes round it.
@@ -304,60 +290,61 @@ QString CdFrameText(const RowTable& table, int from, int to, std::int64_t frameS
     return out.text;
 }
 
-WriteResult WriteTimeCd1(const RowTable& table, int splitRow, const QString& path, ProgressSink* progress)
+CdMoveFault CheckCdMove(TimeMode mode, const RowNumbers& before, std::int64_t shift)
 {
-    HalfProgress gauge(progress, table.totalRowCount());
-    return WriteHalf(path, [&](AtomicFileWriter& out) {
-        EmitTimeHalf(table, 0, Clamp(table, splitRow), std::nullopt, out, &gauge);
-    });
+    RowNumbers after;
+    bool stoppedAtZero = false;
+    for (auto [from, to] : {std::pair{&before.start, &after.start}, std::pair{&before.end, &after.end}}) {
+        if (!*from)
+            continue;
+        const std::optional<std::int64_t> moved = MoveDiscValue(**from, shift);
+        *to = moved ? *moved : MaxStoredValue(mode) + 1;
+        stoppedAtZero = stoppedAtZero || (moved && **from < shift);
+    }
+    switch (CheckRowValues(mode, before, after)) {
+    case RowValueFault::None:
+        break;
+    case RowValueFault::OutOfRange:
+        return CdMoveFault::OutOfRange;
+    case RowValueFault::EndBeforeStart:
+        return CdMoveFault::EndBeforeStart;
+    }
+    // Both values moved below zero stop there, and the row has no length.
+    const bool hadLength = before.start && before.end && *before.end > *before.start;
+    if (stoppedAtZero && hadLength && *after.end <= *after.start)
+        return CdMoveFault::Squashed;
+    return CdMoveFault::None;
 }
 
-WriteResult WriteTimeCd2(const RowTable& table, int splitRow, const QString& path, std::int64_t shiftMs,
-                         ProgressSink* progress)
+Message CdMoveFaultMessage(TimeMode mode, CdMoveFault fault, const QString& rowOf)
 {
-    HalfProgress gauge(progress, table.totalRowCount());
-    return WriteHalf(path, [&](AtomicFileWriter& out) {
-        EmitTimeHalf(table, Clamp(table, splitRow), table.totalRowCount(), shiftMs, out, &gauge);
-    });
-}
-
-WriteResult WriteFrameCd1(const RowTable& table, int splitRow, const QString& path)
-{
-    return WriteHalf(path, [&](AtomicFileWriter& out) { EmitFrameHalf(table, 0, Clamp(table, splitRow), 0, out); });
-}
-
-WriteResult WriteFrameCd2(const RowTable& table, int splitRow, const QString& path, std::int64_t frameShift)
-{
-    return WriteHalf(path, [&](AtomicFileWriter& out) {
-        EmitFrameHalf(table, Clamp(table, splitRow), table.totalRowCount(), frameShift, out);
-    });
+    if (fault != CdMoveFault::Squashed)
+        return RowValueFaultMessage(
+            mode, fault == CdMoveFault::OutOfRange ? RowValueFault::OutOfRange : RowValueFault::EndBeforeStart, rowOf);
+    const QString zero = mode == TimeMode::Time ? kZeroTime : QStringLiteral("0");
+    return {QStringLiteral("Hiba!"), MessageKind::Error,
+            rowOf + QStringLiteral("hossza nulla lenne, mert a kezdő értéke ") + zero + QStringLiteral(" alá kerülne!"),
+            QStringLiteral("Nem változtattam semmit!")};
 }
 
 std::optional<Message> CheckCdSecondHalf(const RowTable& table, int splitRow, TimeMode mode, std::int64_t shift)
 {
-    // Moved times are held to 00:00:00,000 .. 24:00:00,000 in order; frames
-    // are held at 0 only, and a start typed far past the chosen one can take
-    // the last rows past what a frame value holds.
-    if (mode != TimeMode::Frame || shift >= 0)
+    if (shift == 0)
         return std::nullopt;
     const int count = table.totalRowCount();
     for (int row = Clamp(table, splitRow); row < count; ++row) {
         const QString& start = table.valueAt(row, kKezdes);
         const QString& end = table.valueAt(row, kBefejezes);
         if (start.isEmpty() || end.isEmpty())
-            continue;
-        RowNumbers before{FrameTextToNumber(start), FrameTextToNumber(end)};
-        RowNumbers after;
-        for (auto [from, to] : {std::pair{&before.start, &after.start}, std::pair{&before.end, &after.end}}) {
-            std::int64_t moved = 0;
-            if (*from && !__builtin_sub_overflow(**from, shift, &moved))
-                *to = std::max<std::int64_t>(moved, 0);
-            else if (*from)
-                *to = kMaxStoredFrame + 1;
+            continue; // not written
+        RowNumbers before;
+        if (mode == TimeMode::Frame) {
+            before = {FrameTextToNumber(start), FrameTextToNumber(end)};
+        } else if (const auto s = TimeTextToMs(start), e = TimeTextToMs(end); s && e) {
+            before = {s, e}; // a pair of which either is no time text is written as held
         }
-        const RowValueFault fault = CheckRowValues(TimeMode::Frame, before, after);
-        if (fault != RowValueFault::None)
-            return RowValueFaultMessage(TimeMode::Frame, fault, row + 1);
+        if (const CdMoveFault fault = CheckCdMove(mode, before, shift); fault != CdMoveFault::None)
+            return CdMoveFaultMessage(mode, fault, QStringLiteral("A %1. sor ").arg(row + 1));
     }
     return std::nullopt;
 }
@@ -366,19 +353,44 @@ CdSplitResult WriteCdHalves(const RowTable& table, int splitRow, const CdPaths& 
                             std::int64_t shift, ProgressSink* progress)
 {
     CdSplitResult result;
-    const bool time = mode == TimeMode::Time;
-    WriteResult first =
-        time ? WriteTimeCd1(table, splitRow, paths.cd1, progress) : WriteFrameCd1(table, splitRow, paths.cd1);
-    result.cd1Written = first.ok;
-    if (!first.ok) {
-        result.failed = first;
+    const int split = Clamp(table, splitRow);
+    const int count = table.totalRowCount();
+    AtomicFileWriter first(paths.cd1);
+    AtomicFileWriter second(paths.cd2);
+    AtomicFileWriter* const writers[2] = {&first, &second};
+    const QString* const targets[2] = {&paths.cd1, &paths.cd2};
+    const auto failedAt = [&](int half, const FileResult& done) {
+        result.failed.ok = false;
+        result.failed.path = *targets[half];
+        result.failed.error = done.error;
+        NoteFailure(result.failed, *writers[half]);
         return result;
+    };
+    // Both targets first: a half that cannot go to its place is found
+    // before either is written.
+    for (int half = 0; half < 2; ++half) {
+        if (const FileResult done = writers[half]->open(); !done.ok)
+            return failedAt(half, done);
     }
-    WriteResult second = time ? WriteTimeCd2(table, splitRow, paths.cd2, shift, progress)
-                              : WriteFrameCd2(table, splitRow, paths.cd2, shift);
-    result.cd2Written = second.ok;
-    if (!second.ok)
-        result.failed = second;
+    if (mode == TimeMode::Time) {
+        HalfProgress gauge(progress, count);
+        EmitTimeHalf(table, 0, split, std::nullopt, first, &gauge);
+        EmitTimeHalf(table, split, count, shift, second, &gauge);
+    } else {
+        EmitFrameHalf(table, 0, split, 0, first);
+        EmitFrameHalf(table, split, count, shift, second);
+    }
+    // Both on the disk (a full disk shows itself here) before either takes
+    // its target's place.
+    for (int half = 0; half < 2; ++half) {
+        if (const FileResult done = writers[half]->finish(); !done.ok)
+            return failedAt(half, done);
+    }
+    for (int half = 0; half < 2; ++half) {
+        if (const FileResult done = writers[half]->commit(); !done.ok)
+            return failedAt(half, done);
+        (half == 0 ? result.cd1Written : result.cd2Written) = true;
+    }
     return result;
 }
 
@@ -388,7 +400,8 @@ Message CdSplitResultMessage(const CdSplitResult& result, const CdPaths& paths)
         return {QStringLiteral("Sikeres szétválasztás!"), MessageKind::Info,
                 QStringLiteral("Sikeresen megtörtént a szétválasztás! A 2 file neve:"),
                 paths.cd1Name + QStringLiteral(", ") + paths.cd2Name};
-    const QString& name = result.cd1Written ? paths.cd2Name : paths.cd1Name;
+    const QString& name = result.failed.path == paths.cd2 ? paths.cd2Name : paths.cd1Name;
+    Message box;
     switch (result.failed.failure) {
     case WriteFailure::NameTooLong:
     case WriteFailure::TargetIsFolder:
@@ -396,15 +409,22 @@ Message CdSplitResultMessage(const CdSplitResult& result, const CdPaths& paths)
     case WriteFailure::NotReplaceable:
     case WriteFailure::NotPlainFile:
     case WriteFailure::DiskFull:
-        return WriteFailedMessage(result.failed, name);
+        box = WriteFailedMessage(result.failed, name);
+        break;
     default:
+        box = result.failed.nameTooLong
+                  ? WriteFailedMessage(result.failed, name)
+                  : Message{QStringLiteral("Írásvédett file!"),
+                            MessageKind::Error,
+                            QStringLiteral("Írásvédett a következő file: ") + RefusedFileName(result.failed, name),
+                            {}};
         break;
     }
-    if (result.failed.nameTooLong)
-        return WriteFailedMessage(result.failed, name);
-    return {QStringLiteral("Írásvédett file!"), MessageKind::Error,
-            QStringLiteral("Írásvédett a következő file: ") + RefusedFileName(result.failed, name),
-            QStringLiteral("A kért szétválasztás nem sikerült!")};
+    // The box speaks of the split, and says what is on the disk now.
+    box.line2 = result.cd1Written
+                    ? QStringLiteral("A szétválasztás félbemaradt! Csak ez a file készült el: ") + paths.cd1Name
+                    : QStringLiteral("A kért szétválasztás nem sikerült!");
+    return box;
 }
 
 } // namespace sarvo

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
 namespace sarvo {
 
@@ -199,19 +200,37 @@ void TFelirat::RB12cd2Click()
 
 void TFelirat::DBEdit1Change()
 {
-    if (!App().Busy && Label13->isEnabled())
+    // A row without a start or an end cannot be chosen: the panel keeps
+    // showing the chosen one.
+    if (!App().Busy && Label13->isEnabled() && CurrentRowHasTimes())
         E4kezdo->setText(cds.table.value(kKezdes));
+}
+
+bool TFelirat::CurrentRowHasTimes() const
+{
+    return cds.table.currentRow() >= 0 && !cds.table.value(kKezdes).isEmpty() && !cds.table.value(kBefejezes).isEmpty();
 }
 
 void TFelirat::ChooseCdRow()
 {
     if (!RB12->isChecked() || !RB12cd1->isChecked() || GB12->isHidden() || cds.table.currentRow() < 0)
         return;
-    // Only a row with both a start and an end can be chosen; a move onto
-    // another row leaves the choice as it was.
-    const QString& start = cds.table.value(kKezdes);
-    if (start.isEmpty() || cds.table.value(kBefejezes).isEmpty())
+    // Only a row with both a start and an end can be chosen: another one
+    // gets the box, and the panel's fields stay as they were. The box waits
+    // until the click or key that moved here is over.
+    if (!CurrentRowHasTimes()) {
+        if (!cdRowBoxDue_) {
+            cdRowBoxDue_ = true;
+            QTimer::singleShot(0, this, [this] {
+                cdRowBoxDue_ = false;
+                if (RB12->isChecked() && RB12cd1->isChecked() && GB12->isVisible() && cds.table.currentRow() >= 0
+                    && !CurrentRowHasTimes() && !App().Busy)
+                    ShowBox(EmptyRowMessage());
+            });
+        }
         return;
+    }
+    const QString& start = cds.table.value(kKezdes);
     Label13->setEnabled(true);
     E4kezdouj->setEnabled(true);
     E4kezdo->setText(start);
@@ -226,11 +245,13 @@ void TFelirat::BvegrehajtClick()
     Bvegrehajt->setEnabled(false);
     Efilenev->hide();
     const TimeMode mode = beosztas->currentText() == QStringLiteral("Time") ? TimeMode::Time : TimeMode::Frame;
-    bool written = false;
+    // How the split ended: a split the program refuses leaves the chosen
+    // row and the typed start, and "Végrehajtás" ready to try again once
+    // the cause is mended; a row that cannot be chosen, a "Nem" to the
+    // overwrite question and a finished split wait for a row to be chosen.
+    enum class Ending { Refused, ChooseAgain, Written };
+    Ending ending = Ending::Refused;
 
-    // Each step may stop the split. "Végrehajtás" stays off whatever
-    // stopped it: choosing a row again (a click on the current one too)
-    // turns it on with a fresh start value.
     [&] {
         const Refusal refused = CheckCdStart(mode, E4kezdouj->text());
         if (refused)
@@ -252,6 +273,7 @@ void TFelirat::BvegrehajtClick()
             return;
         }
         const int splitRow = cds.table.currentRow();
+        ending = Ending::ChooseAgain;
         if (splitRow < 0)
             return;
         if (splitRow == 0) {
@@ -264,6 +286,7 @@ void TFelirat::BvegrehajtClick()
             ShowBox(EmptyRowMessage());
             return;
         }
+        ending = Ending::Refused;
         if (const auto stopped = CheckCdSecondHalf(cds.table, splitRow, mode, *shift)) {
             ShowBox(*stopped);
             return;
@@ -274,34 +297,40 @@ void TFelirat::BvegrehajtClick()
             ShowBox(*refused);
             return;
         }
-        if (const auto question = ExistingCdFilesQuestion(paths); question && !AskBox(*question))
+        if (const auto question = ExistingCdFilesQuestion(paths); question && !AskBox(*question)) {
+            ending = Ending::ChooseAgain;
             return;
+        }
         // Characters the code page lacks: asked once, before either half.
         if (const UnencodableRows rows = UnencodableRowsOf(cds.table, kSzoveg);
-            rows.count > 0 && !ConfirmSubstitutes(rows))
+            rows.count > 0 && !ConfirmSubstitutes(rows)) {
+            ending = Ending::ChooseAgain;
             return;
+        }
 
         cds.table.disableControls();
         szazalek12->show();
         Gauge gauge(szazalek12);
         const CdSplitResult result = WriteCdHalves(cds.table, splitRow, paths, mode, *shift, &gauge);
-        written = true;
         szazalek12->hide();
-        cds.table.first();
-        cds.table.enableControls();
         if (result.cd1Written && result.cd2Written) {
+            ending = Ending::Written;
+            cds.table.first();
             for (QWidget* off : std::initializer_list<QWidget*>{Label13, E4kezdo, E4kezdouj, Bvegrehajt})
                 off->setEnabled(false);
         }
+        cds.table.enableControls();
         ShowBox(CdSplitResultMessage(result, paths));
     }();
 
     app.Busy = false;
     Efilenev->show();
     szazalek12->hide();
-    // After a write the grid stands on the first row, which cannot be
+    if (ending == Ending::Refused)
+        Bvegrehajt->setEnabled(true);
+    // After a split the grid stands on the first row, which cannot be
     // chosen: the panel shows it too, and waits for a row to be chosen.
-    if (written)
+    if (ending == Ending::Written)
         DBEdit1Change();
 }
 

@@ -1,113 +1,9 @@
 // "1 CD -> 2 CD" and "2 CD -> 1 CD" through the editor's CD panel and the
 // join's dialogs, as a user does it.
-#include "editorclicks.h"
-#include "filewindows.h"
-#include "rowshown.h"
-
-#include "editor/fileneve.h"
-#include "editor/kereses.h"
-#include "editor/filebrowser.h"
-#include "platform/rowtablemodel.h"
-#include "shell/edition.h"
-#include "shell/newsubtitle.h"
-#include "subtitle/filetext.h"
-#include "subtitle/paths.h"
-#include "tools/cdjoin_ui.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QSpinBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QProgressBar>
-#include <QRadioButton>
-#include <QTableView>
-#include <QTextEdit>
-#include <QTimer>
+#include "cdpanel.h"
 
 namespace sarvo::test {
 namespace {
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool SaveEnabled(const TFelirat* editor)
-{
-    return editor->Bmentes->isEnabled() && editor->Mentes1->isEnabled();
-}
-
-void WriteOld(const QString& path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("old");
-}
-
-class CdPanel : public ProgramTest {
-protected:
-    void SetUp() override
-    {
-        ProgramTest::SetUp();
-        ASSERT_TRUE(films_.isValid());
-        for (const char* name : {"cd.srt", "cd.sub"}) {
-            QFile::remove(Film(name));
-            ASSERT_TRUE(QFile::copy(QStringLiteral(SARVO_FIXTURES "/editor/") + name, Film(name)));
-        }
-        App().SubtitleDir = films_.path();
-    }
-
-    QString Film(const char* name) const { return films_.filePath(QString::fromUtf8(name)); }
-
-    /// Opens the editor on a file, as its command line does.
-    void StartWith(const char* name) { App().StartFile = Film(name); }
-
-    static void ClickRow(TFelirat* editor, int row)
-    {
-        QTest::mouseClick(editor->racs->viewport(), Qt::LeftButton, {},
-                          editor->racs->visualRect(editor->ds->index(row, 3)).center());
-    }
-
-    /// The join's two dialogs: the two files, the start and the name.
-    static void ChooseFiles(UiScript& script, QString first, QString second, bool sub)
-    {
-        script.OnModal<TCd2cd1>([=](TCd2cd1* dialog) {
-            if (sub) { // "Sub (*.sub)" chosen in the filter box
-                dialog->FilterComboBox1->setCurrentIndex(1);
-                emit dialog->FilterComboBox1->activated(1);
-            }
-            DoubleClickLine(dialog->filelistbox, first);
-            DoubleClickLine(dialog->filelistbox, second);
-            EXPECT_TRUE(dialog->Bervenyesit->isEnabled());
-            Click(dialog->Bervenyesit);
-        });
-    }
-    static void StartAndName(UiScript& script, const QString& preset, const QString& start, const char* name)
-    {
-        script
-            .OnModal<TErtek2cd>([=](TErtek2cd* dialog) {
-                EXPECT_EQ(dialog->Edit2->text(), preset);
-                EXPECT_FALSE(dialog->B2ervenyesit->isEnabled());
-                dialog->Edit2->clear();
-                QTest::keyClicks(dialog->Edit2, start + QStringLiteral("x")); // the letter is refused
-                EXPECT_EQ(dialog->Edit2->text(), start);
-                Click(dialog->Btalloz);
-            })
-            .OnModal<TFileneve>([=](TFileneve* dialog) {
-                QTest::keyClicks(dialog->e1, QString::fromUtf8(name));
-                Click(dialog->Bok);
-            })
-            .OnModal<TErtek2cd>([](TErtek2cd* dialog) {
-                EXPECT_TRUE(dialog->E2cdfilenev->text().endsWith(dialog->Edit4->text() == "Time" ? ".srt" : ".sub"));
-                Click(dialog->B2ervenyesit);
-            });
-    }
-
-    QTemporaryDir films_;
-};
 
 // Split at the fourth row with the second disc starting at zero, then join
 // the halves back with the fourth row's start: the original file, byte for byte.
@@ -360,14 +256,16 @@ TEST_F(CdPanel, ExtensionOfTheOtherNotationIsRepaired)
     EXPECT_EQ(Bytes(Film("ido.srt")), Bytes(Film("cd.srt"))); // saved under the repaired name
 }
 
-// A move onto a row without times shows no box. A half that cannot be
-// written: the split ends on the first row, and the panel shows that row
-// too; the split waits for a row to be chosen again.
+// A move onto a row without times gets the box and chooses nothing. A half
+// that cannot be written: neither is, the grid stays on the chosen row and
+// the panel shows it, ready to split again; a click on another row chooses
+// that one.
 TEST_F(CdPanel, AfterAFailedWriteThePanelFollowsTheGrid)
 {
     WriteOld(Film("cd cd1.srt"));
     ASSERT_TRUE(QFile::setPermissions(Film("cd cd1.srt"), QFileDevice::ReadOwner));
     StartWith("cd.srt");
+    BoxSeen noTimes;
     BoxSeen existing;
     BoxSeen failed;
     UiScript script;
@@ -378,42 +276,41 @@ TEST_F(CdPanel, AfterAFailedWriteThePanelFollowsTheGrid)
         Click(editor->RB12);
         ClickRow(editor, 5);
         EXPECT_EQ(editor->E4kezdo->text(), "00:21:00,000");
-        QString unexpected;
-        QTimer::singleShot(100, [&unexpected] {
-            if (auto* box = qobject_cast<TKiszoveg*>(QApplication::activeModalWidget())) {
-                unexpected = box->szoveg->text();
-                Click(box->Bok);
-            }
-        });
         ClickRow(editor, 6);
-        QTest::qWait(200);
+        WaitForBox(noTimes);
         EXPECT_EQ(editor->cds.table.recNo(), 7);
-        EXPECT_EQ(unexpected, QString());
+        EXPECT_EQ(editor->E4kezdo->text(), "00:21:00,000");
 
         ClickRow(editor, 3);
         Click(editor->Bvegrehajt);
-        EXPECT_EQ(editor->cds.table.recNo(), 1);
-        EXPECT_EQ(editor->E4kezdo->text(), "00:00:01,000");
-        EXPECT_FALSE(editor->Bvegrehajt->isEnabled());
+        EXPECT_EQ(editor->cds.table.recNo(), 4);
+        EXPECT_EQ(editor->E4kezdo->text(), "00:20:00,000");
+        EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
+        ExpectOneRowShown(editor);
         ClickRow(editor, 2);
         EXPECT_EQ(editor->E4kezdo->text(), "00:19:58,000");
         EXPECT_TRUE(editor->Bvegrehajt->isEnabled());
         editor->Cbki->setChecked(true);
         Click(editor->Bki);
     });
+    script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &noTimes));
     script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bigen, &existing));
     script.OnModal<TKiszoveg>(Answer(&TKiszoveg::Bok, &failed));
     script.Run([this] { ShowMainMenu(); });
 
+    EXPECT_EQ(noTimes.line1, "Ezt a sort nem választhatja ki, mert nincs a sorban adat!");
     EXPECT_EQ(existing.caption, "Létező file!");
     EXPECT_EQ(failed.caption, "Írásvédett file!");
+    EXPECT_EQ(failed.line2, "A kért szétválasztás nem sikerült!");
+    EXPECT_EQ(Bytes(Film("cd cd1.srt")), "old");
     EXPECT_FALSE(QFile::exists(Film("cd cd2.srt")));
 }
 
-// After a split, written, stopped by a half that cannot be written or
-// preceded by the "Eltérés!" repair of a frame-based file named ".srt", the
-// grid stands on the first row, and so do the edit panel and the row
-// indicator: a key typed in the text box goes into the first row.
+// After a split, written or preceded by the "Eltérés!" repair of a
+// frame-based file named ".srt", the grid stands on the first row; stopped
+// by a half that cannot be written, it stays on the chosen row. The edit
+// panel and the row indicator show the grid's row: a key typed in the text
+// box goes into it.
 TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
 {
     struct Box {
@@ -425,11 +322,16 @@ TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
         const char* file;
         const char* blocked; // a read-only half in the way
         std::vector<Box> boxes;
+        int rowAfter;
     };
     const Case cases[] = {
-        {"cd.srt", "a.srt", nullptr, {{"Sikeres szétválasztás!", &TKiszoveg::Bok}}},
-        {"cd.srt", "b.srt", "b cd1.srt", {{"Létező file!", &TKiszoveg::Bigen}, {"Írásvédett file!", &TKiszoveg::Bok}}},
-        {"cd.sub", "c.srt", nullptr, {{"Eltérés!", &TKiszoveg::Bok}, {"Sikeres szétválasztás!", &TKiszoveg::Bok}}},
+        {"cd.srt", "a.srt", nullptr, {{"Sikeres szétválasztás!", &TKiszoveg::Bok}}, 0},
+        {"cd.srt",
+         "b.srt",
+         "b cd1.srt",
+         {{"Létező file!", &TKiszoveg::Bigen}, {"Írásvédett file!", &TKiszoveg::Bok}},
+         3},
+        {"cd.sub", "c.srt", nullptr, {{"Eltérés!", &TKiszoveg::Bok}, {"Sikeres szétválasztás!", &TKiszoveg::Bok}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -442,23 +344,24 @@ TEST_F(CdPanel, AfterASplitThePanelShowsTheGridsRow)
         }
         StartWith(c.file);
         std::vector<BoxSeen> seen(c.boxes.size());
-        QString firstText;
-        QString fourthText;
+        QString typedText;
+        QString otherText;
         UiScript script;
         script.OnModal<TFelirat>([&](TFelirat* editor) {
-            firstText = editor->cds.table.valueAt(0, kSzoveg);
-            fourthText = editor->cds.table.valueAt(3, kSzoveg);
+            const int other = c.rowAfter == 0 ? 3 : 0;
+            typedText = editor->cds.table.valueAt(c.rowAfter, kSzoveg);
+            otherText = editor->cds.table.valueAt(other, kSzoveg);
             Click(editor->RB12);
             ClickRow(editor, 3);
             Click(editor->Bvegrehajt);
-            EXPECT_EQ(editor->cds.table.currentRow(), 0);
+            EXPECT_EQ(editor->cds.table.currentRow(), c.rowAfter);
             ExpectOneRowShown(editor);
             Click(editor->RB1);
             ExpectOneRowShown(editor);
             QTest::keyClick(editor->szoveg, Qt::Key_End, Qt::ControlModifier);
             QTest::keyClicks(editor->szoveg, "x");
-            EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg), firstText + "x");
-            EXPECT_EQ(editor->cds.table.valueAt(3, kSzoveg), fourthText);
+            EXPECT_EQ(editor->cds.table.valueAt(c.rowAfter, kSzoveg), typedText + "x");
+            EXPECT_EQ(editor->cds.table.valueAt(other, kSzoveg), otherText);
             editor->Cbki->setChecked(true);
             Click(editor->Bki);
         });

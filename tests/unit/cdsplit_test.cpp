@@ -106,7 +106,10 @@ TEST(CdSplit, StartValueChecksAndShift)
     const Case cases[] = {
         {TimeMode::Time, "00:20:00,000", "00:00:00,000", true, 1'200'000},
         {TimeMode::Time, "00:00:01,000", "00:45:00,000", true, -2'699'000},
-        {TimeMode::Time, "00:20:00,000", "24:00:00,000", false, std::nullopt},
+        // The second disc starts wherever a row's value may: hours up to 99.
+        {TimeMode::Time, "00:20:00,000", "24:00:00,000", true, 1'200'000 - 86'400'000},
+        {TimeMode::Time, "00:00:00,000", "99:59:59,999", true, -359'999'999},
+        {TimeMode::Time, "00:20:00,000", "30:60:00,000", false, std::nullopt},
         {TimeMode::Time, "00:20:00,000", "0:00:00,000", false, std::nullopt},
         {TimeMode::Time, "", "00:00:00,000", true, std::nullopt},
         {TimeMode::Frame, "50000", "100", true, 49'900},
@@ -151,10 +154,11 @@ TEST(CdSplit, TimeHalvesNumberFromOneAndEndEveryEntryWithAnEmptyLine)
     EXPECT_EQ(CdTimeText(rows.table, 4, 8, 1'200'000), "1\r\n00:00:00,000 --> 00:00:02,000\r\nMásodik\r\nlemez\r\n\r\n"
                                                        "2\r\n00:01:00,000 --> 00:01:01,250\r\n\r\n\r\n"
                                                        "3\r\n00:02:00,000 --> 00:02:01,000\r\na\r\n\r\nb\r\n\r\n");
-    // Values moved before the start or past the day's end stop there.
+    // A value moved before the start stops there; past the end of the day
+    // it is kept whole.
     EXPECT_EQ(CdTimeText(rows.table, 4, 5, 1'200'001),
               "1\r\n00:00:00,000 --> 00:00:01,999\r\nMásodik\r\nlemez\r\n\r\n");
-    EXPECT_EQ(CdTimeText(rows.table, 7, 8, -86'000'000), "1\r\n24:00:00,000 --> 24:00:00,000\r\na\r\n\r\nb\r\n\r\n");
+    EXPECT_EQ(CdTimeText(rows.table, 7, 8, -86'000'000), "1\r\n24:15:20,000 --> 24:15:21,000\r\na\r\n\r\nb\r\n\r\n");
 }
 
 TEST(CdSplit, FrameHalvesMoveTheValuesAndStopAtZero)
@@ -172,7 +176,7 @@ TEST(CdSplit, FrameHalvesMoveTheValuesAndStopAtZero)
 
 // A typed start far past the chosen row's would take the second half's
 // frames past 12 digits, which a file cannot hold: the split is stopped,
-// naming the row. Moved times are held to the day and never stop it.
+// naming the row.
 TEST(CdSplit, SecondHalfFramesPastWhatAFileHoldsStopIt)
 {
     SubtitleRows rows;
@@ -263,13 +267,16 @@ TEST_F(CdFiles, SplitWritesBothHalvesAndReportsTheFirstFailure)
     EXPECT_EQ(box.line2, "A kért szétválasztás nem sikerült!");
     EXPECT_EQ(FileBytes(blocked.cd1), "régi");
 
-    // A folder in the second half's place: the box says so.
+    // A folder in the second half's place: the box says so, and neither
+    // half is written.
     const CdPaths folder = CdSplitPaths(Path("c.srt"), "c.srt", TimeMode::Time);
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("c cd2.srt")));
     const CdSplitResult stopped = WriteCdHalves(rows.table, 3, folder, TimeMode::Time, 0);
-    EXPECT_TRUE(stopped.cd1Written);
+    EXPECT_FALSE(stopped.cd1Written);
     EXPECT_FALSE(stopped.cd2Written);
+    EXPECT_FALSE(QFile::exists(folder.cd1));
     EXPECT_EQ(CdSplitResultMessage(stopped, folder).line1, "Ez a név egy mappáé, nem file-é: c cd2.srt");
+    EXPECT_EQ(CdSplitResultMessage(stopped, folder).line2, "A kért szétválasztás nem sikerült!");
 }
 
 TEST_F(CdFiles, SplitAndJoinGiveBackTheRowsInBothNotations)
