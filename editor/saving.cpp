@@ -156,15 +156,15 @@ bool TFelirat::SaveSecondSubtitle(bool quiet)
     // The second subtitle's save leaves the main subtitle's unsaved mark as
     // it was: clearing it would let the editor close without asking.
     const bool mainUnsaved = Bmentes->isEnabled();
-    const int record = cds.table.recNo();
+    const int row = cds.table.currentRow();
     bool written = false;
     if (Fileneve->AskName(beosztas->currentText())) {
         if (WritesOverPartlyLoadedFile(partlyLoadedSecondFile, App().SecondSubtitlePath))
             ShowMessage(PartlyLoadedFileRefusal());
         else
             written = WriteSubtitle(SubtitleTarget::Second);
-        if (beosztas->currentText() == QStringLiteral("Time") && record > 0)
-            cds.table.moveTo(record);
+        if (beosztas->currentText() == QStringLiteral("Time") && row >= 0)
+            cds.table.moveToRow(row); // the same row, also one the filter hides
         if (written) {
             cds.secondTextsChanged = false;
             Bertek->setEnabled(false);
@@ -183,13 +183,13 @@ void TFelirat::Mentes1Click()
 {
     if (!CommitPendingValues())
         return;
-    const int record = cds.table.recNo();
+    const int row = cds.table.currentRow();
     if (!Efilenev->text().isEmpty())
         SaveSubtitle(QStringLiteral("nem"), false);
     else
         SaveSubtitle(QStringLiteral("igen"), true);
-    if (record > 0 && cds.table.isActive())
-        cds.table.moveTo(record);
+    if (row >= 0 && cds.table.isActive())
+        cds.table.moveToRow(row); // the same row, also one the filter hides
     HideShortGridScrollBar();
     racs->setFocus();
 }
@@ -198,12 +198,12 @@ void TFelirat::BmentesClick()
 {
     if (!CommitPendingValues())
         return;
-    const int record = cds.table.recNo();
+    const int row = cds.table.currentRow();
     kulonbseg->clear();
     Esorszam->clear();
     SaveSubtitle(QStringLiteral("igen"), true);
-    if (record > 0 && cds.table.isActive())
-        cds.table.moveTo(record);
+    if (row >= 0 && cds.table.isActive())
+        cds.table.moveToRow(row); // the same row, also one the filter hides
 }
 
 } // namespace sarvo
