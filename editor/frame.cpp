@@ -432,6 +432,7 @@ void TFelirat::SyncGridToTable()
     syncing_ = true;
     if (row < 0) {
         racs->selectionModel()->clearCurrentIndex();
+        racs->selectionModel()->clearSelection(); // no row, no highlight
     } else {
         const int column = std::max(0, racs->currentIndex().column());
         racs->selectionModel()->setCurrentIndex(ds->index(row, column),

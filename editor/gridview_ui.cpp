@@ -10,6 +10,7 @@
 #include "editor/gauge.h"
 #include "editor/gridfilter.h"
 #include "editor/rowindicator.h"
+#include "editor/subtitlegrid.h"
 #include "editor/timingswitch.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
@@ -169,6 +170,11 @@ void TFelirat::WireGridView()
         return RowBackground(RowColourOf(table, row, options));
     });
     racs->setItemDelegate(new MarkedRowDelegate(racs));
+    // A click or a key that lets a held row go moves the rows under the
+    // pointer while the grid handles it: the highlight then goes back onto
+    // the row the panel shows.
+    if (auto* grid = dynamic_cast<SubtitleGrid*>(racs))
+        grid->rowsMoved = [this] { SyncGridToTable(); };
     racs->installEventFilter(new GridKeys(this));
     InstallRowIndicator(racs, ds);
 

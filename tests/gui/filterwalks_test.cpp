@@ -4,6 +4,7 @@
 // case is run in the real window twice, once under the filter and once with
 // "Összes sor" from the same row, and the rows, the messages, the change
 // list and the files written must be the same.
+#include "filewindows.h"
 #include "rowshown.h"
 #include "secondcolumnclicks.h"
 
@@ -11,6 +12,7 @@
 #include "shell/edition.h"
 #include "shell/listwindows.h"
 #include "tools/atfedes.h"
+#include "tools/cdjoin_ui.h"
 #include "tools/fpsvaltas.h"
 #include "tools/reszletes.h"
 #include "tools/search_ui.h"
@@ -21,7 +23,9 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTextEdit>
+#include <QProcess>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <map>
 #include <ostream>
@@ -106,7 +110,10 @@ public:
                 Click(box->Bigen->isVisible() ? box->Bigen : box->Bok);
             } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
                 seen << message->text();
-                message->accept();
+                if (QAbstractButton* yes = message->button(QMessageBox::Yes))
+                    Click(yes);
+                else
+                    message->accept();
             }
         });
         timer_.start();
@@ -264,6 +271,37 @@ std::vector<Command> Commands()
              Click(editor->Bvegrehajt);
          },
          {QStringLiteral("husz cd1.srt"), QStringLiteral("husz cd2.srt")}},
+        {"CdSplitThenJoin",
+         [](TFelirat* editor) {
+             const int row = editor->cds.table.currentRow();
+             const QString start = editor->cds.table.valueAt(row, kKezdes);
+             Click(editor->RB12);
+             ClickRow(editor, editor->ds->modelRowOf(row) + 1);
+             Click(editor->Bvegrehajt);
+             UiScript join;
+             join.OnModal<TCd2cd1>([](TCd2cd1* dialog) {
+                     DoubleClickLine(dialog->filelistbox, QStringLiteral("husz cd1.srt"));
+                     DoubleClickLine(dialog->filelistbox, QStringLiteral("husz cd2.srt"));
+                     Click(dialog->Bervenyesit);
+                 })
+                 .OnModal<TErtek2cd>([start](TErtek2cd* dialog) {
+                     dialog->Edit2->clear();
+                     QTest::keyClicks(dialog->Edit2, start);
+                     Click(dialog->Btalloz);
+                 })
+                 .OnModal<TFileneve>([](TFileneve* dialog) {
+                     QTest::keyClicks(dialog->e1, QStringLiteral("egyben"));
+                     Click(dialog->Bok);
+                 })
+                 .OnModal<TErtek2cd>([](TErtek2cd* dialog) { Click(dialog->B2ervenyesit); });
+             join.Run([editor] {
+                 Click(editor->RB12cd2);
+                 Click(editor->Bfileki);
+             });
+             ASSERT_TRUE(editor->Bvegre21->isEnabled());
+             Click(editor->Bvegre21);
+         },
+         {QStringLiteral("husz cd1.srt"), QStringLiteral("husz cd2.srt"), QStringLiteral("egyben.srt")}},
     };
     for (const char* name : {"Bfelezes", "Busor", "Bhangutanzo", "Bapkf", "Bvonal", "Bvesszopont", "Bangoli", "Bekezet",
                              "Bkisbetu", "BOsszes", "L05", "Boh"})
@@ -361,6 +399,195 @@ std::string CaseName(const testing::TestParamInfo<Command>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, FilterWalks, testing::ValuesIn(Commands()), CaseName);
+
+// --- moving off a row held in sight ---------------------------------------------------
+
+class HeldRow : public SecondSubtitleFiles {
+protected:
+    /// Opens the twenty rows under "2 sornál hosszabb sorok", makes row 4
+    /// current and runs "G" there: row 5 becomes current and is held in
+    /// sight, with row 4 beside it; then the steps.
+    void OnHeldRow(const std::function<void(TFelirat*)>& steps)
+    {
+        Write("husz.srt", kTwenty);
+        App().StartFile = Path("husz.srt");
+        UiScript script;
+        script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); });
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            // Back from the read's list: the wheel's arrows go to the active window.
+            editor->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+            editor->CBszures->setCurrentIndex(3);
+            ASSERT_EQ(editor->ds->rowCount(), 6); // rows 2, 4, 11, 13, 18 and 20
+            ClickRow(editor, 2);
+            ASSERT_EQ(editor->cds.table.currentRow(), 3);
+            Click(NamedButton(editor, "Bvegelso"));
+            ASSERT_EQ(editor->cds.table.currentRow(), 4);
+            ASSERT_EQ(editor->ds->rowCount(), 7) << "row 5 is held in sight";
+            ASSERT_EQ(editor->ds->tableRowOf(2), 4);
+            ExpectOneRowShown(editor);
+            editor->racs->setFocus();
+            steps(editor);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        script.Run([this] { ShowMainMenu(); }, 60000);
+    }
+};
+
+QPoint CellOfModelRow(TFelirat* editor, int modelRow)
+{
+    return editor->racs->visualRect(editor->ds->index(modelRow, 3)).center();
+}
+
+bool UnderX()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// A click or a double click as the window system sends it: under X the
+// pointer really moves and clicks (the press, the release and the second
+// press come as X events); elsewhere the same events are given to the grid.
+void ClickGrid(TFelirat* editor, int modelRow, bool twice)
+{
+    QWidget* grid = editor->racs->viewport();
+    const QPoint at = CellOfModelRow(editor, modelRow);
+    if (UnderX()) {
+        const QPoint global = grid->mapToGlobal(at);
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(global.x()),
+                                     QString::number(global.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                                     twice ? QStringLiteral("2") : QStringLiteral("1"), QStringLiteral("--delay"),
+                                     QStringLiteral("80"), QStringLiteral("1")}),
+                  0);
+        QTest::qWait(QApplication::doubleClickInterval() + 200);
+        return;
+    }
+    QTest::mouseClick(grid, Qt::LeftButton, {}, at);
+    if (twice) {
+        // Widgets get a second press as the double click itself.
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, at);
+    }
+}
+
+// Every way of moving off a row held in sight: the rows move, and the panel,
+// the indicator and the highlight show the row the user went to.
+TEST_F(HeldRow, EveryMoveOffItShowsTheRowGoneTo)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "the row filter is in the full program only";
+    struct Case {
+        const char* what;
+        std::function<void(TFelirat*)> move;
+        int row; // the row (0-based among all rows) that ends current
+        bool doubleClick = false;
+    };
+    const auto wheel = [](TFelirat* editor, int notches) {
+        QWidget* grid = editor->racs->viewport();
+        const QPoint at = grid->rect().center();
+        QWheelEvent turn(at, grid->mapToGlobal(at), {}, {0, -120 * notches}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                         false);
+        QApplication::sendEvent(grid, &turn);
+    };
+    // Shown after "G": row 2, row 4, row 5 (held, current), rows 11, 13, 18, 20.
+    const Case cases[] = {
+        {"a click on the row below", [](TFelirat* e) { ClickGrid(e, 3, false); }, 10},
+        {"a click two rows below", [](TFelirat* e) { ClickGrid(e, 4, false); }, 12},
+        {"a click on the last row", [](TFelirat* e) { ClickGrid(e, 6, false); }, 19},
+        {"a click on the row above", [](TFelirat* e) { ClickGrid(e, 1, false); }, 3},
+        {"a click on the first row", [](TFelirat* e) { ClickGrid(e, 0, false); }, 1},
+        {"a double click on the row below", [](TFelirat* e) { ClickGrid(e, 3, true); }, 10, true},
+        {"a double click two rows below", [](TFelirat* e) { ClickGrid(e, 4, true); }, 12, true},
+        {"Down", [](TFelirat* e) { QTest::keyClick(e->racs, Qt::Key_Down); }, 10},
+        {"Down twice",
+         [](TFelirat* e) {
+             QTest::keyClick(e->racs, Qt::Key_Down);
+             QTest::keyClick(e->racs, Qt::Key_Down);
+         },
+         12},
+        {"Up", [](TFelirat* e) { QTest::keyClick(e->racs, Qt::Key_Up); }, 3},
+        {"Page Down", [](TFelirat* e) { QTest::keyClick(e->racs, Qt::Key_PageDown); }, 19},
+        {"Ctrl+End", [](TFelirat* e) { QTest::keyClick(e->racs, Qt::Key_End, Qt::ControlModifier); }, 19},
+        {"the wheel, two notches down", [wheel](TFelirat* e) { wheel(e, 2); }, 12},
+        {"the wheel, a notch up", [wheel](TFelirat* e) { wheel(e, -1); }, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        OnHeldRow([&c](TFelirat* editor) {
+            int doubleClicked = -2;
+            QObject::connect(editor->racs, &QAbstractItemView::doubleClicked, editor,
+                             [&] { doubleClicked = editor->cds.table.currentRow(); });
+            c.move(editor);
+            QTest::qWait(20);
+            EXPECT_EQ(editor->cds.table.currentRow(), c.row);
+            ExpectOneRowShown(editor);
+            if (c.doubleClick) {
+                EXPECT_EQ(doubleClicked, c.row) << "the film goes to the row double-clicked";
+            }
+            QObject::disconnect(editor->racs, &QAbstractItemView::doubleClicked, editor, nullptr);
+        });
+    }
+}
+
+// A row command that keeps a hidden neighbour in sight ("1-2" on row 11 keeps
+// row 10 beside it): Up goes onto that row, which stays in sight while it
+// is current and leaves at the next move.
+TEST_F(HeldRow, UpOntoTheRowKeptBesideShowsIt)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "the row filter is in the full program only";
+    Write("husz.srt", kTwenty);
+    App().StartFile = Path("husz.srt");
+    UiScript script;
+    script.OnModal<THibaki>([](THibaki* list) { Click(list->Button1); });
+    script.OnModal<TFelirat>([](TFelirat* editor) {
+        editor->CBszures->setCurrentIndex(3);
+        ClickRow(editor, 3);
+        ASSERT_EQ(editor->cds.table.currentRow(), 10);
+        Click(NamedButton(editor, "B12"));
+        ASSERT_EQ(editor->cds.table.currentRow(), 10);
+        ASSERT_EQ(editor->ds->rowCount(), 7) << "row 10 is kept in sight beside row 11";
+        editor->racs->setFocus();
+        QTest::keyClick(editor->racs, Qt::Key_Up);
+        EXPECT_EQ(editor->cds.table.currentRow(), 9);
+        ExpectOneRowShown(editor);
+        QTest::keyClick(editor->racs, Qt::Key_Up);
+        EXPECT_EQ(editor->cds.table.currentRow(), 3);
+        ExpectOneRowShown(editor);
+        EXPECT_EQ(editor->ds->rowCount(), 6) << "row 10 leaves at the next move";
+        editor->Cbki->setChecked(true);
+        Click(editor->Bki);
+    });
+    script.Run([this] { ShowMainMenu(); }, 60000);
+}
+
+// The path to the end: the click below the held row, then Delete and
+// "Igen" delete the row the highlight is on, which is the row clicked.
+TEST_F(HeldRow, DeleteAfterAClickBelowTakesTheRowClicked)
+{
+    if constexpr (!kFullEdition)
+        GTEST_SKIP() << "the row filter is in the full program only";
+    OnHeldRow([](TFelirat* editor) {
+        ClickGrid(editor, 3, false);
+        ASSERT_EQ(editor->cds.table.currentRow(), 10);
+        const QModelIndexList highlighted = editor->racs->selectionModel()->selectedIndexes();
+        ASSERT_FALSE(highlighted.isEmpty());
+        EXPECT_EQ(editor->ds->tableRowOf(highlighted.front().row()), 10);
+        const QString clicked = editor->cds.table.valueAt(10, kSzoveg);
+        const QString next = editor->cds.table.valueAt(12, kSzoveg);
+        BoxAnswerer answerer;
+        QTest::keyClick(editor->racs, Qt::Key_Delete);
+        QTest::qWait(30);
+        ASSERT_EQ(editor->cds.table.totalRowCount(), 19);
+        EXPECT_EQ(editor->cds.table.valueAt(10, kSzoveg), QStringLiteral("Rövid|két sor")) << "row 11 is gone";
+        EXPECT_EQ(editor->cds.table.valueAt(11, kSzoveg), next);
+        EXPECT_FALSE(Column(editor, kSzoveg).contains(clicked));
+        ExpectOneRowShown(editor);
+    });
+}
 
 } // namespace
 } // namespace sarvo::test

@@ -588,6 +588,15 @@ TEST(RowTableFilter, RowsACommandReachesStayInSightUntilTheCursorLeaves)
          {"a1", "b1", "a2", "b2"},
          {"a1", "b1", "a2"},
          "a2"},
+        {"the cursor moved onto the row kept beside: it stays in sight while current",
+         [](RowTable& t) {
+             t.moveToRow(0);
+             t.keepShownWithCurrent(1);
+             t.next();
+         },
+         {"a1", "b1", "a2", "b2"},
+         {"a1", "b1", "a2"},
+         "b1"},
         {"a row inserted at a stored place",
          [](RowTable& t) {
              t.insertAt(1);
