@@ -271,6 +271,8 @@ void TFelirat::StartNewSubtitle()
                 "osszesel", "soreleRacs", "sormogeRacs", "Kivagas",  "Masolas",  "SorTorlese"},
                true);
     MentesMF->setEnabled(false);
+    // A new subtitle has the states of a load in its notation.
+    EnableForNotation(time);
     GB12->hide();
     szoveg->setFocus();
     if (film)

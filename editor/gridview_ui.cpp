@@ -383,8 +383,7 @@ void TFelirat::beosztasChange()
         Cbtobb->setChecked(false);
         CB3sor->setChecked(false);
     }
-    SetEnabled({"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21"},
-               time);
+    EnableForNotation(time);
     SetTimeMode(to);
     SetEnabled({"Bmentes", "Mentes1", "Btorles"}, true);
     Emodositas->setText(ShiftValueZero(to));
@@ -395,6 +394,14 @@ void TFelirat::beosztasChange()
     ShowCurrentRow();
     if (film && film->isOpen())
         film->rewriteClock(to);
+}
+
+void TFelirat::EnableForNotation(bool time)
+{
+    // The overlap check, the aggressive line break, the colouring and the
+    // boundary moves work on times only.
+    SetEnabled({"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21"},
+               time);
 }
 
 // --- whole-subtitle shift -----------------------------------------------------------
