@@ -16,7 +16,9 @@ namespace sarvo {
 /// and it stays in sight also when the filter now hides it (until the cursor
 /// leaves it, as a row an edit took out of view does). Otherwise the row at
 /// its place, or the next shown one, becomes current. finishOnFirst() ends
-/// on the first shown row instead, finishOn() on a row of the pass's choice.
+/// on the first shown row instead, finishOn() on a row of the pass's choice,
+/// finishInView() on the current row only while the filter shows it (a pass
+/// that changes what the filter shows, as the user asked for).
 class WholeTableWalk {
 public:
     explicit WholeTableWalk(RowTable& table) : table_(table), filter_(table.filter())
@@ -59,6 +61,9 @@ public:
     }
 
     void finishOnFirst() { end_ = End::First; }
+    /// Ends on the row that was current when the filter still shows it,
+    /// otherwise on the next shown one.
+    void finishInView() { end_ = End::Place; }
     /// Ends on a stored row (index among all rows when the pass ends).
     void finishOn(int row)
     {
