@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTextEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -562,6 +563,22 @@ TEST_F(HeldRow, UpOntoTheRowKeptBesideShowsIt)
         Click(editor->Bki);
     });
     script.Run([this] { ShowMainMenu(); }, 60000);
+}
+
+// Pictures of the grid after a click below a held row, for looking the
+// window over under X (SARVO_SHOTS names the folder).
+TEST_F(HeldRow, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("SARVO_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "SARVO_SHOTS not set";
+    OnHeldRow([&folder](TFelirat* editor) {
+        ClickGrid(editor, 3, false);
+        QTest::qWait(500);
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(
+            folder + QStringLiteral("/sarvo-heldrow-%1x%2.png").arg(screen.width()).arg(screen.height())));
+    });
 }
 
 // The path to the end: the click below the held row, then Delete and

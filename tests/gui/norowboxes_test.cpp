@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace sarvo::test {
@@ -169,6 +170,33 @@ TEST_F(NoRowBoxes, ATranslationSideWithNoRow)
         })
         .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse));
     script.Run([] { Click(FoForm->BitBtn4); }, 30000);
+}
+
+// Pictures of the boxes with no row behind them, for looking the window over
+// under X (SARVO_SHOTS names the folder): the whole screen, frames included.
+TEST_F(NoRowBoxes, Screenshots)
+{
+    const QString folder = qEnvironmentVariable("SARVO_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "SARVO_SHOTS not set";
+    ShowMainMenu();
+    UiScript script;
+    script.OnModal<TKereses>([](TKereses* window) { Click(window->Button1); });
+    script.OnModal<TFelirat>([&folder](TFelirat* editor) {
+        editor->resmsikfelirat1->trigger();
+        editor->szoveg2->setFocus();
+        QTest::keyClicks(editor->szoveg2, QStringLiteral("XYZ"));
+        QTest::qWait(500);
+        const QSize screen = QGuiApplication::primaryScreen()->size();
+        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(folder
+                                                                         + QStringLiteral("/%1-norow-%2x%3.png")
+                                                                               .arg(kFullEdition ? "sarvo" : "sarvo-tx")
+                                                                               .arg(screen.width())
+                                                                               .arg(screen.height())));
+        editor->Cbki->setChecked(true);
+        Click(editor->Bki);
+    });
+    script.Run([] { Click(FoForm->BitBtn3); }, 30000);
 }
 
 } // namespace
