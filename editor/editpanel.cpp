@@ -175,11 +175,10 @@ void TFelirat::BuildEditPanel()
     }
     szoveg = MakeMemo(GB1, "szoveg");
     szoveg->setEnabled(false);
-    // The text reaches the row at key releases only, so the memo takes no
-    // text from the mouse: no drops, no middle-button paste, and only the
-    // program's own pop-up (set up with the format tags).
+    // Only the program's own pop-up (set up with the format tags). Text that
+    // comes by the mouse, pasted with the middle button or dropped, reaches
+    // the row as typed text does (TextBoxMouse).
     szoveg->setContextMenuPolicy(Qt::NoContextMenu);
-    szoveg->setAcceptDrops(false);
     szoveg->viewport()->installEventFilter(this);
     szoveg2 = MakeMemo(GB1, "szoveg2");
     szoveg->setGeometry(376, 22, 361, 96);
@@ -321,10 +320,11 @@ void ShowLinesIn(QTextEdit* memo, QLabel* label, const TextLinesView& view)
 // Fills an emptied text box and its letter count from a row text; returns the
 // letter counts of its first five lines. A text too long for the box is not
 // put into it: the box, read-only, says why, and the label gives the total.
-LineLengths ShowRowText(QTextEdit* memo, QLabel* label, const QString& text)
+// Without a row behind it the box takes nothing: it is read-only too.
+LineLengths ShowRowText(QTextEdit* memo, QLabel* label, const QString& text, bool rowShown)
 {
     const bool tooLong = TooLongForTextBox(text);
-    memo->setReadOnly(tooLong);
+    memo->setReadOnly(tooLong || !rowShown);
     memo->setPlaceholderText(tooLong ? TooLongNotice(text) : QString());
     if (tooLong) {
         SetLabelText(label, QString::number(LetterCount(text)) + QStringLiteral(" betű"));
@@ -355,16 +355,21 @@ void TFelirat::ShowCurrentRow()
     szoveg->clear();
     for (QLineEdit* value : {kezdes, befejezes, kulonbseg})
         value->setEnabled(true);
+    // What is typed, pasted or dropped where no row stands would reach no
+    // row: the boxes take it only while they show one.
+    const bool rowShown = RowBehindPanel();
+    for (QLineEdit* value : {kezdes, befejezes})
+        value->setReadOnly(!rowShown);
 
     const QString& text = table.value(kSzoveg);
-    const LineLengths lengths = ShowRowText(szoveg, sordarab, text);
+    const LineLengths lengths = ShowRowText(szoveg, sordarab, text, rowShown);
     if (!text.isEmpty())
         LineLen = lengths;
 
     if (ds->isColumnVisible(4)) {
         szoveg2->clear();
         const QString& second = table.value(kSzoveg2);
-        const LineLengths secondLengths = ShowRowText(szoveg2, sordarab2, second);
+        const LineLengths secondLengths = ShowRowText(szoveg2, sordarab2, second, rowShown);
         if (!second.isEmpty())
             LineLen = secondLengths;
     }
@@ -372,6 +377,14 @@ void TFelirat::ShowCurrentRow()
     panelRow_ = table.currentRow();
     UpdateBertek();
     App().Busy = false;
+}
+
+bool TFelirat::RowBehindPanel() const
+{
+    const RowTable& table = cds.table;
+    const RowTable::State state = table.state();
+    return (state == RowTable::State::Browse || state == RowTable::State::Edit) && table.currentRow() >= 0
+           && table.currentRow() < table.totalRowCount();
 }
 
 void TFelirat::UpdateDifference()
@@ -414,6 +427,9 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
         PasteIntoValueEdit(edit, QGuiApplication::clipboard()->text());
         return true;
     }
+    // A box with no row behind it takes no value: Enter completes nothing.
+    if (edit->isReadOnly())
+        return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool time = IsTime(beosztas);
     const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const KeyDownRule down = ValueEditKeyDown(which, event->key(), event->modifiers() & Qt::ShiftModifier, caret, time);
@@ -472,6 +488,8 @@ bool TFelirat::ValueEditKey(QLineEdit* edit, QKeyEvent* event)
 
 void TFelirat::PasteIntoValueEdit(QLineEdit* edit, const QString& text)
 {
+    if (edit->isReadOnly())
+        return;
     const QString kept = FilterPastedValue(text, IsTime(beosztas));
     if (kept.isEmpty())
         return;
@@ -522,6 +540,58 @@ void TFelirat::StoreTextBoxLater(QTextEdit* box)
     });
 }
 
+bool TFelirat::TextBoxMouse(QTextEdit* box, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        // The middle button pastes the selection where it is released.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::MiddleButton)
+            return false;
+        const QClipboard* clipboard = QGuiApplication::clipboard();
+        if (event->type() == QEvent::MouseButtonRelease && clipboard->supportsSelection() && !box->isReadOnly())
+            TakeMouseText(box, clipboard->text(QClipboard::Selection), mouse->position().toPoint());
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (drop->source() == box || drop->source() == box->viewport()) {
+            // Text moved inside the box: the box moves it, then it is stored.
+            StoreTextBoxLater(box);
+            return false;
+        }
+        if (box->isReadOnly() || !drop->mimeData()->hasText()) {
+            drop->ignore();
+            return true;
+        }
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        TakeMouseText(box, drop->mimeData()->text(), drop->position().toPoint());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TFelirat::TakeMouseText(QTextEdit* box, const QString& text, const QPoint& at)
+{
+    if (box->isReadOnly() || !RowBehindPanel())
+        return;
+    const CodePageSplit split = SplitByCodePage(text);
+    QTextCursor cursor = box->cursorForPosition(at);
+    cursor.insertText(split.kept);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    if (box == szoveg)
+        TextMemoReleased();
+    else
+        szoveg2KeyUp();
+    if (!split.dropped.isEmpty())
+        ShowMessage(DroppedCharactersMessage(split.dropped));
+}
+
 bool TFelirat::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -543,16 +613,13 @@ bool TFelirat::eventFilter(QObject* watched, QEvent* event)
             StoreTextBoxLater(szoveg);
         }
     } else if (watched == szoveg->viewport()) {
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)
-            && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
-            return true;
-    } else if (watched == szoveg2 || watched == szoveg2->viewport()) {
-        // Text that reaches the second box otherwise than by a key, pasted
-        // with the middle button, dropped or committed by an input method,
-        // is stored as typed text is, once the box has taken it.
-        const bool middle =
-            type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
-        if (middle || type == QEvent::Drop || type == QEvent::InputMethod)
+        return TextBoxMouse(szoveg, event);
+    } else if (watched == szoveg2->viewport()) {
+        return TextBoxMouse(szoveg2, event);
+    } else if (watched == szoveg2) {
+        // What an input method commits reaches the second text's cell as
+        // typed text does, once the box has taken it.
+        if (type == QEvent::InputMethod)
             StoreTextBoxLater(szoveg2);
     } else if (watched == CBfosortores) {
         if (type == QEvent::EnabledChange)

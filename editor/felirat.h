@@ -188,6 +188,11 @@ public:
 
     // Edit panel
     void ShowCurrentRow();
+    /// Whether the edit panel has a row behind it (the table's current row).
+    bool RowBehindPanel() const;
+    /// The commands and options that work in one notation only, enabled
+    /// as a load or a new subtitle in that notation leaves them.
+    void EnableForNotation(bool time);
     void UpdateDifference();
     void UpdateFormatChecks();
     /// Checks the start and end in the panel and stores them into the row
@@ -414,6 +419,12 @@ private:
     /// Stores a text box into the row once it has taken text that came
     /// otherwise than by a key.
     void StoreTextBoxLater(QTextEdit* box);
+    /// A text box's mouse paths, the middle button's paste of the selection
+    /// and a drop: true when the event is handled.
+    bool TextBoxMouse(QTextEdit* box, QEvent* event);
+    /// Puts text that came by the mouse into a text box at a place, held to
+    /// the code page as typed keys are, and stores the box into its cell.
+    void TakeMouseText(QTextEdit* box, const QString& text, const QPoint& at);
     void OpenFileFor(const QString& target);
     void LoadSucceeded(bool main);
     void LoadFailed(bool main);

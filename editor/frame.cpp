@@ -277,6 +277,8 @@ void TFelirat::StartNewSubtitle()
                 "osszesel", "soreleRacs", "sormogeRacs", "Kivagas",  "Masolas",  "SorTorlese"},
                true);
     MentesMF->setEnabled(false);
+    // A new subtitle has the states of a load in its notation.
+    EnableForNotation(time);
     GB12->hide();
     szoveg->setFocus();
     if (film)
@@ -438,6 +440,7 @@ void TFelirat::SyncGridToTable()
     syncing_ = true;
     if (row < 0) {
         racs->selectionModel()->clearCurrentIndex();
+        racs->selectionModel()->clearSelection(); // no row, no highlight
     } else {
         const int column = std::max(0, racs->currentIndex().column());
         racs->selectionModel()->setCurrentIndex(ds->index(row, column),

@@ -123,6 +123,9 @@ void RecountRowMarks(SubtitleRows& rows, int threshold, ProgressSink* progress)
     if (!table.isActive())
         return;
     WholeTableWalk walk(table);
+    // The user changed what the threshold filter shows: a current row it
+    // no longer shows gives way to the next shown one.
+    walk.finishInView();
     const int count = table.totalRowCount();
     const int step = ProgressStep(count);
     if (progress)

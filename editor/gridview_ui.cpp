@@ -10,6 +10,7 @@
 #include "editor/gauge.h"
 #include "editor/gridfilter.h"
 #include "editor/rowindicator.h"
+#include "editor/subtitlegrid.h"
 #include "editor/timingswitch.h"
 #include "platform/rowtablemodel.h"
 #include "shell/appstate.h"
@@ -169,6 +170,11 @@ void TFelirat::WireGridView()
         return RowBackground(RowColourOf(table, row, options));
     });
     racs->setItemDelegate(new MarkedRowDelegate(racs));
+    // A click or a key that lets a held row go moves the rows under the
+    // pointer while the grid handles it: the highlight then goes back onto
+    // the row the panel shows.
+    if (auto* grid = dynamic_cast<SubtitleGrid*>(racs))
+        grid->rowsMoved = [this] { SyncGridToTable(); };
     racs->installEventFilter(new GridKeys(this));
     InstallRowIndicator(racs, ds);
 
@@ -376,8 +382,7 @@ void TFelirat::beosztasChange()
         Cbtobb->setChecked(false);
         CB3sor->setChecked(false);
     }
-    SetEnabled({"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21"},
-               time);
+    EnableForNotation(time);
     SetTimeMode(to);
     SetEnabled({"Bmentes", "Mentes1", "Btorles"}, true);
     Emodositas->setText(ShiftValueZero(to));
@@ -388,6 +393,14 @@ void TFelirat::beosztasChange()
     ShowCurrentRow();
     if (film && film->isOpen())
         film->rewriteClock(to);
+}
+
+void TFelirat::EnableForNotation(bool time)
+{
+    // The overlap check, the aggressive line break, the colouring and the
+    // boundary moves work on times only.
+    SetEnabled({"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21"},
+               time);
 }
 
 // --- whole-subtitle shift -----------------------------------------------------------

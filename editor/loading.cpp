@@ -270,7 +270,10 @@ void TFelirat::ClearPanel()
     for (QLineEdit* edit : {Esorszam, kulonbseg})
         edit->clear();
     szoveg->clear();
-    szoveg->setReadOnly(false);
+    // Without a row the boxes take nothing.
+    szoveg->setReadOnly(!RowBehindPanel());
+    for (QLineEdit* value : {kezdes, befejezes})
+        value->setReadOnly(!RowBehindPanel());
     szoveg->setPlaceholderText({});
     SetLabelText(sordarab, QStringLiteral("0=0 betű"));
 }
@@ -299,10 +302,7 @@ void TFelirat::LoadSucceeded(bool main)
             DualTextView();
             ShowCurrentRow();
         }
-        const bool time = app.CurrentTiming == QStringLiteral("Time");
-        SetEnabled(
-            {"BAtfedes", "agressziv", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "B12", "B22", "B21"},
-            time);
+        EnableForNotation(app.CurrentTiming == QStringLiteral("Time"));
     } else {
         SetEnabled({"Btorles", "Belemoge"}, false);
     }

@@ -128,9 +128,9 @@ int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks, Cas
     for (qsizetype i = 0; i < query.size(); ++i)
         folded[i] = QChar(queryForm[query[i].unicode()]);
     const char16_t* form = Table().Form(folding, ignoreBreaks);
-    const int count = table.recordCount();
-    for (int recNo = table.recNo() + 1; recNo <= count; ++recNo) {
-        const int row = table.rowOfRecNo(recNo);
+    // Every row after the current one, also a row the grid's filter hides.
+    const int count = table.totalRowCount();
+    for (int row = table.currentRow() + 1; row < count; ++row) {
         if (Holds(table.valueAt(row, kSzoveg), folded, form))
             return row;
     }

@@ -34,9 +34,10 @@ enum class CaseFolding {
     AtoZOnly,    ///< A to Z only: accented letters must match exactly
 };
 
-/// Stored index of the first row after the current one, among the shown
-/// rows in their order up to the last, whose text holds the query; -1 when
-/// there is none (always on the last row) or the query is empty.
+/// Stored index of the first row after the current one, among all rows in
+/// their order up to the last (also rows the grid's filter hides), whose
+/// text holds the query; -1 when there is none (always on the last row) or
+/// the query is empty.
 int FindNextRow(const RowTable& table, QStringView query, bool ignoreBreaks,
                 CaseFolding folding = CaseFolding::WithAccents);
 

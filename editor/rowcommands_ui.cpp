@@ -336,7 +336,7 @@ void TFelirat::BkeresokClick()
     cds.table.disableControls();
     const int hit = FindNextRow(cds.table, query, CBsortores->isChecked());
     if (hit >= 0)
-        cds.table.moveTo(cds.table.recNoOfRow(hit));
+        cds.table.moveToRow(hit); // in sight also when the filter hides it
     cds.table.enableControls();
     if (hit < 0)
         ShowMessageBox(QStringLiteral("Információ"), MessageKind::Info, QStringLiteral("Nincs (több) ilyen: "), query,

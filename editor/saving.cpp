@@ -123,7 +123,7 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
         return false;
     AppState& app = App();
     const bool wasEnabled = Bmentes->isEnabled();
-    const int record = cds.table.recNo();
+    const int row = cds.table.currentRow();
     BeginSave(QStringLiteral("1"));
 
     const QString notation = beosztas->currentText();
@@ -157,8 +157,8 @@ bool TFelirat::SaveSubtitle(const QString& askName, bool confirm, bool quiet)
         Efilenev->setText(app.SubtitleFileName);
         // The writer walked the rows: the row the user was on is current
         // again before the confirmation, so the panel keeps showing it.
-        if (record > 0 && cds.table.recNo() != record)
-            cds.table.moveTo(record);
+        if (row >= 0 && cds.table.currentRow() != row)
+            cds.table.moveToRow(row); // the same row, also one the filter hides
         if (written && !app.SaveCancelled) {
             SetEnabled({"Mentes1", "Bertek"}, false);
             if (confirm && !quiet)
@@ -183,7 +183,7 @@ bool TFelirat::SaveSecondSubtitle(bool quiet)
     // The second subtitle's save leaves the main subtitle's unsaved mark as
     // it was: clearing it would let the editor close without asking.
     const bool mainUnsaved = Bmentes->isEnabled();
-    const int record = cds.table.recNo();
+    const int row = cds.table.currentRow();
     bool written = false;
     if (Fileneve->AskName(beosztas->currentText(),
                           [this](const QString& path) { return RefusedSaveName(SubtitleTarget::Second, path); })) {
@@ -193,8 +193,8 @@ bool TFelirat::SaveSecondSubtitle(bool quiet)
             written = WriteSubtitle(SubtitleTarget::Second);
         if (written)
             secondSubtitleFile = App().SecondSubtitlePath;
-        if (beosztas->currentText() == QStringLiteral("Time") && record > 0)
-            cds.table.moveTo(record);
+        if (beosztas->currentText() == QStringLiteral("Time") && row >= 0)
+            cds.table.moveToRow(row); // the same row, also one the filter hides
         if (written) {
             cds.secondTextsChanged = false;
             Bertek->setEnabled(false);
@@ -213,13 +213,13 @@ void TFelirat::Mentes1Click()
 {
     if (!CommitPendingValues())
         return;
-    const int record = cds.table.recNo();
+    const int row = cds.table.currentRow();
     if (!Efilenev->text().isEmpty())
         SaveSubtitle(QStringLiteral("nem"), false);
     else
         SaveSubtitle(QStringLiteral("igen"), true);
-    if (record > 0 && cds.table.isActive())
-        cds.table.moveTo(record);
+    if (row >= 0 && cds.table.isActive())
+        cds.table.moveToRow(row); // the same row, also one the filter hides
     HideShortGridScrollBar();
     racs->setFocus();
 }
@@ -228,10 +228,10 @@ void TFelirat::BmentesClick()
 {
     if (!CommitPendingValues())
         return;
-    const int record = cds.table.recNo();
+    const int row = cds.table.currentRow();
     SaveSubtitle(QStringLiteral("igen"), true);
-    if (record > 0 && cds.table.isActive())
-        cds.table.moveTo(record);
+    if (row >= 0 && cds.table.isActive())
+        cds.table.moveToRow(row); // the same row, also one the filter hides
 }
 
 } // namespace sarvo

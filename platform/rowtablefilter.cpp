@@ -55,7 +55,9 @@ void RowTable::releaseHeldRow()
         return;
     if (held_ >= 0 && held_ == current_)
         return;
-    holdRows(-1, -1);
+    // The cursor went onto the row kept in sight beside the held one: that
+    // row is current now, and stays in sight until the cursor leaves it.
+    holdRows(current_ >= 0 && current_ == heldBeside_ ? current_ : -1, -1);
 }
 
 // Makes `row` the held row and `beside` the row kept shown with it (-1 for

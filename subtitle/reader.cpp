@@ -3,11 +3,14 @@
 #include "platform/plainfile.h"
 #include "subtitle/readrun.h"
 
+#include "platform/rowtablewalk.h"
+
 #include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <span>
 
 namespace sarvo {
@@ -302,6 +305,11 @@ ReadResult ReadSubtitleDevice(QIODevice& device, SubtitleRows& rows, const ReadO
         failed.file = counted;
         return failed;
     }
+    // A second subtitle's texts go into the rows by their place among all
+    // rows: a row filter of the grid hides none of them from the read.
+    std::optional<WholeTableWalk> wholeTable;
+    if (options.target == SubtitleTarget::Second && rows.table.isActive())
+        wholeTable.emplace(rows.table);
     ReadRun run(rows, options, sinks, lines);
     run.result.file.ok = true;
     const int firstRow = run.table.totalRowCount();

@@ -1,6 +1,7 @@
 #include "tools/cleanuppass.h"
 
 #include "editor/rowcommands.h"
+#include "platform/rowtablewalk.h"
 
 #include <QSet>
 
@@ -51,18 +52,9 @@ public:
     void deleteRow() override
     {
         pending_.reset();
-        RowTable& table = rows_.table;
-        if (table.isVisible(row_)) {
-            table.moveTo(table.recNoOfRow(row_));
-            DeleteCurrentRow(rows_);
-            return;
-        }
-        // A change of this visit took the row out of the filter's view.
-        const RowTable::Filter filter = table.filter();
-        table.clearFilter();
-        table.moveTo(row_ + 1);
+        // The pass walks with the filter lifted: the stored row is its record.
+        rows_.table.moveTo(row_ + 1);
         DeleteCurrentRow(rows_);
-        table.setFilter(filter);
     }
 
 private:
@@ -70,15 +62,6 @@ private:
     int row_;
     std::optional<QString> pending_;
 };
-
-int NextShown(const RowTable& table, int row)
-{
-    if (!table.filtered())
-        return row;
-    while (row < table.totalRowCount() && !table.isVisible(row))
-        ++row;
-    return row;
-}
 
 } // namespace
 
@@ -105,11 +88,14 @@ int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const 
     CleanupRun run(list);
     if (!table.isActive())
         return 0;
-    const int remembered = table.recNo();
-    table.disableControls();
-    table.first(); // a pending edit is stored before the walk
+    // Every row, also those the grid's filter hides; the walk then leaves
+    // the cursor on the row that was current (or at its place), or on the
+    // first row.
+    WholeTableWalk walk(table);
+    if (end == PassEnd::FirstRow)
+        walk.finishOnFirst();
 
-    int row = NextShown(table, 0);
+    int row = 0;
     int visits = 0;
     QSet<QString> seen;
     while (row < table.totalRowCount()) {
@@ -117,7 +103,7 @@ int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const 
         QString text = before;
         TableRow visited(rows, row);
         run.row = &visited;
-        run.recNo = table.recNoOfRow(row);
+        run.recNo = row + 1;
         run.changed = false;
         run.deleted = false;
         visit(text, run);
@@ -129,7 +115,7 @@ int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const 
             again = true; // the next row has moved into this place
             seen.clear();
             visits = 0;
-        } else if (revisit == Revisit::WhileChanged && run.changed && table.isVisible(row)) {
+        } else if (revisit == Revisit::WhileChanged && run.changed) {
             const QString& after = table.valueAt(row, kSzoveg);
             if (after != before && ++visits < kMaxVisitsPerRow) {
                 seen.insert(before);
@@ -141,16 +127,7 @@ int RunCleanupPass(SubtitleRows& rows, ChangeList& list, Revisit revisit, const 
             visits = 0;
             ++row;
         }
-        row = NextShown(table, row);
     }
-
-    if (end == PassEnd::FirstRow || remembered < 1)
-        table.first();
-    else if (remembered <= table.recordCount())
-        table.moveTo(remembered);
-    else
-        table.last();
-    table.enableControls();
     return run.count;
 }
 

@@ -13,7 +13,7 @@ enum class Revisit { No, WhileChanged };
 
 /// Where a pass leaves the cursor.
 enum class PassEnd {
-    RememberedRow, ///< the record number that was current (the last row when fewer remain)
+    RememberedRow, ///< the row that was current (its place, or the last row, when rows went)
     FirstRow,
 };
 
@@ -21,8 +21,9 @@ enum class PassEnd {
 using RowVisitor = std::function<void(QString& text, CleanupRun& run)>;
 
 /// The frame of a clean-up command: empties the list (unless keepList),
-/// visits the rows the table shows from the first one, and leaves the cursor
-/// by `end`. A visit's changes go into the table when the visit ends (one
+/// visits every row of the table from the first one, also the rows the
+/// grid's filter hides (a row is numbered by its place among all rows), and
+/// leaves the cursor by `end`. A visit's changes go into the table when the visit ends (one
 /// change-log entry per changed visit), with the row's marks and the
 /// counters kept right; a deleted
 /// row takes its marks out of the counters and its second text with it. The

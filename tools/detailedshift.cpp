@@ -1,5 +1,7 @@
 #include "tools/detailedshift.h"
 
+#include "platform/rowtablewalk.h"
+
 #include "subtitle/storedrange.h"
 
 #include <algorithm>
@@ -83,6 +85,9 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift, P
     TimingOutcome outcome;
     outcome.status = Status::Done;
     RowTable& table = rows.table;
+    // The run counts every row from the current one, also the rows the
+    // grid's filter hides.
+    WholeTableWalk walk(table);
     const int shown = table.isActive() ? table.recordCount() : 0;
     const int current = table.recNo();
     if (shown == 0 || current == 0 || !(shift.start || shift.end))

@@ -112,7 +112,7 @@ void TReszletesK::BkeresokClick()
     App().Busy = true;
     const int hit = FindDetailed(rows.table, search);
     if (hit >= 0)
-        rows.table.moveTo(rows.table.recNoOfRow(hit));
+        rows.table.moveToRow(hit); // in sight also when the filter hides it
     rows.table.enableControls();
     if (hit < 0)
         NothingFound(search.query);
@@ -213,7 +213,7 @@ void TKeresesCsere::BkskeresesClick()
     App().Busy = true;
     const int hit = FindForReplace(table, query, CBknb->isChecked(), CBelsok->isChecked());
     if (hit >= 0)
-        table.moveTo(table.recNoOfRow(hit));
+        table.moveToRow(hit); // in sight also when the filter hides it
     Bcsere->setEnabled(hit >= 0);
     if (hit < 0) {
         QApplication::restoreOverrideCursor();
@@ -253,11 +253,9 @@ void TKeresesCsere::BosszesClick()
     App().Busy = true;
     Blistaa->setEnabled(false);
     rows.table.disableControls();
-    const int recNo = rows.table.recNo();
+    // Every row, also those the filter hides; the row that was current stays.
     const ReplaceAllRun run = ReplaceAll(rows, what, Emire->text(), CBknb->isChecked());
     ProgramChangeList().setLines(run.entries);
-    if (!rows.table.moveTo(recNo))
-        rows.table.last();
     rows.table.enableControls();
     App().Busy = false;
     editor_->UpdateCountLabels();

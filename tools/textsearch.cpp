@@ -1,5 +1,6 @@
 #include "tools/textsearch.h"
 
+#include "platform/rowtablewalk.h"
 #include "tools/storedrow.h"
 
 #include <vector>
@@ -105,13 +106,12 @@ bool DetailedHit(QStringView text, const DetailedSearch& search)
 
 int FindDetailed(const RowTable& table, const DetailedSearch& search)
 {
-    if (search.query.isEmpty() || !table.isActive() || table.recNo() < 1)
+    if (search.query.isEmpty() || !table.isActive() || table.currentRow() < 0)
         return -1;
     const QString folded = FoldQuery(search.query, search.matchCase);
-    const int count = table.recordCount();
+    const int count = table.totalRowCount();
     const int step = search.backward ? -1 : 1;
-    for (int recNo = table.recNo() + step; recNo >= 1 && recNo <= count; recNo += step) {
-        const int row = table.rowOfRecNo(recNo);
+    for (int row = table.currentRow() + step; row >= 0 && row < count; row += step) {
         if (HitFolded(table.valueAt(row, kSzoveg), folded, search))
             return row;
     }
@@ -123,9 +123,8 @@ int FindForReplace(const RowTable& table, QStringView query, bool matchCase, boo
     if (query.isEmpty() || !table.isActive())
         return -1;
     const QString folded = FoldQuery(query, matchCase);
-    const int count = table.recordCount();
-    for (int recNo = table.recNo() + 1; recNo <= count; ++recNo) {
-        const int row = table.rowOfRecNo(recNo);
+    const int count = table.totalRowCount();
+    for (int row = table.currentRow() + 1; row < count; ++row) {
         const qsizetype hit = FindFolded(table.valueAt(row, kSzoveg), folded, matchCase, false);
         if (atRowStart ? hit == 0 : hit >= 0)
             return row;
@@ -151,22 +150,19 @@ ReplaceAllRun ReplaceAll(SubtitleRows& rows, QStringView what, QStringView with,
     if (what.isEmpty() || !table.isActive())
         return run;
     const QString folded = FoldQuery(what, matchCase);
-    // The rows shown now, numbered as now: a replacement that takes a row
-    // out of a filter's view does not move the others.
-    const int count = table.recordCount();
-    std::vector<int> shown;
-    shown.reserve(size_t(count));
-    for (int recNo = 1; recNo <= count; ++recNo)
-        shown.push_back(table.rowOfRecNo(recNo));
+    // Every row, also those the grid's filter hides: the filter is lifted
+    // while the rows are rewritten, so a row a replacement takes out of its
+    // view moves nothing else.
+    WholeTableWalk walk(table);
+    const int count = table.totalRowCount();
     const QString fromLine = QStringLiteral("Miből: ");
     const QString toLine = QStringLiteral("Mire  : ");
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const int row = shown[i];
+    for (int row = 0; row < count; ++row) {
         const QString text = table.valueAt(row, kSzoveg);
         qsizetype hit = FindFolded(text, folded, matchCase, false);
         if (hit < 0)
             continue;
-        const QString rowLine = QStringLiteral("Melyik sorban volt: ") + QString::number(i + 1);
+        const QString rowLine = QStringLiteral("Melyik sorban volt: ") + QString::number(row + 1);
         QString before = text;
         QString done; // the text up to the end of the last replacement
         qsizetype from = 0;

@@ -40,12 +40,14 @@ struct DetailedSearch {
 /// also for the whole-word test.
 bool DetailedHit(QStringView text, const DetailedSearch& search);
 
-/// The stored index of the nearest shown row after the current one (before
-/// it, backward) whose text is a hit; -1 when there is none.
+/// The stored index of the nearest row after the current one (before it,
+/// backward) whose text is a hit, also a row the grid's filter hides; -1
+/// when there is none.
 int FindDetailed(const RowTable& table, const DetailedSearch& search);
 
-/// The stored index of the first shown row after the current one whose text
-/// holds the query (with atRowStart, at its very start); -1 when none does.
+/// The stored index of the first row after the current one whose text holds
+/// the query (with atRowStart, at its very start), also a row the grid's
+/// filter hides; -1 when none does.
 int FindForReplace(const RowTable& table, QStringView query, bool matchCase, bool atRowStart);
 
 /// The text with the first place of `what` replaced by `with`; nullopt when
@@ -58,11 +60,12 @@ struct ReplaceAllRun {
     QStringList entries;
 };
 
-/// Replaces every place of `what` that the shown rows' texts hold when it
-/// starts, from the left, never a place the replacements make: it always
-/// ends. Each changed row is stored once (one change-log entry), each
-/// replacement listed with the row's text before and after it. The cursor is
-/// not moved. Nothing happens for an empty `what`.
+/// Replaces every place of `what` that the rows' texts hold when it starts,
+/// in every row, also the rows the grid's filter hides, from the left, never
+/// a place the replacements make: it always ends. Each changed row is stored
+/// once (one change-log entry), each replacement listed with the row's text
+/// before and after it and the row's place among all rows. The row that was
+/// current stays current (and in sight). Nothing happens for an empty `what`.
 ReplaceAllRun ReplaceAll(SubtitleRows& rows, QStringView what, QStringView with, bool matchCase);
 
 } // namespace sarvo

@@ -206,9 +206,12 @@ void TForditas::ShowRowInEdits(TranslationPane& pane)
         pane.typedBoxes != 0 && pane.typedRow >= 0 && table.isActive() && table.currentRow() == pane.typedRow;
     if (!sameRow)
         pane.typedBoxes = 0;
+    // A box with no row behind it takes no typing: it would reach no row.
+    const bool row = table.isActive() && table.currentRow() >= 0 && table.currentRow() < table.totalRowCount();
     for (int box = 0; box < 3; ++box) {
         if ((pane.typedBoxes & (1u << box)) == 0)
             pane.edits[size_t(box)]->setText(table.value(box));
+        pane.edits[size_t(box)]->setReadOnly(!row);
     }
 }
 

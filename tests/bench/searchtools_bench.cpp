@@ -1,8 +1,9 @@
 // Timings of the aggressive line break, replace all and a detailed search
 // step on a table of 100,000 rows under the grid's model, as in the editor.
 // The line break's table mixes every kind of row it repairs with rows it
-// leaves alone; replace all changes a word found in every row; the search
-// step walks from the first row to the last, where the only hit is.
+// leaves alone; replace all changes a word found in every row, also under a
+// filter that each replacement takes the row out of; the search step walks
+// from the first row to the last, where the only hit is.
 
 #include "benchfiles.h"
 #include "platform/rowtablemodel.h"
@@ -121,6 +122,31 @@ void BM_ReplaceAllEveryRow(benchmark::State& state)
     state.counters["replacements"] = count;
 }
 BENCHMARK(BM_ReplaceAllEveryRow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Replace all under a row filter that shows every row holding the word: each
+// replacement takes its row out of the filter's view. The pass stays linear.
+void BM_ReplaceAllUnderAFilter(benchmark::State& state)
+{
+    int count = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editor = std::make_unique<Editor>(nullptr, QStringLiteral("Ma "));
+        editor->rows.table.setFilter(
+            [](const RowTable& table, int row) { return table.valueAt(row, kSzoveg).contains(u"Ma "); });
+        state.ResumeTiming();
+        editor->rows.table.disableControls();
+        const ReplaceAllRun run = ReplaceAll(editor->rows, u"ma", u"holnap", false);
+        editor->rows.table.enableControls();
+        count = run.count;
+        state.PauseTiming();
+        if (editor->rows.table.recordCount() != 1) // the row that was current stays in sight
+            state.SkipWithError("rows still shown");
+        editor.reset();
+        state.ResumeTiming();
+    }
+    state.counters["replacements"] = count;
+}
+BENCHMARK(BM_ReplaceAllUnderAFilter)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_DetailedSearchFirstToLast(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include "programfixture.h"
 #include "rowshown.h"
 
+#include "editor/kereses.h"
 #include "platform/rowtablemodel.h"
 #include "shell/edition.h"
 #include "shell/newsubtitle.h"
@@ -620,25 +621,47 @@ TEST_F(GridView, LettersMoveNothingAndTheIndicatorMarksTheCurrentRow)
     });
 }
 
+// Before anything is read (the open-file window left with "Vissza") F3 and
+// F4 do nothing; a new subtitle has the states of a load in its notation:
+// in the time-based one they colour, in the frame-based one they do nothing.
 TEST_F(GridView, ColouringKeysDoNothingBeforeALoad)
 {
-    App().StartFile.clear(); // a new subtitle instead
-    ShowMainMenu();
-    UiScript script;
-    script.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
-        .OnModal<TFelirat>([](TFelirat* editor) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(editor)); // the keys reach the menu
+    struct Case {
+        const char* what;
+        int start; // 0: nothing read, 1: a new time-based subtitle, 2: a new frame-based one
+        bool colours;
+    };
+    const Case cases[] = {
+        {"nothing read", 0, false},
+        {"a new time-based subtitle", 1, true},
+        {"a new frame-based subtitle", 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramTest::TearDown();
+        ProgramTest::SetUp();
+        ShowMainMenu();
+        UiScript script;
+        if (c.start == 0)
+            script.OnModal<TKereses>([](TKereses* window) { Click(window->Button1); });
+        else
+            script.OnModal<TUjFelirat>(
+                [&c](TUjFelirat* dialog) { Click(c.start == 1 ? dialog->Button1 : dialog->Button2); });
+        script.OnModal<TFelirat>([&c](TFelirat* editor) {
+            editor->activateWindow(); // the keys reach the menu
+            ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
             editor->racs->setFocus();
             QTest::keyClick(editor, Qt::Key_F3);
             QTest::keyClick(editor, Qt::Key_F4);
-            EXPECT_FALSE(editor->Cbtobb->isChecked());
-            EXPECT_FALSE(editor->CB3sor->isChecked());
-            EXPECT_FALSE(editor->Lbetu->isVisible());
-            EXPECT_FALSE(editor->Lsor->isVisible());
+            EXPECT_EQ(editor->Cbtobb->isChecked(), c.colours);
+            EXPECT_EQ(editor->CB3sor->isChecked(), c.colours);
+            EXPECT_EQ(editor->Lbetu->isVisible(), c.colours);
+            EXPECT_EQ(editor->Lsor->isVisible(), c.colours);
             editor->Cbki->setChecked(true);
             Click(editor->Bki);
         });
-    script.Run([] { Click(FoForm->BitBtn2); });
+        script.Run([&c] { Click(c.start == 0 ? FoForm->BitBtn3 : FoForm->BitBtn2); });
+    }
 }
 
 // With SARVO_GRID_SHOTS naming a folder, the editor is photographed with each

@@ -1,9 +1,13 @@
 // A new subtitle made through the main menu, the dialog and the editor,
 // driven with clicks and key presses.
+#include "editorclicks.h"
 #include "programfixture.h"
 
 #include "shell/edition.h"
 #include "shell/newsubtitle.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QCheckBox>
@@ -221,6 +225,131 @@ TEST_F(NewSubtitle, CloseQuestionOutcomes)
         EXPECT_EQ(askedName, c.answerYes); // a new subtitle has no name yet
         EXPECT_EQ(stayedOpen, !c.closes);
         EXPECT_TRUE(FoForm->ended());
+    }
+}
+
+// --- the states of the notation ------------------------------------------------------------
+
+// What works in one notation only, enabled or not.
+QString NotationStates(TFelirat* editor)
+{
+    QString states;
+    for (const char* name : {"B12", "B22", "B21", "Cbtobb", "CB3sor", "SEbetu", "Szinezes38", "Szinezes3", "BAtfedes",
+                             "agressziv", "L05"}) {
+        QObject* component = editor->Component(name);
+        EXPECT_NE(component, nullptr) << name;
+        states += QString::fromLatin1(name) + (component && component->property("enabled").toBool() ? "+ " : "- ");
+    }
+    return states;
+}
+
+// A new subtitle gets the states a load in its notation leaves, whatever
+// came before it, and a load after a new subtitle those of its own.
+TEST_F(NewSubtitle, ANewSubtitleHasTheStatesOfALoadInItsNotation)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto write = [&dir](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QString timeFile = write("ido.srt", "1\r\n00:00:01,000 --> 00:00:02,000\r\nEgy\r\n");
+    const QString frameFile = write("kocka.sub", "{10}{20}Egy\r\n");
+
+    // What a load in each notation leaves.
+    QString loaded[2];
+    for (const bool time : {true, false}) {
+        TearDown();
+        SetUp();
+        App().StartFile = time ? timeFile : frameFile;
+        UiScript script;
+        script.OnModal<TFelirat>([&](TFelirat* editor) {
+            loaded[time] = NotationStates(editor);
+            editor->Cbki->setChecked(true);
+            Click(editor->Bki);
+        });
+        script.Run([this] { ShowMainMenu(); });
+    }
+    ASSERT_NE(loaded[true], loaded[false]);
+
+    struct Case {
+        const char* what;
+        const char* before; // "time", "frame", "new time", "new frame" or "" for a fresh program
+        bool time;
+        bool fullOnly; // "Vissza a főmenübe" leads back to the main menu in the full program only
+    };
+    const Case cases[] = {
+        {"a new time-based subtitle", "", true, false},
+        {"a new frame-based subtitle", "", false, false},
+        {"a new frame-based subtitle after a new time-based one", "new time", false, true},
+        {"a new time-based subtitle after a new frame-based one", "new frame", true, true},
+        {"a new frame-based subtitle after a time-based load", "time", false, true},
+        {"a new time-based subtitle after a frame-based load", "frame", true, true},
+    };
+    for (const Case& c : cases) {
+        if (c.fullOnly && !kFullEdition)
+            continue;
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const QString before = QString::fromLatin1(c.before);
+        const auto leaveForTheMainMenu = [](TFelirat* editor) {
+            editor->Cbki->setChecked(true);
+            Click(editor->Bvissza);
+        };
+        if (before == u"time" || before == u"frame") {
+            App().StartFile = before == u"time" ? timeFile : frameFile;
+            UiScript first;
+            first.OnModal<TFelirat>(leaveForTheMainMenu);
+            first.Run([this] { ShowMainMenu(); });
+        } else if (!before.isEmpty()) {
+            ShowMainMenu();
+            UiScript first;
+            first
+                .OnModal<TUjFelirat>(
+                    [before](TUjFelirat* dialog) { Click(before == u"new time" ? dialog->Button1 : dialog->Button2); })
+                .OnModal<TFelirat>(leaveForTheMainMenu);
+            first.Run([] { Click(FoForm->BitBtn2); });
+        } else {
+            ShowMainMenu();
+        }
+        ASSERT_TRUE(FoForm->isVisible());
+        QString states;
+        UiScript script;
+        script.OnModal<TUjFelirat>([&c](TUjFelirat* dialog) { Click(c.time ? dialog->Button1 : dialog->Button2); })
+            .OnModal<TFelirat>([&](TFelirat* editor) {
+                states = NotationStates(editor);
+                editor->Cbki->setChecked(true);
+                Click(editor->Bki);
+            });
+        script.Run([] { Click(FoForm->BitBtn2); });
+        EXPECT_EQ(states, loaded[c.time]);
+    }
+
+    // A load after a new subtitle: the load's own notation.
+    for (const bool time : {true, false}) {
+        SCOPED_TRACE(time ? "a time-based load after a new frame-based subtitle"
+                          : "a frame-based load after a new time-based subtitle");
+        TearDown();
+        SetUp();
+        App().SubtitleDir = dir.path();
+        ShowMainMenu();
+        QString states;
+        UiScript script;
+        script.OnModal<TUjFelirat>([time](TUjFelirat* dialog) { Click(time ? dialog->Button2 : dialog->Button1); })
+            .OnModal<TFelirat>([&](TFelirat* editor) {
+                editor->Megnyit1->trigger();
+                ASSERT_TRUE(QTest::qWaitFor([] { return Kereses->isVisible(); }, 2000));
+                OpenFromList(Kereses, time ? QStringLiteral("ido.srt") : QStringLiteral("kocka.sub"));
+                states = NotationStates(editor);
+                editor->Cbki->setChecked(true);
+                Click(editor->Bki);
+            })
+            .OnModal<TKiszoveg>(Answer(&TKiszoveg::Bmegse)); // the new subtitle is not kept
+        script.Run([] { Click(FoForm->BitBtn2); });
+        EXPECT_EQ(states, loaded[time]);
     }
 }
 

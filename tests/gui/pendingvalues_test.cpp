@@ -503,30 +503,33 @@ TEST_F(PendingValues, ValuesButtonIsOfferedOnlyWhileTheBoxesDiffer)
     });
 }
 
-// --- what the mouse puts into the second text box --------------------------------------------
+// --- what the mouse puts into a text box ---------------------------------------------------------
 
-TEST_F(PendingValues, TextPutIntoTheSecondBoxByTheMouseReachesItsCell)
+// Both text boxes take a middle-button paste and a drop, each into its own
+// cell, as typed text; a letter the file cannot hold is left out with the
+// paste's message.
+TEST_F(PendingValues, TextPutIntoEitherTextBoxByTheMouseReachesItsCell)
 {
     struct Case {
         const char* what;
-        std::function<bool(QTextEdit*)> put; // false: not possible here
+        std::function<bool(QTextEdit*, const QString&)> put; // false: not possible here
     };
     const Case cases[] = {
         {"middle-button paste",
-         [](QTextEdit* box) {
+         [](QTextEdit* box, const QString& text) {
              QClipboard* clipboard = QGuiApplication::clipboard();
              if (!clipboard->supportsSelection())
                  return false;
-             clipboard->setText(QStringLiteral("beillesztve"), QClipboard::Selection);
+             clipboard->setText(text, QClipboard::Selection);
              QTest::qWait(50);
              const QPoint at = box->cursorRect(box->textCursor()).center();
              QTest::mouseClick(box->viewport(), Qt::MiddleButton, {}, at);
              return true;
          }},
         {"drop",
-         [](QTextEdit* box) {
+         [](QTextEdit* box, const QString& text) {
              QMimeData data;
-             data.setText(QStringLiteral("beillesztve"));
+             data.setText(text);
              const QPoint at = box->cursorRect(box->textCursor()).center();
              QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
              QApplication::sendEvent(box->viewport(), &enter);
@@ -537,22 +540,54 @@ TEST_F(PendingValues, TextPutIntoTheSecondBoxByTheMouseReachesItsCell)
              return true;
          }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Restart();
-        InEditor([&c](TFelirat* editor) {
-            editor->resmsikfelirat1->trigger();
-            QTextEdit* box = editor->szoveg2;
-            ASSERT_TRUE(box->isVisible());
-            box->setFocus();
-            if (!c.put(box))
-                return; // no selection clipboard offscreen: the X run tries it
-            ASSERT_TRUE(QTest::qWaitFor([box] { return box->toPlainText() == "beillesztve"; }, 2000))
-                << box->toPlainText().toStdString();
-            QTest::qWait(20);
-            EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg2), "beillesztve");
-            EXPECT_EQ(editor->sordarab2->text(), "11 betű");
-        });
+    const struct {
+        const char* what;
+        bool second;
+        QString text;
+        QString stored;
+    } boxes[] = {
+        {"the first box", false, QStringLiteral("beillesztve"), QStringLiteral("beillesztve")},
+        {"the first box, a letter the file cannot hold", false, QString::fromUtf8("beil\u263Alesztve"),
+         QStringLiteral("beillesztve")},
+        {"the second box", true, QStringLiteral("beillesztve"), QStringLiteral("beillesztve")},
+    };
+    for (const auto& b : boxes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(b.what);
+            SCOPED_TRACE(c.what);
+            Restart();
+            QStringList seen;
+            bool tried = false;
+            InEditor([&](TFelirat* editor) {
+                if (b.second)
+                    editor->resmsikfelirat1->trigger();
+                QTextEdit* box = b.second ? editor->szoveg2 : editor->szoveg;
+                ASSERT_TRUE(box->isVisible());
+                box->setFocus();
+                if (!b.second) {
+                    box->selectAll();
+                    QTest::keyClick(box, Qt::Key_Delete);
+                    ASSERT_EQ(editor->cds.table.valueAt(0, kSzoveg), "");
+                }
+                ModalAnswerer answerer;
+                if (!c.put(box, b.text))
+                    return; // no selection clipboard offscreen: the X run tries it
+                ASSERT_TRUE(QTest::qWaitFor([&] { return box->toPlainText() == b.stored; }, 2000))
+                    << box->toPlainText().toStdString();
+                QTest::qWait(20);
+                EXPECT_EQ(editor->cds.table.valueAt(0, b.second ? kSzoveg2 : kSzoveg), b.stored);
+                EXPECT_EQ((b.second ? editor->sordarab2 : editor->sordarab)->text(), "11 betű");
+                if (!b.second) {
+                    EXPECT_EQ(editor->cds.table.valueAt(0, kSzoveg2), "");
+                    EXPECT_TRUE(SaveEnabled(editor));
+                }
+                seen = answerer.seen;
+                tried = true;
+            });
+            if (tried) {
+                EXPECT_EQ(seen.isEmpty(), b.text == b.stored) << seen.join(u'\n').toStdString();
+            }
+        }
     }
 }
 

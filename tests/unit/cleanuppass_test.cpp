@@ -91,17 +91,31 @@ TEST(CleanupPass, EmptyRowsAndTheirListAndTheRememberedRow)
         << "the last row, numbered where it stood when deleted";
 }
 
-TEST(CleanupPass, OnlyTheShownRowsAreVisitedAndNumbered)
+// A row the grid's filter hides is a row of the subtitle: every row is
+// visited, numbered by its place among all rows, and the filter stays.
+TEST(CleanupPass, EveryRowIsVisitedAndNumberedUnderAFilter)
 {
     SubtitleRows rows;
     Load(rows, {"Mi ?", "Hol ?", "Itt ?"});
     rows.table.setFilter([](const RowTable& table, int row) { return table.valueAt(row, kSzoveg) != u"Hol ?"; });
     rows.table.moveTo(2);
+    ASSERT_EQ(rows.table.currentRow(), 2);
     ChangeList list;
-    EXPECT_EQ(BlankBeforePunctuationRows(rows, list), 2);
-    EXPECT_EQ(Texts(rows), (QStringList{"Mi?", "Hol ?", "Itt?"}));
+    EXPECT_EQ(BlankBeforePunctuationRows(rows, list), 3);
+    EXPECT_EQ(Texts(rows), (QStringList{"Mi?", "Hol?", "Itt?"}));
+    ASSERT_EQ(list.lines().size(), 12);
     EXPECT_EQ(list.line(5), QStringLiteral("Melyik sorban volt: 2"));
-    EXPECT_EQ(rows.table.recNo(), 2);
+    EXPECT_EQ(list.line(9), QStringLiteral("Melyik sorban volt: 3"));
+    EXPECT_TRUE(rows.table.filtered());
+    EXPECT_EQ(rows.table.currentRow(), 2) << "the row that was current";
+
+    // Rows the filter hides are deleted too, and the filter's rows stay.
+    SubtitleRows empty;
+    Load(empty, {"Egy", "", "Kettő", ""});
+    empty.table.setFilter([](const RowTable& table, int row) { return !table.valueAt(row, kSzoveg).isEmpty(); });
+    EXPECT_EQ(DeleteEmptyRows(empty, list), 2);
+    EXPECT_EQ(Texts(empty), (QStringList{"Egy", "Kettő"}));
+    EXPECT_EQ(empty.table.recordCount(), 2);
 }
 
 TEST(CleanupPass, CommandsStoreAsTheEditorStoresATypedText)

@@ -68,6 +68,41 @@ TEST(DetailedShift, CoversTheRunFromTheCurrentRow)
     }
 }
 
+// The grid's filter hides rows from the grid, not from the run: it counts
+// every row from the current one (also a hidden one held in sight), which
+// stays current, and the filter stays.
+TEST(DetailedShift, CoversTheRunOfEveryRowUnderAFilter)
+{
+    struct Case {
+        const char* name;
+        int current;
+        bool up;
+        const char* count;
+        QList<int> moved;
+    } cases[] = {
+        {"down, all", 4, false, "", {4, 5, 6, 7, 8, 9, 10}},
+        {"up, three", 7, true, "3", {5, 6, 7}},
+        {"down, three, from a shown row", 4, false, "3", {4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        FillTimes(rows, TenTimeRows());
+        rows.table.setFilter([](const RowTable&, int row) { return row % 3 == 0; });
+        rows.table.moveToRow(c.current - 1);
+        DetailedShift shift;
+        shift.amount = QStringLiteral("00:00:05,000");
+        shift.up = c.up;
+        shift.countGiven = *c.count != 0;
+        shift.count = QString::fromUtf8(c.count);
+        const TimingOutcome outcome = RunDetailedShift(rows, shift);
+        EXPECT_EQ(outcome.status, Status::Done);
+        EXPECT_EQ(MovedRows(rows.table), c.moved);
+        EXPECT_EQ(rows.table.currentRow(), c.current - 1);
+        EXPECT_TRUE(rows.table.filtered());
+    }
+}
+
 TEST(DetailedShift, MovesTheChosenValuesAndClampsThem)
 {
     struct Case {

@@ -96,12 +96,15 @@ TEST(QuickSearch, WithoutAccentFoldingOnlyAtoZIgnoresCase)
     EXPECT_EQ(FindNextRow(rows.table, u8("MÁSODIK"), false), 1);
 }
 
-TEST(QuickSearch, FollowsTheShownRows)
+// A row the grid's filter hides is searched too, from the current row on.
+TEST(QuickSearch, FindsRowsTheFilterHides)
 {
     SubtitleRows rows;
     Fill(rows, {"cél", "cél", "x", "cél"});
     rows.table.setFilter([](const RowTable&, int row) { return row != 1; });
     rows.table.first();
+    EXPECT_EQ(FindNextRow(rows.table, u"cél", false), 1);
+    rows.table.moveToRow(1);
     EXPECT_EQ(FindNextRow(rows.table, u"cél", false), 3);
 }
 

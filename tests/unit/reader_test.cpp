@@ -506,6 +506,45 @@ TEST(Reader, SecondSubtitleFillsTheRowsInOrder)
     }
 }
 
+// A filter of the grid hides no row from a second subtitle's read: its texts
+// go into the rows by their place among all rows, and the filter stays.
+TEST(Reader, SecondSubtitleFillsEveryRowUnderAFilter)
+{
+    const QString four = "1\nx\nA\n\n2\nx\nB\n\n3\nx\nC\n\n4\nx\nD\n";
+    const struct {
+        const char* name;
+        RowTable::Filter filter;
+        int rows;
+        std::vector<QString> expected;
+        bool leftOver;
+    } cases[] = {
+        {"every other row hidden",
+         [](const RowTable&, int row) { return row % 2 == 1; },
+         5,
+         {"A", "B", "C", "D", ""},
+         false},
+        {"every row hidden", [](const RowTable&, int) { return false; }, 3, {"A", "B", "C"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SubtitleRows rows;
+        Fill(rows, std::vector<Row>(size_t(c.rows), Row{k1, k2, QStringLiteral("szöveg")}));
+        for (int i = 0; i < c.rows; ++i)
+            rows.table.loadValue(i, kSzoveg2, QStringLiteral("előző"));
+        rows.table.setFilter(c.filter);
+        ReadOptions options;
+        options.target = SubtitleTarget::Second;
+        const ReadResult result = ReadText(four, rows, options);
+        std::vector<QString> second;
+        for (int i = 0; i < rows.table.totalRowCount(); ++i)
+            second.push_back(rows.table.valueAt(i, kSzoveg2));
+        EXPECT_EQ(second, c.expected);
+        EXPECT_EQ(rows.secondTextRows, 4 - (c.leftOver ? 1 : 0));
+        EXPECT_EQ(result.entriesLeftOver, c.leftOver);
+        EXPECT_TRUE(rows.table.filtered());
+    }
+}
+
 // A read is not an undoable change: it leaves no change-log entry, in any of
 // its kinds.
 TEST(Reader, ReadsLeaveNoChangeLog)

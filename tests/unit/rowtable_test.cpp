@@ -1,4 +1,5 @@
 #include "platform/rowtable.h"
+#include "platform/rowtablewalk.h"
 
 #include <gtest/gtest.h>
 
@@ -448,6 +449,65 @@ TEST(RowTableFilter, AHeldRowStaysCurrentUntilTheCursorLeavesIt)
     EXPECT_EQ(log.events, QStringList({"reset", "current"}));
 }
 
+// A walk over the whole table: with the filter lifted it reaches every row,
+// and the grid hears of it once, at its end, with the filter back.
+TEST(RowTableFilter, AWalkReachesEveryRowAndEndsWhereItWasAsked)
+{
+    RowTable t;
+    openTable(t, {"a1", "b1", "a2", "b2", "a3"});
+    t.setHoldPostedRow(true);
+    t.setFilter(textStartsWith("a"));
+    t.moveTo(2); // a2
+    {
+        SignalLog log(t);
+        sarvo::WholeTableWalk walk(t);
+        EXPECT_EQ(t.recordCount(), 5);
+        for (int row = 0; row < t.totalRowCount(); ++row) {
+            walk.edit(row);
+            t.setValue(Szoveg, "b" + t.value(Szoveg).mid(1));
+            t.post();
+        }
+        EXPECT_TRUE(log.events.isEmpty());
+    }
+    EXPECT_TRUE(t.filtered());
+    EXPECT_EQ(texts(t), QStringList({"b1", "b1", "b2", "b2", "b3"}));
+    // The row that was current stays current and in sight, though the
+    // filter now hides it, until the cursor leaves it.
+    EXPECT_EQ(t.currentRow(), 2);
+    EXPECT_EQ(shownTexts(t), QStringList({"b2"}));
+
+    struct Case {
+        const char* name;
+        std::function<void(sarvo::WholeTableWalk&)> pass;
+        int current;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](sarvo::WholeTableWalk&) {}, 2, {"a1", "a2", "a3"}},
+        {"the first shown row", [](sarvo::WholeTableWalk& walk) { walk.finishOnFirst(); }, 0, {"a1", "a2", "a3"}},
+        {"a hidden row chosen", [](sarvo::WholeTableWalk& walk) { walk.finishOn(3); }, 3, {"a1", "a2", "b2", "a3"}},
+        {"a row deleted: the next shown one at the place",
+         [&t](sarvo::WholeTableWalk&) {
+             t.moveTo(2); // b1
+             t.deleteRow();
+         },
+         3,
+         {"a1", "a2", "a3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openTable(t, {"a1", "b1", "a2", "b2", "a3"});
+        t.setFilter(textStartsWith("a"));
+        t.moveTo(2);
+        {
+            sarvo::WholeTableWalk walk(t);
+            c.pass(walk);
+        }
+        EXPECT_EQ(t.currentRow(), c.current);
+        EXPECT_EQ(shownTexts(t), c.shown);
+    }
+}
+
 TEST(RowTableFilter, AHeldRowFollowsInsertsDeletesAndUndo)
 {
     struct Case {
@@ -528,6 +588,15 @@ TEST(RowTableFilter, RowsACommandReachesStayInSightUntilTheCursorLeaves)
          {"a1", "b1", "a2", "b2"},
          {"a1", "b1", "a2"},
          "a2"},
+        {"the cursor moved onto the row kept beside: it stays in sight while current",
+         [](RowTable& t) {
+             t.moveToRow(0);
+             t.keepShownWithCurrent(1);
+             t.next();
+         },
+         {"a1", "b1", "a2", "b2"},
+         {"a1", "b1", "a2"},
+         "b1"},
         {"a row inserted at a stored place",
          [](RowTable& t) {
              t.insertAt(1);

@@ -101,6 +101,33 @@ TEST(FindForReplace, NextRowAndRowStart)
     EXPECT_EQ(FindForReplace(rows.table, QString(), false, false), -1);
 }
 
+// The grid's filter hides rows from the grid, not from the searches and
+// the replacement: each walks every row, and the filter stays.
+TEST(FindDetailed, FindForReplaceAndReplaceAllWalkTheRowsTheFilterHides)
+{
+    SubtitleRows rows;
+    Fill(rows, {"keresett", "semmi", "keresett", "más", "keresett"});
+    rows.table.setFilter([](const RowTable&, int row) { return row == 1 || row == 3; });
+    rows.table.first();
+    ASSERT_EQ(rows.table.currentRow(), 1);
+    DetailedSearch search{u8("keresett")};
+    EXPECT_EQ(FindDetailed(rows.table, search), 2);
+    search.backward = true;
+    EXPECT_EQ(FindDetailed(rows.table, search), 0);
+    EXPECT_EQ(FindForReplace(rows.table, u8("keresett"), false, false), 2);
+    rows.table.last();
+    EXPECT_EQ(FindForReplace(rows.table, u8("keresett"), false, false), 4);
+
+    const ReplaceAllRun run = ReplaceAll(rows, u8("keresett"), u8("megvan"), false);
+    EXPECT_EQ(run.count, 3);
+    EXPECT_EQ(Texts(rows), (std::vector<std::string>{"megvan", "semmi", "megvan", "más", "megvan"}));
+    EXPECT_EQ(run.entries.mid(0, 2), (QStringList{QString(), u8("Melyik sorban volt: 1")}));
+    EXPECT_EQ(run.entries.mid(8, 2), (QStringList{QString(), u8("Melyik sorban volt: 5")}));
+    EXPECT_TRUE(rows.table.filtered());
+    EXPECT_EQ(rows.table.currentRow(), 3) << "the row that was current stays";
+    EXPECT_EQ(rows.table.recordCount(), 2);
+}
+
 TEST(ReplaceFirst, TheFirstPlaceByTheCaseRule)
 {
     EXPECT_EQ(ReplaceFirst(u8("anna és Anna"), u8("Anna"), u8("Béla"), true), u8("anna és Béla"));
