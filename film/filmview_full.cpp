@@ -91,9 +91,19 @@ FilmSession* FilmSessionOf(FilmView& view)
 
 void OpenFilmFile(FilmView& view, const QString& path)
 {
-    if (auto* full = dynamic_cast<FullFilmView*>(&view)) {
-        if (full->OpenFilm(path) == FilmSession::OpenOutcome::Failed)
-            full->ReportFailedFilm();
+    auto* full = dynamic_cast<FullFilmView*>(&view);
+    if (!full)
+        return;
+    // As the AVI window's command opens it, and then until the player has
+    // said whether it can play the film.
+    if (full->OpenFilm(path) == FilmSession::OpenOutcome::Failed) {
+        full->ReportFailedFilm();
+        return;
+    }
+    while (full->session()->opening()) {
+        QEventLoop wait;
+        QTimer::singleShot(50, &wait, &QEventLoop::quit);
+        wait.exec();
     }
 }
 
@@ -107,6 +117,10 @@ void FullFilmView::attach(TFelirat& editor)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
     connect(Timer2, &QTimer::timeout, this, &FullFilmView::Timer2Timer);
+    // Looks at the player while it opens a film.
+    openingWatch_ = new QTimer(this);
+    openingWatch_->setInterval(50);
+    connect(openingWatch_, &QTimer::timeout, this, &FullFilmView::OpeningStep);
     BuildControls();
     WireMenus();
     WireTable();
@@ -208,9 +222,13 @@ void FullFilmView::WireTable()
     // row; rows added or removed make the cache stale from there on, and it
     // is refilled once, as soon as the command that changed them has ended,
     // so the overlay's timer never reads the rows. It holds every row of the
-    // table, the ones the grid's filter hides too.
+    // table, the ones the grid's filter hides too. The lines over the film
+    // follow the rows as well, also while the film stands still.
     RowTable& table = ed_->cds.table;
-    connect(&table, &RowTable::rowChanged, this, [this](int row) { session_->times().refreshRow(row + 1); });
+    connect(&table, &RowTable::rowChanged, this, [this](int row) {
+        session_->times().refreshRow(row + 1);
+        ScheduleOverlayRefresh();
+    });
     auto stale = [this](int row) {
         session_->times().markStaleFrom(row + 1);
         if (!refillPending_) {
@@ -220,10 +238,31 @@ void FullFilmView::WireTable()
                 session_->times().ensureFresh();
             });
         }
+        ScheduleOverlayRefresh();
     };
     connect(&table, &RowTable::rowInserted, this, stale);
     connect(&table, &RowTable::rowRemoved, this, stale);
+    // The shifts and their undo change the times of a stretch of rows.
+    connect(&table, &RowTable::rowsChanged, this, [stale](int first, int) { stale(first); });
     connect(&table, &RowTable::tableReset, this, [stale] { stale(0); });
+}
+
+void FullFilmView::ScheduleOverlayRefresh()
+{
+    if (overlayRefreshPending_)
+        return;
+    overlayRefreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        overlayRefreshPending_ = false;
+        RefreshOverlay();
+    });
+}
+
+void FullFilmView::RefreshOverlay()
+{
+    if (!isOpen() || SBSub->isHidden() || picture_->isHidden())
+        return;
+    session_->overlay().settle(session_->position(), *this);
 }
 
 bool FullFilmView::eventFilter(QObject* watched, QEvent* event)
@@ -316,6 +355,8 @@ void FullFilmView::BopenFilmClick()
             window->close();
         return;
     }
+    // The editor waits for the player's word with the window closed: the
+    // film panel says that it waits, and the editor stays in the user's hands.
     window->BopenFilm->setEnabled(true);
     window->close();
     if (outcome == FilmSession::OpenOutcome::Failed)
@@ -354,32 +395,72 @@ FilmSession::OpenOutcome FullFilmView::OpenFilm(const QString& path)
                        QStringLiteral("Válasszon másikat!"), true, false, false);
         return FilmSession::OpenOutcome::SameFilm;
     }
-    Timer2->stop();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FilmSession::OpenOutcome outcome = session_->open(path, fps, kFilmOpenLimitMs, [](int maxMs) {
-        // Waits for the player's news (or the limit), keeping the
-        // window painted; clicks wait until the film is open.
-        QEventLoop wait;
-        QTimer::singleShot(maxMs, &wait, &QEventLoop::quit);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    Action("Fshow")->setChecked(true);
+    // The film open before goes at once, with its picture, its buttons and
+    // its lines: nothing shows a film that is not there.
+    EndOpening();
+    ShowNoFilm();
+    const FilmSession::OpenOutcome outcome = session_->beginOpening(path, fps, kFilmOpenLimitMs);
+    if (outcome != FilmSession::OpenOutcome::Opening)
+        return outcome;
+    // The player opens the film while the editor goes on: the film panel
+    // says that the program waits for it, under a busy cursor.
+    picture_->setNotice(QStringLiteral("A film betöltése folyamatban…"));
+    ed_->setCursor(Qt::BusyCursor);
+    openingWatch_->start();
+    return outcome;
+}
 
+void FullFilmView::OpeningStep()
+{
+    // The editor was closed meanwhile: the film goes with it.
+    if (!ed_->isVisible()) {
+        CancelOpening();
+        return;
+    }
+    const FilmSession::OpenOutcome outcome = session_->continueOpening();
+    if (outcome == FilmSession::OpenOutcome::Opening)
+        return;
+    EndOpening();
     if (outcome != FilmSession::OpenOutcome::Opened) {
         ShowNoFilm();
-        return outcome;
+        ReportFailedFilm();
+        return;
     }
     const bool rows = HasRows();
     if (rows)
         ShowFilmControls();
     else
         HideFilmControls();
-    Timer2->start();
     EnableFilmCommands(true);
-    BeKeEr->setEnabled(rows && !picture_->isHidden());
-    BeBeEr->setEnabled(rows && !picture_->isHidden());
-    return outcome;
+    const bool panelShown = !picture_->isHidden();
+    if (panelShown) {
+        Timer2->start();
+    } else {
+        // The panel was hidden meanwhile: the film plays on behind it, as a
+        // film does when its panel is hidden, without its clock and lines.
+        SBSub->hide();
+        SBNonSub->hide();
+        Action("Feliratshow")->setChecked(false);
+    }
+    Action("Fshow")->setChecked(panelShown);
+    BeKeEr->setEnabled(rows && panelShown);
+    BeBeEr->setEnabled(rows && panelShown);
+}
+
+void FullFilmView::EndOpening()
+{
+    openingWatch_->stop();
+    picture_->setNotice({});
+    ed_->unsetCursor();
+}
+
+void FullFilmView::CancelOpening()
+{
+    if (!session_ || !session_->opening())
+        return;
+    EndOpening();
+    session_->close();
+    ShowNoFilm();
 }
 
 void FullFilmView::ShowNoFilm()
@@ -409,6 +490,7 @@ void FullFilmView::EnableFilmCommands(bool enabled)
 
 void FullFilmView::FbezarClick()
 {
+    EndOpening();
     session_->close();
     EnableFilmCommands(false);
     Timer2->stop();
@@ -456,7 +538,7 @@ void FullFilmView::ShowFilmPanel()
     BeKeEr->setEnabled(rows && isOpen());
     BeBeEr->setEnabled(rows && isOpen());
     Action("Fshow")->setChecked(true);
-    if (rows && !player_->url().isEmpty()) {
+    if (rows && isOpen()) {
         SBSub->show();
         SBNonSub->hide();
         Action("Feliratshow")->setChecked(true);

@@ -55,9 +55,34 @@ void FilmOverlay::seek(std::int64_t t)
 
 void FilmOverlay::showRow(int recNo, bool setShown, OverlaySink& sink)
 {
+    if (recNo != row_ && recNo >= 1 && recNo <= times_.rowCount()) {
+        row_ = recNo;
+        loadWindow(recNo);
+    }
     sink.showRow(recNo);
     if (setShown)
         shown_ = true;
+}
+
+void FilmOverlay::settle(std::int64_t t, OverlaySink& sink)
+{
+    times_.ensureFresh();
+    if (windowVersion_ != times_.version())
+        reloadWindow();
+    inGap_ = false;
+    if (shown_ && row_ <= times_.rowCount() && s_ <= t && t <= e_) {
+        sink.showText(row_);
+        return;
+    }
+    shown_ = false;
+    sink.hideTexts();
+    if (times_.rowCount() == 0 || t > times_.lastRowEnd())
+        return;
+    seek(t);
+    if (s_ <= t && t <= e_) {
+        sink.showText(row_);
+        shown_ = true;
+    }
 }
 
 void FilmOverlay::sync(bool hide, std::int64_t t, OverlaySink& sink)

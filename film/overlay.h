@@ -19,6 +19,9 @@ public:
     /// Lays a row's text over the film and makes the row current in the
     /// editor. Rows are numbered in the whole table, as the cache numbers them.
     virtual void showRow(int row) = 0;
+    /// Lays a row's text over the film as the row holds it now, leaving the
+    /// editor's current row where the user put it.
+    virtual void showText(int row) = 0;
     /// Hides the three overlay lines.
     virtual void hideTexts() = 0;
 };
@@ -40,8 +43,16 @@ public:
 
     /// One timer step at a film position in whole milliseconds.
     void step(std::int64_t t, OverlaySink& sink);
-    /// Shows a row and, with setShown, counts it as shown.
+    /// Shows a row (the overlay follows it from now on) and, with setShown,
+    /// counts it as shown.
     void showRow(int recNo, bool setShown, OverlaySink& sink);
+    /// Shows the text due at a film position from the rows as they are
+    /// now, and leaves the editor's row alone: the row shown goes on showing
+    /// (its text taken again) while it holds the moment, else the row that
+    /// holds it, or none. For a film that stands still while the rows
+    /// change, or that stands elsewhere than the row sought. Steps after it
+    /// go on from there.
+    void settle(std::int64_t t, OverlaySink& sink);
 
     int row() const { return row_; }
     bool shown() const { return shown_; }

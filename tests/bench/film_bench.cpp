@@ -36,6 +36,7 @@ RowTable& Rows(bool frames)
 struct Quiet final : OverlaySink {
     int shown = 0;
     void showRow(int recNo) override { shown += recNo; }
+    void showText(int recNo) override { shown += recNo; }
     void hideTexts() override {}
 };
 

@@ -18,11 +18,13 @@ TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
 
-        // "Film betöltése" shows the panel and the AVI window.
+        // "Film betöltése" shows the panel and the AVI window; the film
+        // opens once the player has it.
         ChooseFilm(QStringLiteral("proba.avi"));
         Click(editor->Bfilm);
         ASSERT_TRUE(picture->isVisible());
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Item(editor, "Filminfo")->isEnabled(); }, kPatienceMs))
+            << "the test film did not open";
         EXPECT_FALSE(AviKi->isVisible());
         EXPECT_EQ(FpsText, "25");
         EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
@@ -204,8 +206,9 @@ TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
             Click(editor->Bfilm);
         };
         const auto plays = [&] {
-            return Item(editor, "Filminfo")->isEnabled() && timer->isActive()
-                   && QTest::qWaitFor([&] { return session->position() > 300; }, kPatienceMs);
+            return QTest::qWaitFor(
+                [&] { return Item(editor, "Filminfo")->isEnabled() && timer->isActive() && session->position() > 300; },
+                kPatienceMs);
         };
         BoxAnswerer boxes;
         open("proba.avi");
