@@ -343,9 +343,11 @@ TEST_F(Film, TheStandingFilmShowsItsMomentFromTheRowsAsTheyAre)
     });
 }
 
-// Every line laid over the film is whole in the player, in both layouts:
-// a long line is broken to the player's width, a word too long for it is
-// written smaller.
+// Every line laid over the film is whole in the film's picture as it is
+// shown, in both layouts: the 4:3 test film leaves black bars beside the
+// picture in the wide player and above and below it in the narrow one, and
+// no line lies on them. A long line is broken to the picture's width, a word
+// too long for it is written smaller.
 TEST_F(Film, EveryLineOverTheFilmIsWhole)
 {
     if (!MediaBackEnd())
@@ -354,11 +356,18 @@ TEST_F(Film, EveryLineOverTheFilmIsWhole)
         FilmPicture* picture = FilmPictureOf(*editor->film);
         ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picture->showsFrame(); }, kPatienceMs));
+        // The picture keeps its proportions: bars beside it or above it.
+        const QRect shown = picture->pictureRect();
+        EXPECT_NEAR(shown.width() * 3, shown.height() * 4, 8);
+        EXPECT_TRUE(shown.width() < picture->width() || shown.height() < picture->height());
         const QString longLine = QStringLiteral("Ez a sor jóval hosszabb negyvennyolc betűnél, ezért a kis lejátszóban "
                                                 "eddig a jobb szélén levágva jelent meg a film fölött");
         const QString longWord = QString(70, u'W');
+        const QString line65 = QStringLiteral("Hatvanöt betűs sor, amely a kép szélén túl a fekete sávokra is ér");
+        ASSERT_EQ(line65.size(), 65);
         const QStringList texts = {longLine + u'|' + longWord,
-                                   QStringLiteral("<i>") + longLine + u'|' + longLine + QStringLiteral("</i>")};
+                                   QStringLiteral("<i>") + longLine + u'|' + longLine + QStringLiteral("</i>"), line65};
         RowTable& table = editor->cds.table;
         for (const QString& text : texts) {
             SCOPED_TRACE(text.toStdString());
@@ -372,9 +381,10 @@ TEST_F(Film, EveryLineOverTheFilmIsWhole)
             QString letters;
             for (const PaintedLine& label : layout.lines) {
                 const QRect box(label.left, label.top, label.width, label.height);
-                EXPECT_TRUE(picture->rect().contains(box))
+                EXPECT_TRUE(shown.contains(box))
                     << label.text.toStdString() << " lies at " << box.x() << "," << box.y() << " " << box.width() << "x"
-                    << box.height() << " in a player of " << picture->width() << "x" << picture->height();
+                    << box.height() << " in a picture of " << shown.width() << "x" << shown.height() << " at "
+                    << shown.x() << "," << shown.y();
                 // The painted letters take no more than their label.
                 QFont font(QStringLiteral("MS Sans Serif"));
                 font.setPixelSize(layout.pixelSize);
