@@ -178,6 +178,8 @@ void FullFilmView::BuildControls()
     silver.setColor(QPalette::WindowText, Qt::black);
     ed_->GBAdatok->setPalette(silver);
     ed_->IdoFrame->move(ed_->IdoFrame->x(), 12);
+    // Centred in its box before any film, as after one.
+    SetClock(ed_->IdoFrame->text());
     Szamlalo = new QMenu(ed_);
     Szamlalo->setObjectName(QStringLiteral("Szamlalo"));
     BeKeEr = Szamlalo->addAction(QStringLiteral("Beállítás Kezdő Értékként"));
@@ -498,9 +500,7 @@ void FullFilmView::FbezarClick()
     // is not there.
     HideFilmControls();
     hideTexts();
-    ed_->IdoFrame->setText(Mode() == TimeMode::Time ? QStringLiteral("00:00:00,000 / 00:00:00,000")
-                                                    : QStringLiteral("0"));
-    ed_->IdoFrame->adjustSize();
+    SetClock(Mode() == TimeMode::Time ? QStringLiteral("00:00:00,000 / 00:00:00,000") : QStringLiteral("0"));
 }
 
 void FullFilmView::FilminfoClick()
