@@ -134,6 +134,20 @@ TEST_F(Film, AFilmBeingOpenedLeavesTheEditorInTheUsersHands)
         QTest::qWait(300);
         EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u'\n').toStdString();
         EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
+
+        // The panel hidden while the film opens stays hidden: the film plays
+        // behind it without its clock and lines, as after a hiding.
+        OpenFilm(editor);
+        ASSERT_TRUE(session->opening());
+        Item(editor, "Fshow")->trigger();
+        ASSERT_FALSE(picture->isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Item(editor, "Filminfo")->isEnabled(); }, kPatienceMs));
+        EXPECT_FALSE(picture->isVisible());
+        EXPECT_FALSE(Item(editor, "Fshow")->isChecked());
+        EXPECT_FALSE(timer->isActive());
+        EXPECT_FALSE(Button(editor, "SBSub")->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return session->player().playing(); }, kPatienceMs));
+        EXPECT_TRUE(boxes.seen.isEmpty()) << boxes.seen.join(u'\n').toStdString();
     });
 }
 

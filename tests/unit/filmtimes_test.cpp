@@ -251,7 +251,9 @@ TEST_F(Overlay, AtTheFilmsEndTheLinesShowTheEnd)
     const struct {
         std::int64_t end;
         std::vector<std::string> events;
-    } films[] = {{4500, {"hide", "text 3"}}, {6000, {"hide"}}};
+    } films[] = {{4500, {"hide", "text 3"}},
+                 {5000, {"hide"}}, // row 3 ends as the film does: it is gone
+                 {6000, {"hide"}}};
     for (const auto& film : films) {
         SCOPED_TRACE(film.end);
         overlay.setRow(5);
