@@ -221,7 +221,9 @@ void FullFilmView::Meglls1Click()
 {
     session_->setPosition(0);
     player_->stop();
-    // Back at the start: the clock and the lines say so.
+    // Stopped at its start: the picture is the film's first, and the clock
+    // and the lines say so (a stopped player keeps the picture it had).
+    player_->pause();
     RefreshClock();
     RefreshOverlay();
     PanelTail();

@@ -106,6 +106,8 @@ TEST_F(Film, AFilmBeingOpenedLeavesTheEditorInTheUsersHands)
             EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
             EXPECT_FALSE(timer->isActive());
             EXPECT_EQ(editor->IdoFrame->text(), "00:00:00,000 / 00:00:00,000");
+            if (const QString shots = qEnvironmentVariable("SARVO_SHOT_DIR"); !shots.isEmpty())
+                editor->grab().save(shots + QStringLiteral("/film-opening-") + App().ScreenMode + QStringLiteral(".png"));
             // The grid takes a click.
             QTableView* grid = editor->racs;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(editor->ds->index(2, 3)).center());
@@ -315,6 +317,8 @@ TEST_F(Film, TheStandingFilmShowsItsMomentFromTheRowsAsTheyAre)
     InEditor([&](TFelirat* editor) {
         FilmSession* session = FilmSessionOf(*editor->film);
         FilmPicture* picture = FilmPictureOf(*editor->film);
+        auto* player = dynamic_cast<QtFilmPlayer*>(&session->player());
+        ASSERT_NE(player, nullptr);
         ASSERT_TRUE(OpenInThePanel(editor)) << "the test film did not open";
         ASSERT_TRUE(QTest::qWaitFor([&] { return session->facts().durationKnown; }, kPatienceMs));
         Click(qobject_cast<QAbstractButton*>(Button(editor, "SBpause")));
@@ -349,6 +353,8 @@ TEST_F(Film, TheStandingFilmShowsItsMomentFromTheRowsAsTheyAre)
             EXPECT_TRUE(QTest::qWaitFor([&] { return picture->shownLine(0) == QString::fromUtf8(step.line); }, 2000))
                 << "the lines show \"" << picture->shownLine(0).toStdString() << "\"";
             EXPECT_EQ(editor->IdoFrame->text().left(12), FilmMsToTimeText(step.at));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(player->pictureMs() - step.at) < 80; }, kPatienceMs))
+                << "the picture shows " << player->pictureMs() << " ms";
             EXPECT_EQ(table.recNo(), row) << "the user's row stays";
 
             EXPECT_FALSE(session->player().playing());
