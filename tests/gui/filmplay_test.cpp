@@ -107,7 +107,8 @@ TEST_F(Film, AFilmBeingOpenedLeavesTheEditorInTheUsersHands)
             EXPECT_FALSE(timer->isActive());
             EXPECT_EQ(editor->IdoFrame->text(), "00:00:00,000 / 00:00:00,000");
             if (const QString shots = qEnvironmentVariable("SARVO_SHOT_DIR"); !shots.isEmpty())
-                editor->grab().save(shots + QStringLiteral("/film-opening-") + App().ScreenMode + QStringLiteral(".png"));
+                editor->grab().save(shots + QStringLiteral("/film-opening-") + App().ScreenMode
+                                    + QStringLiteral(".png"));
             // The grid takes a click.
             QTableView* grid = editor->racs;
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(editor->ds->index(2, 3)).center());
