@@ -63,6 +63,53 @@ TEST_F(Film, AFilmThatSeemsOpenButCannotPlayGetsTheFailureBox)
     });
 }
 
+// Every kind of file that holds no film the player can show gets the
+// failure box as soon as the player has said so, with its words, not at
+// the end of the open limit: a file with sound only, an empty file, a text.
+TEST_F(Film, EveryFilmThatCannotPlayIsToldAsSoonAsThePlayerKnows)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    const QString sound = files_.filePath(QStringLiteral("hang.avi"));
+    QProcess make;
+    make.start(
+        QStandardPaths::findExecutable(QStringLiteral("ffmpeg")),
+        {"-loglevel", "error", "-y", "-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", "pcm_s16le", sound});
+    ASSERT_TRUE(make.waitForFinished(30000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(files_.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const struct {
+        const char* what;
+        QString path;
+        const char* said; // the start of the box's third line
+    } films[] = {
+        {"sound only", sound, "A lejátszó nem talált képet a filmben."},
+        {"an empty file", write("ures.avi", {}), "A lejátszó hibaüzenete: "},
+        {"a text", write("szoveg.avi", QByteArray(4096, '\x17')), "A lejátszó hibaüzenete: "},
+    };
+    InEditor([&](TFelirat* editor) {
+        Item(editor, "Fshow")->trigger();
+        for (const auto& film : films) {
+            SCOPED_TRACE(film.what);
+            QString said;
+            ReadMessage(&said);
+            OpenFilmFile(*editor->film, film.path);
+            const QStringList lines = said.split(QStringLiteral("\r\n"));
+            EXPECT_EQ(lines.value(0), "A filmet nem tudom lejátszani!");
+            EXPECT_TRUE(lines.value(2).startsWith(QString::fromUtf8(film.said))) << said.toStdString();
+            EXPECT_FALSE(lines.value(2).contains(QStringLiteral("másodperc"))) << said.toStdString();
+            EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
+            EXPECT_FALSE(Button(editor, "SBplay")->isVisible());
+            EXPECT_TRUE(FilmSessionOf(*editor->film)->player().url().isEmpty());
+        }
+    });
+}
+
 // While the player opens a film, the editor is the user's: the film panel
 // says that the program waits, under a busy cursor, the film open before is
 // gone with its picture, buttons and clock, and a click in the grid moves
