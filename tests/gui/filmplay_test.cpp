@@ -471,8 +471,10 @@ TEST_F(Film, EveryLineOverTheFilmIsWhole)
 
 // The media framework and the sound system keep some memory to the end of
 // the process: theirs, not the program's (read by the leak checker of the
-// sanitizer builds).
+// sanitizer builds). The media framework's SRT library is loaded while it
+// probes a file that holds no film.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\nleak:libpulse.so\n";
+    return "leak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libgstreamer-1.0.so\nleak:libpulse.so\n"
+           "leak:libsrt-gnutls.so\n";
 }
