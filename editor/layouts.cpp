@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,17 @@ void Reparent(QWidget* widget, QWidget* parent, int left, int top)
     widget->raise();
 }
 
+/// The grid's columns fit its width in every layout, with the film or
+/// without it: the number and the times keep their widths, and the text
+/// columns (one, or two with a second subtitle) share what is left equally;
+/// a text longer than its cell ends in "…".
+void FitGridColumns(QTableView* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    for (int text : {3, 4})
+        header->setSectionResizeMode(text, QHeaderView::Stretch);
+}
+
 } // namespace
 
 void TFelirat::Layout1024(const QString& again, bool filmShown)
@@ -150,6 +162,7 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
         racs->setGeometry(224, 288, 745, extra + 231);
     else
         racs->setGeometry(224, 33, 745, extra + 485);
+    FitGridColumns(racs);
     Move(Bki, 72, 640);
     Move(Cbki, 8, 464);
     Move(Bvissza, 56, 560);
@@ -180,6 +193,7 @@ void TFelirat::Layout1024(const QString& again, bool filmShown)
     // The quick search's option in its group, the merge buttons of the
     // second column right of the grid.
     Reparent(CBsortores, GbTevekenyseg, 16, 172);
+    CBsortores->resize(CBsortores->sizeHint());
     PlaceMergeButtons();
 
     Move(Lugras, 8, 422);
@@ -252,9 +266,11 @@ void TFelirat::Layout800(const QString& again)
                            });
     // The lower group has no room for the quick search's option, nor the
     // window beside the grid for the merge buttons: the option goes into
-    // the edit panel's free top corner, the buttons into the free stretch of
-    // the row over the panel.
-    Reparent(CBsortores, GB1, 560, 1);
+    // the free strip between the file name's row and the grid (the edit
+    // panel's top row is the letter counts'), the buttons into the free
+    // stretch of the row over the panel.
+    Reparent(CBsortores, client, 600, 31);
+    CBsortores->resize(CBsortores->sizeHint().width(), 16);
     PlaceMergeButtons();
 
     Move(Lugras, 1, 326);
@@ -290,6 +306,7 @@ void TFelirat::Layout800(const QString& again)
         racs->setGeometry(194, 47, 606, 274);
         PlaceRowFilter800(false);
     }
+    FitGridColumns(racs);
 
     if (again == QStringLiteral("igen"))
         show();

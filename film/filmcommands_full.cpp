@@ -16,6 +16,17 @@
 
 namespace sarvo {
 
+namespace {
+
+// Follows the film with the lines off: shows nothing.
+struct NoOverlay final : OverlaySink {
+    void showRow(int) override {}
+    void showText(int) override {}
+    void hideTexts() override {}
+};
+
+} // namespace
+
 void FullFilmView::Timer2Timer()
 {
     if (session_->failedSinceOpening()) {
@@ -76,6 +87,17 @@ void FullFilmView::showRow(int wholeRow)
     App().Busy = false;
 }
 
+void FullFilmView::showText(int wholeRow)
+{
+    const RowTable& table = ed_->cds.table;
+    const QString& text =
+        wholeRow >= 1 && wholeRow <= table.totalRowCount() ? table.valueAt(wholeRow - 1, kSzoveg) : QString();
+    if (text.isEmpty())
+        hideTexts();
+    else
+        picture_->setLines(SplitOverlayText(text));
+}
+
 void FullFilmView::RefreshClock()
 {
     if (isOpen() && session_->facts().durationKnown)
@@ -92,6 +114,19 @@ void FullFilmView::stopOverlay()
 {
     if (Timer2)
         Timer2->stop();
+}
+
+void FullFilmView::stop()
+{
+    CancelOpening();
+    player_->stop();
+}
+
+void FullFilmView::pause()
+{
+    // A film being opened is started by its opening once the player has it.
+    if (!session_ || !session_->opening())
+        player_->pause();
 }
 
 // --- the cache calls of the row commands --------------------------------------------
@@ -155,6 +190,8 @@ void FullFilmView::SBvissza1mpClick()
     session_->backOneSecond();
     if (player_->durationMs() > 0)
         RefreshClock();
+    // A film that stands still shows the lines of its new moment at once.
+    RefreshOverlay();
 }
 
 void FullFilmView::PanelTail()
@@ -185,6 +222,11 @@ void FullFilmView::Meglls1Click()
 {
     session_->setPosition(0);
     player_->stop();
+    // Stopped at its start: the picture is the film's first, and the clock
+    // and the lines say so (a stopped player keeps the picture it had).
+    player_->pause();
+    RefreshClock();
+    RefreshOverlay();
     PanelTail();
 }
 
@@ -205,7 +247,8 @@ void FullFilmView::racsDblClick()
     // The clock tells where the player went, which is not past the film's
     // end whatever the row says. A row at or past the end puts the film
     // there, paused: played on, it would start again from its start.
-    if (session_->setPosition(*at))
+    const bool atEnd = session_->setPosition(*at);
+    if (atEnd)
         Timer2->stop();
     SetClock(session_->clockText(Mode()));
     if (controlsShown()) {
@@ -218,9 +261,17 @@ void FullFilmView::racsDblClick()
         }
         const int row = table.currentRow() + 1;
         session_->times().ensureFresh();
-        session_->overlay().setRow(row);
-        if (overlayOn)
-            session_->overlay().showRow(row, true, *this);
+        if (atEnd) {
+            // The film cannot show the row's moment: the lines show what
+            // is due at its end, where it stands, and the row sought stays
+            // the user's current row.
+            NoOverlay silent;
+            session_->overlay().settle(session_->position(), overlayOn ? static_cast<OverlaySink&>(*this) : silent);
+        } else {
+            session_->overlay().setRow(row);
+            if (overlayOn)
+                session_->overlay().showRow(row, true, *this);
+        }
         if (playing) {
             Timer2->start();
             player_->play();

@@ -19,8 +19,26 @@ FilmPicture::FilmPicture(QWidget* parent) : QWidget(parent)
 
 void FilmPicture::setFrame(const QImage& frame)
 {
+    // The lines are laid out in the picture: another size of picture (or
+    // none) takes them out again.
+    if (frame.size() != frame_.size())
+        layout_.reset();
     frame_ = frame;
     update();
+}
+
+void FilmPicture::setNotice(const QString& notice)
+{
+    notice_ = notice;
+    update();
+}
+
+QRect FilmPicture::pictureRect() const
+{
+    if (frame_.isNull())
+        return rect();
+    const QSize size = frame_.size().scaled(this->size(), Qt::KeepAspectRatio);
+    return {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
 }
 
 void FilmPicture::setLines(const OverlayLines& lines)
@@ -67,9 +85,17 @@ OverlayLayout FilmPicture::paintedLines() const
         if (shown_[i])
             shown[i] = lines_[i];
     }
-    layout_ = LayOutOverlay(shown, width(), height(), [this](QStringView text, bool italic, int pixelSize) {
-        return QFontMetrics(lineFont(italic, pixelSize)).horizontalAdvance(text.toString());
-    });
+    // A picture narrower than the player (a 4:3 film in the wide player)
+    // or lower than it (a wide film in the narrow one) holds the lines.
+    const QRect picture = pictureRect();
+    layout_ =
+        LayOutOverlay(shown, picture.width(), picture.height(), [this](QStringView text, bool italic, int pixelSize) {
+            return QFontMetrics(lineFont(italic, pixelSize)).horizontalAdvance(text.toString());
+        });
+    for (PaintedLine& label : layout_->lines) {
+        label.left += picture.left();
+        label.top += picture.top();
+    }
     return *layout_;
 }
 
@@ -89,10 +115,19 @@ void FilmPicture::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
     if (!frame_.isNull()) {
-        const QSize size = frame_.size().scaled(this->size(), Qt::KeepAspectRatio);
-        const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(target, frame_);
+        painter.drawImage(pictureRect(), frame_);
+    }
+    if (!notice_.isEmpty()) {
+        // As the lines look, in the middle of the player.
+        painter.setFont(lineFont(false, kOverlayPixelSize));
+        const QFontMetrics metrics(painter.font());
+        const QString text = metrics.elidedText(notice_, Qt::ElideMiddle, std::max(0, width() - 8));
+        const QSize size(metrics.horizontalAdvance(text) + 8, kOverlayLineHeight + 4);
+        const QRect box(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+        painter.fillRect(box, kLineBackground);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, text);
     }
     const OverlayLayout layout = paintedLines();
     for (const PaintedLine& label : layout.lines) {

@@ -38,6 +38,11 @@ public:
     virtual std::int64_t durationMs() const = 0;
     /// The picture's size in pixels; empty while it is not known.
     virtual QSize pictureSize() const = 0;
+    /// True once the player has told that the medium holds no picture at
+    /// all (a file cut short, a file with sound only): none will come.
+    virtual bool saysNoPicture() const = 0;
+    /// True once the medium has played to its end since it was set.
+    virtual bool endReached() const = 0;
 };
 
 } // namespace sarvo

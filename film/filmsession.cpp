@@ -2,22 +2,9 @@
 
 #include "platform/plainfile.h"
 
-#include <QElapsedTimer>
+#include <algorithm>
 
 namespace sarvo {
-
-FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (player.readiness() == FilmPlayer::Readiness::Loading) {
-        const qint64 left = limitMs - clock.elapsed();
-        if (left <= 0)
-            return FilmPlayer::Readiness::Failed;
-        processEvents(int(std::min<qint64>(left, 50)));
-    }
-    return player.readiness();
-}
 
 FilmLack FilmLackOf(const FilmPlayer& player)
 {
@@ -30,34 +17,29 @@ FilmLack FilmLackOf(const FilmPlayer& player)
     return picture ? FilmLack::Length : FilmLack::LengthAndPicture;
 }
 
-FilmLack WaitForPicture(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (;;) {
-        const FilmLack lack = FilmLackOf(player);
-        if (lack == FilmLack::Nothing || player.readiness() != FilmPlayer::Readiness::Ready)
-            return lack;
-        const qint64 left = limitMs - clock.elapsed();
-        if (left <= 0)
-            return lack;
-        processEvents(int(std::min<qint64>(left, 50)));
-    }
-}
-
 FilmSession::FilmSession(FilmPlayer& player, const RowTable& table) : player_(player)
 {
     times_.attach(&table, Fps{25, 1});
 }
 
-FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int limitMs,
-                                           const std::function<void(int maxMs)>& processEvents)
+namespace {
+
+QString Seconds(int ms)
+{
+    return QString::number(ms / 1000.0, 'g', 3).replace(u'.', u',');
+}
+
+} // namespace
+
+FilmSession::OpenOutcome FilmSession::beginOpening(const QString& path, Fps fps, int limitMs)
 {
     if (!player_.url().isEmpty() && player_.url() == path)
         return OpenOutcome::SameFilm;
     player_.stop();
     player_.setUrl(QString());
     open_ = false;
+    opening_ = false;
+    played_ = false;
     facts_ = {};
     failureReason_.clear();
     // The player is given a name: the file is checked first, by an open that
@@ -73,43 +55,84 @@ FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int lim
     }
     fileBytes_ = size;
     times_.setFps(fps);
+    limitMs_ = limitMs;
+    openingClock_.start();
+    opening_ = true;
     player_.setUrl(path);
-    QElapsedTimer clock;
-    clock.start();
-    const FilmPlayer::Readiness readiness = WaitForFilm(player_, limitMs, processEvents);
-    if (readiness != FilmPlayer::Readiness::Ready) {
-        if (player_.readiness() == FilmPlayer::Readiness::Loading) {
-            failureReason_ = QStringLiteral("A lejátszó %1 másodperc alatt sem nyitotta meg a filmet.")
-                                 .arg(QString::number(limitMs / 1000.0, 'g', 3).replace(u'.', u','));
-            player_.stop();
-            player_.setUrl(QString());
-        } else {
-            GiveUp();
-        }
-        return OpenOutcome::Failed;
-    }
-    // A player may call a medium ready that it cannot play (a film cut
-    // short, a file with sound only): the film must tell its length and show
-    // its picture within the same limit, or it counts as failed.
-    player_.play();
-    const FilmLack lack = WaitForPicture(player_, int(std::max<qint64>(0, limitMs - clock.elapsed())), processEvents);
-    if (player_.readiness() == FilmPlayer::Readiness::Failed) {
+    return OpenOutcome::Opening;
+}
+
+FilmSession::OpenOutcome FilmSession::continueOpening()
+{
+    if (!opening_)
+        return open_ ? OpenOutcome::Opened : OpenOutcome::Failed;
+    const bool late = openingClock_.elapsed() >= limitMs_;
+    switch (player_.readiness()) {
+    case FilmPlayer::Readiness::Failed:
+    case FilmPlayer::Readiness::Empty:
         GiveUp();
         return OpenOutcome::Failed;
-    }
-    if (lack != FilmLack::Nothing) {
-        static const char* const said[] = {
-            "", "A lejátszó %1 másodperc alatt sem tudta meg a film hosszát.",
-            "A lejátszó %1 másodperc alatt sem mutatta a film képét.",
-            "A lejátszó %1 másodperc alatt sem a film hosszát, sem a képét nem adta meg."};
+    case FilmPlayer::Readiness::Loading:
+        if (!late)
+            return OpenOutcome::Opening;
         failureReason_ =
-            QString::fromUtf8(said[int(lack)]).arg(QString::number(limitMs / 1000.0, 'g', 3).replace(u'.', u','));
+            QStringLiteral("A lejátszó %1 másodperc alatt sem nyitotta meg a filmet.").arg(Seconds(limitMs_));
+        opening_ = false;
         player_.stop();
         player_.setUrl(QString());
         return OpenOutcome::Failed;
+    case FilmPlayer::Readiness::Ready:
+        break;
     }
-    open_ = true;
-    return OpenOutcome::Opened;
+    // A player may call a medium ready that it cannot play (a film cut
+    // short, a file with sound only): the film must tell its length and show
+    // its picture, and it is given the time to do so only while the player
+    // has not said that they will not come.
+    if (!played_) {
+        played_ = true;
+        player_.play();
+    }
+    const FilmLack lack = FilmLackOf(player_);
+    if (lack == FilmLack::Nothing) {
+        opening_ = false;
+        open_ = true;
+        return OpenOutcome::Opened;
+    }
+    // Said all it will say: no picture in the film, or the film played to
+    // its end.
+    if (player_.saysNoPicture() || player_.endReached())
+        return Lacking(lack, true);
+    if (late)
+        return Lacking(lack, false);
+    return OpenOutcome::Opening;
+}
+
+FilmSession::OpenOutcome FilmSession::Lacking(FilmLack lack, bool told)
+{
+    static const char* const toldWords[] = {"", "A lejátszó nem tudta meg a film hosszát.",
+                                            "A lejátszó nem talált képet a filmben.",
+                                            "A lejátszó sem a film hosszát, sem a képét nem találta."};
+    static const char* const lateWords[] = {
+        "", "A lejátszó %1 másodperc alatt sem tudta meg a film hosszát.",
+        "A lejátszó %1 másodperc alatt sem mutatta a film képét.",
+        "A lejátszó %1 másodperc alatt sem a film hosszát, sem a képét nem adta meg."};
+    failureReason_ =
+        told ? QString::fromUtf8(toldWords[int(lack)]) : QString::fromUtf8(lateWords[int(lack)]).arg(Seconds(limitMs_));
+    opening_ = false;
+    player_.stop();
+    player_.setUrl(QString());
+    return OpenOutcome::Failed;
+}
+
+FilmSession::OpenOutcome FilmSession::open(const QString& path, Fps fps, int limitMs,
+                                           const std::function<void(int maxMs)>& processEvents)
+{
+    OpenOutcome outcome = beginOpening(path, fps, limitMs);
+    while (outcome == OpenOutcome::Opening) {
+        processEvents(int(std::clamp<qint64>(limitMs - openingClock_.elapsed(), 1, 50)));
+        outcome = continueOpening();
+    }
+    return outcome;
 }
 
 void FilmSession::GiveUp()
@@ -121,6 +144,7 @@ void FilmSession::GiveUp()
     player_.stop();
     player_.setUrl(QString());
     open_ = false;
+    opening_ = false;
     facts_ = {};
 }
 
@@ -137,6 +161,7 @@ void FilmSession::close()
     player_.stop();
     player_.setUrl(QString());
     open_ = false;
+    opening_ = false;
     facts_ = {};
 }
 

@@ -5,6 +5,8 @@
 #include "film/filmtimes.h"
 #include "film/overlay.h"
 
+#include <QElapsedTimer>
+
 #include <functional>
 #include <optional>
 
@@ -12,12 +14,6 @@ namespace sarvo {
 
 /// How long opening a film waits for the player before it gives up.
 inline constexpr int kFilmOpenLimitMs = 15000;
-
-/// Waits until the player has opened its medium or failed, letting the
-/// program's events run meanwhile (processEvents gets the most milliseconds
-/// it may take). Gives up after limitMs: a medium still loading then counts
-/// as failed.
-FilmPlayer::Readiness WaitForFilm(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents);
 
 /// What a player that calls its medium ready may still lack for a film to
 /// play: a film that seems open but has no length or shows no picture
@@ -30,11 +26,6 @@ enum class FilmLack {
 };
 FilmLack FilmLackOf(const FilmPlayer& player);
 
-/// Waits until the player knows the film's length and has shown its
-/// picture, or fails, letting the program's events run meanwhile. Gives up
-/// after limitMs and tells what was still missing.
-FilmLack WaitForPicture(FilmPlayer& player, int limitMs, const std::function<void(int maxMs)>& processEvents);
-
 /// One film in the editor: the player, the film's facts, the time cache
 /// beside the editor's table and the overlay that follows the film.
 class FilmSession {
@@ -45,12 +36,25 @@ public:
         Opened,
         SameFilm, ///< the film is already open: nothing changed
         Failed,   ///< the player cannot play it; no film is open now
+        Opening,  ///< the player has not yet said whether it can play it
     };
-    /// Opens a film at its frame rate. A film that does not open within
-    /// limitMs, fails, or within that limit has no length or shows no
-    /// picture, leaves the player empty and no film open.
+    /// Starts opening a film at its frame rate: gives the player the film
+    /// and returns at once (Opening), unless the film is open already or is
+    /// no file to read. Any film open before is closed.
+    OpenOutcome beginOpening(const QString& path, Fps fps, int limitMs);
+    /// Looks at what the player has said about the film being opened, and
+    /// decides as soon as it has said enough: Opened once the film plays
+    /// with its length and its picture; Failed once the player reports an
+    /// error, says the film holds no picture, or has played it to its end
+    /// without its length or picture, or when limitMs have passed; else
+    /// still Opening. A failed film leaves the player empty.
+    OpenOutcome continueOpening();
+    /// True from beginOpening() until the opening is decided or closed.
+    bool opening() const { return opening_; }
+    /// Opens a film and waits for the outcome, letting the program's events
+    /// run meanwhile (processEvents gets the most milliseconds it may take).
     OpenOutcome open(const QString& path, Fps fps, int limitMs, const std::function<void(int maxMs)>& processEvents);
-    /// Stops and unloads the film.
+    /// Stops and unloads the film, also one being opened.
     void close();
     /// True from a successful opening until close() or a failed opening.
     bool isOpen() const { return open_; }
@@ -94,6 +98,8 @@ public:
 private:
     /// Unloads a medium the player cannot play and keeps its reason.
     void GiveUp();
+    /// Unloads a medium that lacks its length or picture, with the reason.
+    OpenOutcome Lacking(FilmLack lack, bool told);
 
     FilmPlayer& player_;
     FilmTimeTables times_;
@@ -101,6 +107,10 @@ private:
     FilmFacts facts_;
     std::int64_t fileBytes_ = 0;
     bool open_ = false;
+    bool opening_ = false;
+    bool played_ = false;
+    int limitMs_ = 0;
+    QElapsedTimer openingClock_;
     QString failureReason_;
 };
 

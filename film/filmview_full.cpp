@@ -4,15 +4,11 @@
 
 #include "editor/felirat.h"
 #include "shell/appstate.h"
-#include "shell/messagebox.h"
-#include "tools/aviki.h"
 
 #include <QIcon>
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -89,14 +85,6 @@ FilmSession* FilmSessionOf(FilmView& view)
     return full ? full->session() : nullptr;
 }
 
-void OpenFilmFile(FilmView& view, const QString& path)
-{
-    if (auto* full = dynamic_cast<FullFilmView*>(&view)) {
-        if (full->OpenFilm(path) == FilmSession::OpenOutcome::Failed)
-            full->ReportFailedFilm();
-    }
-}
-
 // --- wiring ---------------------------------------------------------------------
 
 void FullFilmView::attach(TFelirat& editor)
@@ -107,6 +95,10 @@ void FullFilmView::attach(TFelirat& editor)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(100);
     connect(Timer2, &QTimer::timeout, this, &FullFilmView::Timer2Timer);
+    // Looks at the player while it opens a film.
+    openingWatch_ = new QTimer(this);
+    openingWatch_->setInterval(50);
+    connect(openingWatch_, &QTimer::timeout, this, &FullFilmView::OpeningStep);
     BuildControls();
     WireMenus();
     WireTable();
@@ -164,6 +156,8 @@ void FullFilmView::BuildControls()
     silver.setColor(QPalette::WindowText, Qt::black);
     ed_->GBAdatok->setPalette(silver);
     ed_->IdoFrame->move(ed_->IdoFrame->x(), 12);
+    // Centred in its box before any film, as after one.
+    SetClock(ed_->IdoFrame->text());
     Szamlalo = new QMenu(ed_);
     Szamlalo->setObjectName(QStringLiteral("Szamlalo"));
     BeKeEr = Szamlalo->addAction(QStringLiteral("Beállítás Kezdő Értékként"));
@@ -208,9 +202,13 @@ void FullFilmView::WireTable()
     // row; rows added or removed make the cache stale from there on, and it
     // is refilled once, as soon as the command that changed them has ended,
     // so the overlay's timer never reads the rows. It holds every row of the
-    // table, the ones the grid's filter hides too.
+    // table, the ones the grid's filter hides too. The lines over the film
+    // follow the rows as well, also while the film stands still.
     RowTable& table = ed_->cds.table;
-    connect(&table, &RowTable::rowChanged, this, [this](int row) { session_->times().refreshRow(row + 1); });
+    connect(&table, &RowTable::rowChanged, this, [this](int row) {
+        session_->times().refreshRow(row + 1);
+        ScheduleOverlayRefresh();
+    });
     auto stale = [this](int row) {
         session_->times().markStaleFrom(row + 1);
         if (!refillPending_) {
@@ -220,10 +218,31 @@ void FullFilmView::WireTable()
                 session_->times().ensureFresh();
             });
         }
+        ScheduleOverlayRefresh();
     };
     connect(&table, &RowTable::rowInserted, this, stale);
     connect(&table, &RowTable::rowRemoved, this, stale);
+    // The shifts and their undo change the times of a stretch of rows.
+    connect(&table, &RowTable::rowsChanged, this, [stale](int first, int) { stale(first); });
     connect(&table, &RowTable::tableReset, this, [stale] { stale(0); });
+}
+
+void FullFilmView::ScheduleOverlayRefresh()
+{
+    if (overlayRefreshPending_)
+        return;
+    overlayRefreshPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        overlayRefreshPending_ = false;
+        RefreshOverlay();
+    });
+}
+
+void FullFilmView::RefreshOverlay()
+{
+    if (!isOpen() || SBSub->isHidden() || picture_->isHidden())
+        return;
+    session_->overlay().settle(session_->position(), *this);
 }
 
 bool FullFilmView::eventFilter(QObject* watched, QEvent* event)
@@ -286,50 +305,7 @@ void FullFilmView::PlaceGrid(bool filmShown)
     ed_->AdjustGridScrollBar();
 }
 
-// --- opening and closing ------------------------------------------------------------
-
-void FullFilmView::BfilmClick()
-{
-    // The film's times are read from the rows as the user sees them.
-    if (!ed_->CommitPendingValues())
-        return;
-    const QString dir = ed_->Efilenev->text().isEmpty() ? QString() : App().SubtitleDir;
-    if (picture_->isHidden())
-        ShowFilmPanel();
-    AviWindow()->openFilm = [this] { BopenFilmClick(); };
-    ShowAviWindow(QStringLiteral("megnyitas"), QStringLiteral("Film megnyitása"), dir);
-}
-
-void FullFilmView::BopenFilmClick()
-{
-    TAviKi* window = AviKi;
-    window->BopenFilm->setEnabled(false);
-    const QString path = window->ChosenPath();
-    SetClock(ZeroClockText(Mode()));
-    // The film's frame rate from its header; an unreadable header has shown
-    // its box, and the film opens at the rate read last.
-    const bool rateRead = window->BmegnyitasClick();
-    const FilmSession::OpenOutcome outcome = OpenFilm(path);
-    if (outcome == FilmSession::OpenOutcome::SameFilm) {
-        window->e11->clear();
-        if (rateRead)
-            window->close();
-        return;
-    }
-    window->BopenFilm->setEnabled(true);
-    window->close();
-    if (outcome == FilmSession::OpenOutcome::Failed)
-        ReportFailedFilm();
-}
-
-void FullFilmView::ReportFailedFilm()
-{
-    // The usual guess first, then what actually went wrong.
-    QString text = QStringLiteral("A filmet nem tudom lejátszani!\r\nLehet, hogy nincs fent a hozzá való kodek!");
-    if (!session_->failureReason().isEmpty())
-        text += QStringLiteral("\r\n") + session_->failureReason();
-    PlainMessage(ed_, text);
-}
+// --- the clock ---------------------------------------------------------------------
 
 TimeMode FullFilmView::Mode() const
 {
@@ -342,100 +318,6 @@ void FullFilmView::SetClock(const QString& text)
     clock->setText(text);
     clock->adjustSize();
     clock->move((ed_->GBAdatok->width() - clock->width()) / 2, clock->y());
-}
-
-FilmSession::OpenOutcome FullFilmView::OpenFilm(const QString& path)
-{
-    SetClock(ZeroClockText(Mode()));
-    // The film's frame rate: the rate its AVI header gave, else the editor's.
-    const Fps fps = FilmFpsOf(FpsText, ed_->cbFps->currentText());
-    if (!player_->url().isEmpty() && player_->url() == path) {
-        ShowMessageBox(QStringLiteral("Film megnyitása"), MessageKind::Info, QStringLiteral("Ez a film be van töltve"),
-                       QStringLiteral("Válasszon másikat!"), true, false, false);
-        return FilmSession::OpenOutcome::SameFilm;
-    }
-    Timer2->stop();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FilmSession::OpenOutcome outcome = session_->open(path, fps, kFilmOpenLimitMs, [](int maxMs) {
-        // Waits for the player's news (or the limit), keeping the
-        // window painted; clicks wait until the film is open.
-        QEventLoop wait;
-        QTimer::singleShot(maxMs, &wait, &QEventLoop::quit);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    });
-    QApplication::restoreOverrideCursor();
-    Action("Fshow")->setChecked(true);
-
-    if (outcome != FilmSession::OpenOutcome::Opened) {
-        ShowNoFilm();
-        return outcome;
-    }
-    const bool rows = HasRows();
-    if (rows)
-        ShowFilmControls();
-    else
-        HideFilmControls();
-    Timer2->start();
-    EnableFilmCommands(true);
-    BeKeEr->setEnabled(rows && !picture_->isHidden());
-    BeBeEr->setEnabled(rows && !picture_->isHidden());
-    return outcome;
-}
-
-void FullFilmView::ShowNoFilm()
-{
-    // No film: none of its commands may act.
-    Timer2->stop();
-    HideFilmControls();
-    hideTexts();
-    EnableFilmCommands(false);
-    SetClock(ZeroClockText(Mode()));
-}
-
-void FullFilmView::EnableFilmCommands(bool enabled)
-{
-    ed_->BFPS->setEnabled(enabled);
-    for (const char* name : {"Fbezar", "Filminfo"})
-        Action(name)->setEnabled(enabled);
-    qobject_cast<QMenu*>(ed_->Component("Flejatszas"))->setEnabled(enabled);
-    const bool named = enabled && !ed_->Efilenev->text().isEmpty();
-    Action("Feliratshow")->setEnabled(named);
-    qobject_cast<QMenu*>(ed_->Component("FilmFelirat"))->setEnabled(named);
-    if (!enabled) {
-        BeKeEr->setEnabled(false);
-        BeBeEr->setEnabled(false);
-    }
-}
-
-void FullFilmView::FbezarClick()
-{
-    session_->close();
-    EnableFilmCommands(false);
-    Timer2->stop();
-    // The film's buttons and lines go with it: nothing acts on a film that
-    // is not there.
-    HideFilmControls();
-    hideTexts();
-    ed_->IdoFrame->setText(Mode() == TimeMode::Time ? QStringLiteral("00:00:00,000 / 00:00:00,000")
-                                                    : QStringLiteral("0"));
-    ed_->IdoFrame->adjustSize();
-}
-
-void FullFilmView::FilminfoClick()
-{
-    const FilmFacts& facts = session_->facts();
-    if (facts.totalLengthText.isEmpty()) {
-        PlainMessage(ed_, QStringLiteral("Még nem elérhető ez a lekérdezés!"));
-        return;
-    }
-    FilmInfo info;
-    info.url = player_->url();
-    info.width = player_->pictureSize().width();
-    info.height = player_->pictureSize().height();
-    info.fileBytes = session_->fileBytes();
-    info.fpsText = FpsText.isEmpty() ? session_->fps().toText() : FpsText;
-    info.facts = facts;
-    PlainMessage(ed_, FilmInfoLines(info).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
 // --- panel and controls ---------------------------------------------------------------
@@ -456,7 +338,7 @@ void FullFilmView::ShowFilmPanel()
     BeKeEr->setEnabled(rows && isOpen());
     BeBeEr->setEnabled(rows && isOpen());
     Action("Fshow")->setChecked(true);
-    if (rows && !player_->url().isEmpty()) {
+    if (rows && isOpen()) {
         SBSub->show();
         SBNonSub->hide();
         Action("Feliratshow")->setChecked(true);

@@ -27,14 +27,14 @@ public:
     // FilmView
     QWidget* widget() override { return picture_; }
     bool isOpen() const override { return session_ && session_->isOpen(); }
-    void stop() override { player_->stop(); }
+    void stop() override;
     void stopOverlay() override;
     bool controlsShown() const override;
     void CacheRowStart(int recNo) override;
     void CacheRowEnd(int recNo) override;
     void RecacheTimesFrom(int recNo, bool pauseOverlay) override;
     void ShowOverlayRow(int recNo, bool force) override;
-    void pause() override { player_->pause(); }
+    void pause() override;
     void rewriteClock(TimeMode mode) override;
     void attach(TFelirat& editor) override;
     void hideOverlayTexts() override { picture_->hideLines(); }
@@ -50,7 +50,8 @@ public:
     void BfilmClick();
     /// The AVI window's film command.
     void BopenFilmClick();
-    /// Opens a film; a failure leaves no film and no film command on.
+    /// Starts opening a film (Opening), which ends in OpeningStep; a film
+    /// that fails leaves no film and no film command on.
     FilmSession::OpenOutcome OpenFilm(const QString& path);
     void ReportFailedFilm();
     void FshowClick(bool tick);
@@ -86,8 +87,21 @@ protected:
 private:
     // OverlaySink
     void showRow(int wholeRow) override;
+    void showText(int wholeRow) override;
     void hideTexts() override { picture_->hideLines(); }
 
+    /// The lines over the film show what is due at its moment from the rows
+    /// as they are now (once the command that changes them has ended).
+    void ScheduleOverlayRefresh();
+    void RefreshOverlay();
+
+    /// One look at the player opening a film; once it has said whether it
+    /// can play it, the film's commands come on or the failure box comes up.
+    void OpeningStep();
+    /// The wait for a film is over: its line and the busy cursor go.
+    void EndOpening();
+    /// Drops a film being opened (the editor closed, the film stopped).
+    void CancelOpening();
     void BuildControls();
     void WireMenus();
     void WireTable();
@@ -113,7 +127,9 @@ private:
     QtFilmPlayer* player_;
     TFelirat* ed_ = nullptr;
     std::unique_ptr<FilmSession> session_;
+    QTimer* openingWatch_ = nullptr;
     bool refillPending_ = false;
+    bool overlayRefreshPending_ = false;
 
 public:
     QTimer* Timer2 = nullptr;

@@ -11,6 +11,7 @@ void FilmOverlay::reset()
     row_ = 1;
     shown_ = false;
     inGap_ = false;
+    lastT_ = -1;
 }
 
 void FilmOverlay::setRow(int recNo)
@@ -19,6 +20,7 @@ void FilmOverlay::setRow(int recNo)
     row_ = recNo;
     loadWindow(recNo);
     inGap_ = false;
+    lastT_ = -1;
 }
 
 void FilmOverlay::reloadWindow()
@@ -55,9 +57,35 @@ void FilmOverlay::seek(std::int64_t t)
 
 void FilmOverlay::showRow(int recNo, bool setShown, OverlaySink& sink)
 {
+    if (recNo != row_ && recNo >= 1 && recNo <= times_.rowCount()) {
+        row_ = recNo;
+        loadWindow(recNo);
+    }
     sink.showRow(recNo);
     if (setShown)
         shown_ = true;
+}
+
+void FilmOverlay::settle(std::int64_t t, OverlaySink& sink)
+{
+    times_.ensureFresh();
+    if (windowVersion_ != times_.version())
+        reloadWindow();
+    inGap_ = false;
+    lastT_ = t;
+    if (shown_ && row_ <= times_.rowCount() && s_ <= t && t < e_) {
+        sink.showText(row_);
+        return;
+    }
+    shown_ = false;
+    sink.hideTexts();
+    if (times_.rowCount() == 0 || t > times_.lastRowEnd())
+        return;
+    seek(t);
+    if (s_ <= t && t < e_) {
+        sink.showText(row_);
+        shown_ = true;
+    }
 }
 
 void FilmOverlay::sync(bool hide, std::int64_t t, OverlaySink& sink)
@@ -73,6 +101,9 @@ void FilmOverlay::sync(bool hide, std::int64_t t, OverlaySink& sink)
 
 void FilmOverlay::step(std::int64_t t, OverlaySink& sink)
 {
+    if (t == lastT_)
+        return;
+    lastT_ = t;
     times_.ensureFresh();
     if (windowVersion_ != times_.version())
         reloadWindow();

@@ -19,6 +19,9 @@ public:
     /// Lays a row's text over the film and makes the row current in the
     /// editor. Rows are numbered in the whole table, as the cache numbers them.
     virtual void showRow(int row) = 0;
+    /// Lays a row's text over the film as the row holds it now, leaving the
+    /// editor's current row where the user put it.
+    virtual void showText(int row) = 0;
     /// Hides the three overlay lines.
     virtual void hideTexts() = 0;
 };
@@ -38,10 +41,20 @@ public:
     /// (a step does it by itself after the cache changed).
     void reloadWindow();
 
-    /// One timer step at a film position in whole milliseconds.
+    /// One timer step at a film position in whole milliseconds. A film
+    /// that has not moved since the last step (or settle) changes nothing:
+    /// the overlay follows the film's moves, and settle follows the rows.
     void step(std::int64_t t, OverlaySink& sink);
-    /// Shows a row and, with setShown, counts it as shown.
+    /// Shows a row (the overlay follows it from now on) and, with setShown,
+    /// counts it as shown.
     void showRow(int recNo, bool setShown, OverlaySink& sink);
+    /// Shows the text due at a film position from the rows as they are
+    /// now, and leaves the editor's row alone: the row shown goes on showing
+    /// (its text taken again) while the moment lies in it, else the row it
+    /// lies in, or none (a row's end is the moment it is gone). For a film
+    /// that stands still while the rows change, or that stands elsewhere
+    /// than the row sought. Steps after it go on from there.
+    void settle(std::int64_t t, OverlaySink& sink);
 
     int row() const { return row_; }
     bool shown() const { return shown_; }
@@ -59,6 +72,8 @@ private:
     bool shown_ = false;
     bool inGap_ = false;
     std::uint64_t windowVersion_ = 0;
+    /// The moment of the last step or settle; -1: none since a new start.
+    std::int64_t lastT_ = -1;
 };
 
 /// One line of a row's text as it is laid over the film.

@@ -40,10 +40,9 @@ void QtFilmPlayer::EnsurePlayer()
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status != QMediaPlayer::EndOfMedia || url_.isEmpty())
             return;
-        const qint64 end = player_->duration();
+        ended_ = true;
         player_->pause();
-        if (end > 0)
-            player_->setPosition(end);
+        setPositionMs(player_->duration());
     });
 }
 
@@ -64,6 +63,10 @@ void QtFilmPlayer::setUrl(const QString& path)
     url_ = path;
     picture_ = QImage();
     pictureSize_ = QSize();
+    pictureMs_ = -1;
+    ended_ = false;
+    parkedAtEnd_ = false;
+    ++medium_;
     // Qt's player keeps reporting a medium's error after another medium is
     // set: a player that failed once gives way to a fresh one.
     if (player_ && player_->error() != QMediaPlayer::NoError)
@@ -72,6 +75,17 @@ void QtFilmPlayer::setUrl(const QString& path)
         EnsurePlayer();
     if (player_)
         player_->setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+    // The frames come from the player's own threads, queued: one of the
+    // medium set before may still wait in the queue, and is not this
+    // medium's picture. Frames are taken again once the queue has got this
+    // far.
+    QMetaObject::invokeMethod(
+        this,
+        [this, medium = medium_] {
+            if (medium == medium_)
+                framesOf_ = medium;
+        },
+        Qt::QueuedConnection);
     if (onPicture)
         onPicture();
 }
@@ -98,6 +112,12 @@ FilmPlayer::Readiness QtFilmPlayer::readiness() const
     return Readiness::Loading;
 }
 
+bool QtFilmPlayer::saysNoPicture() const
+{
+    // The player knows the medium's streams once it has opened it.
+    return readiness() == Readiness::Ready && !player_->hasVideo();
+}
+
 QString QtFilmPlayer::errorText() const
 {
     return player_ ? player_->errorString() : QString();
@@ -117,6 +137,7 @@ void QtFilmPlayer::pause()
 
 void QtFilmPlayer::stop()
 {
+    parkedAtEnd_ = false;
     if (player_)
         player_->stop();
 }
@@ -128,13 +149,25 @@ bool QtFilmPlayer::playing() const
 
 std::int64_t QtFilmPlayer::positionMs() const
 {
-    return player_ ? player_->position() : 0;
+    if (!player_)
+        return 0;
+    const qint64 at = player_->position();
+    const qint64 end = player_->duration();
+    if (parkedAtEnd_ && end > 0 && at >= end - 1)
+        return end;
+    return at;
 }
 
 void QtFilmPlayer::setPositionMs(std::int64_t ms)
 {
-    if (!url_.isEmpty())
-        player_->setPosition(ms);
+    if (url_.isEmpty())
+        return;
+    // A seek to the very end brings no picture: the picture of the moment
+    // the film left would stay. The last millisecond before the end shows
+    // the film's last picture, and reads as the end.
+    const qint64 end = player_->duration();
+    parkedAtEnd_ = end > 0 && ms >= end;
+    player_->setPosition(parkedAtEnd_ ? end - 1 : ms);
 }
 
 std::int64_t QtFilmPlayer::durationMs() const
@@ -144,10 +177,11 @@ std::int64_t QtFilmPlayer::durationMs() const
 
 void QtFilmPlayer::takeFrame(const QVideoFrame& frame)
 {
-    if (url_.isEmpty() || !frame.isValid())
+    if (url_.isEmpty() || !frame.isValid() || framesOf_ != medium_)
         return;
     picture_ = frame.toImage();
     pictureSize_ = frame.size();
+    pictureMs_ = frame.startTime() >= 0 ? frame.startTime() / 1000 : -1;
     if (onPicture)
         onPicture();
 }

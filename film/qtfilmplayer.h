@@ -35,9 +35,14 @@ public:
     void setPositionMs(std::int64_t ms) override;
     std::int64_t durationMs() const override;
     QSize pictureSize() const override { return pictureSize_; }
+    bool saysNoPicture() const override;
+    bool endReached() const override { return ended_; }
 
     /// The picture shown now; null without a medium.
     const QImage& picture() const { return picture_; }
+    /// The film's moment of the picture shown now, in milliseconds; -1
+    /// while none is shown or the player did not tell.
+    std::int64_t pictureMs() const { return pictureMs_; }
     /// Called with each new picture.
     std::function<void()> onPicture;
 
@@ -52,6 +57,13 @@ private:
     QString url_;
     QImage picture_;
     QSize pictureSize_;
+    std::int64_t pictureMs_ = -1;
+    /// Counts the media set; the frames taken are those of framesOf_.
+    int medium_ = 0;
+    int framesOf_ = 0;
+    bool ended_ = false;
+    /// Put at the end by a seek: the player stands a millisecond before it.
+    bool parkedAtEnd_ = false;
 };
 
 } // namespace sarvo

@@ -1,5 +1,6 @@
 // The film's time cache on 100,000 rows: building it, finding the row due at
-// a position, one timer step of the overlay, and one row's change.
+// a position, one timer step of the overlay, one row's change, and the lines
+// of a film standing still taken again after a change.
 
 #include "benchfiles.h"
 #include "film/filmtimes.h"
@@ -36,6 +37,7 @@ RowTable& Rows(bool frames)
 struct Quiet final : OverlaySink {
     int shown = 0;
     void showRow(int recNo) override { shown += recNo; }
+    void showText(int recNo) override { shown += recNo; }
     void hideTexts() override {}
 };
 
@@ -109,6 +111,26 @@ void BM_FilmRefreshRow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FilmRefreshRow)->Unit(benchmark::kMicrosecond);
+
+// The lines over a film that stands still, taken again after a change of a
+// row (the middle one): its times into the cache, then what is due at the
+// film's moment, found in the cache without a walk of the rows.
+void BM_FilmSettleAfterARowChanged(benchmark::State& state)
+{
+    FilmTimeTables times;
+    times.attach(&Rows(false), Fps{25, 1});
+    FilmOverlay overlay(times);
+    overlay.reset();
+    Quiet sink;
+    std::mt19937_64 random(3);
+    std::uniform_int_distribution<std::int64_t> anywhere(0, kRows * kStep);
+    for (auto _ : state) {
+        times.refreshRow(kRows / 2);
+        overlay.settle(anywhere(random), sink);
+    }
+    benchmark::DoNotOptimize(sink.shown);
+}
+BENCHMARK(BM_FilmSettleAfterARowChanged)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -18,11 +18,13 @@ TEST_F(Film, TheRowsAppearOverThePlayingFilmAtTheirTimes)
         ASSERT_NE(picture, nullptr);
         EXPECT_FALSE(Item(editor, "Filminfo")->isEnabled());
 
-        // "Film betöltése" shows the panel and the AVI window.
+        // "Film betöltése" shows the panel and the AVI window; the film
+        // opens once the player has it.
         ChooseFilm(QStringLiteral("proba.avi"));
         Click(editor->Bfilm);
         ASSERT_TRUE(picture->isVisible());
-        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Item(editor, "Filminfo")->isEnabled(); }, kPatienceMs))
+            << "the test film did not open";
         EXPECT_FALSE(AviKi->isVisible());
         EXPECT_EQ(FpsText, "25");
         EXPECT_TRUE(Button(editor, "SBSub")->isVisible());
@@ -204,8 +206,9 @@ TEST_F(Film, AGoodFilmOpensAfterOneThatCannotPlay)
             Click(editor->Bfilm);
         };
         const auto plays = [&] {
-            return Item(editor, "Filminfo")->isEnabled() && timer->isActive()
-                   && QTest::qWaitFor([&] { return session->position() > 300; }, kPatienceMs);
+            return QTest::qWaitFor(
+                [&] { return Item(editor, "Filminfo")->isEnabled() && timer->isActive() && session->position() > 300; },
+                kPatienceMs);
         };
         BoxAnswerer boxes;
         open("proba.avi");
@@ -518,6 +521,38 @@ TEST_F(Film, TheRowFilterStaysInSightBesideThePlayer)
         inSight("switched with a film open");
         Item(editor, "Fshow")->trigger();
         withAndWithoutFilm();
+    });
+}
+
+// The film clock lies in the middle of its box, whole, before a film is
+// opened (the editor started with a subtitle), while one plays and after it
+// is closed.
+TEST_F(Film, TheClockIsCentredBeforeAndAfterAFilm)
+{
+    if (!MediaBackEnd())
+        GTEST_SKIP() << "Qt Multimedia has no back end on this machine: no film can play";
+    InEditor([&](TFelirat* editor) {
+        const auto centred = [&](const char* when) {
+            SCOPED_TRACE(when);
+            QLabel* clock = editor->IdoFrame;
+            const QGroupBox* box = editor->GBAdatok;
+            ASSERT_TRUE(clock->isVisible());
+            EXPECT_GE(clock->width(), QFontMetrics(clock->font()).horizontalAdvance(clock->text()));
+            EXPECT_NEAR(clock->x(), (box->width() - clock->width()) / 2, 1) << clock->text().toStdString();
+            // Clear of the box's edges.
+            EXPECT_GE(clock->x(), 2) << clock->text().toStdString();
+            EXPECT_LE(clock->geometry().right(), box->width() - 3) << clock->text().toStdString();
+        };
+        Item(editor, "Fshow")->trigger();
+        EXPECT_EQ(editor->IdoFrame->text(), "00:00:00,000 / 00:00:00,000");
+        centred("before a film");
+        OpenFilmFile(*editor->film, avi_);
+        ASSERT_TRUE(Item(editor, "Filminfo")->isEnabled()) << "the test film did not open";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor->IdoFrame->text().endsWith("00:00:05,000"); }, kPatienceMs));
+        centred("while it plays");
+        Item(editor, "Fbezar")->trigger();
+        EXPECT_EQ(editor->IdoFrame->text(), "00:00:00,000 / 00:00:00,000");
+        centred("after it was closed");
     });
 }
 

@@ -175,6 +175,14 @@ protected:
         script.Run([this] { ShowMainMenu(); }, 60000);
     }
 
+    /// Starts opening the test film through the AVI window, as a user
+    /// does, and returns while the player opens it.
+    void OpenFilm(TFelirat* editor)
+    {
+        ChooseFilm(QFileInfo(avi_).fileName());
+        Click(editor->Bfilm);
+    }
+
     /// Shows the film panel ("Film mutatása") and opens the test film in
     /// it; true when the film is open.
     bool OpenInThePanel(TFelirat* editor)

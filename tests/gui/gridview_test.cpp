@@ -450,7 +450,8 @@ TEST_F(GridView, ClickOnATextCellKeepsTheNumberAndTimesInSight)
         [](TFelirat* editor) {
             editor->Felbonts1->trigger();
             ASSERT_EQ(App().ScreenMode, "800x600");
-            ASSERT_GT(editor->racs->horizontalScrollBar()->maximum(), 0); // the columns are wider than the grid
+            // The columns fit the grid: a click has nothing to scroll sideways to.
+            EXPECT_EQ(editor->racs->horizontalScrollBar()->maximum(), 0);
             for (const bool second : {false, true}) {
                 SCOPED_TRACE(second ? "with a second subtitle" : "one subtitle");
                 if (second)

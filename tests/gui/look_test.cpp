@@ -15,9 +15,11 @@
 #include "shell/newsubtitle.h"
 #include "shell/programfont.h"
 #include "shell/edition.h"
+#include "subtitle/subtitlerow.h"
 #include "translation/fordelott.h"
 #include "translation/forditas.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
@@ -351,6 +353,113 @@ TEST_F(Look, GridShowsItsTitlesAndSixDigitRowNumbers)
         for (int column : {1, 2})
             EXPECT_LE(cells.horizontalAdvance(QStringLiteral("00:00:00,000")) + 2 * cellMargin,
                       grid->columnWidth(column));
+    });
+}
+
+// Every column of the grid lies inside it, in both layouts, with one text
+// column or two (a second subtitle) and with the film shown or not: the
+// number and the times stay in sight beside the texts, which end in "…"
+// where they are longer than their cells. Nothing needs a sideways scroll.
+TEST_F(Look, EveryGridColumnFitsTheGrid)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        QTableView* grid = editor->racs;
+        auto* filmShown = editor->findChild<QAction*>(QStringLiteral("Fshow"));
+        const auto check = [&](const char* view) {
+            SCOPED_TRACE(view);
+            QTest::qWait(5);
+            EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+            EXPECT_EQ(grid->textElideMode(), Qt::ElideRight);
+            const int width = grid->viewport()->width();
+            for (int column = 0; column < grid->model()->columnCount(); ++column) {
+                if (grid->isColumnHidden(column))
+                    continue;
+                const int left = grid->columnViewportPosition(column);
+                EXPECT_GE(left, 0) << column;
+                EXPECT_LE(left + grid->columnWidth(column), width)
+                    << "column " << column << " at " << left << " is " << grid->columnWidth(column)
+                    << " wide in a grid of " << width;
+                if (column >= 3) {
+                    EXPECT_GE(grid->columnWidth(column), 40) << "a text column shows a word or two";
+                }
+            }
+        };
+        for (const bool second : {false, true}) {
+            if (second)
+                editor->resmsikfelirat1->trigger(); // "Üres másik felirat"
+            check(second ? "two texts" : "one text");
+            if (filmShown) {
+                filmShown->trigger();
+                ASSERT_TRUE(filmShown->isChecked());
+                check(second ? "two texts, the film shown" : "one text, the film shown");
+                SaveShot(editor, second ? QStringLiteral("grid-two-texts-film") : QStringLiteral("grid-film"));
+                filmShown->trigger();
+                ASSERT_FALSE(filmShown->isChecked());
+                check(second ? "two texts, the film hidden again" : "one text, the film hidden again");
+            }
+        }
+        SaveShot(editor, QStringLiteral("grid-two-texts"));
+    });
+}
+
+// The letter counts over the text boxes are whole and lie under nothing, in
+// one-text view and beside a second text: the widest count of a row the box
+// shows whole, five lines of three digits, and the row of three 110-letter
+// lines.
+TEST_F(Look, LetterCountIsWholeForEveryRow)
+{
+    if (!HasLayout())
+        GTEST_SKIP() << "no editor on this screen";
+    WithLoadedEditor([](TFelirat* editor) {
+        const auto lines = [](int count, int letters) {
+            QStringList text;
+            for (int line = 0; line < count; ++line)
+                text << QString(letters, QChar(u'a' + line));
+            return text.join(u'|');
+        };
+        const auto underNothing = [&](QLabel* label) {
+            SCOPED_TRACE(NameOf(label).toStdString());
+            ASSERT_TRUE(label->isVisible());
+            const QFontMetrics metrics(label->font());
+            EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text())) << label->text().toStdString();
+            const QRect inWindow(label->mapTo(editor, QPoint(0, 0)), label->size());
+            EXPECT_TRUE(QRect(QPoint(0, 0), label->parentWidget()->size()).contains(label->geometry()))
+                << label->text().toStdString() << " at " << Rect(label->geometry()).toStdString() << " in "
+                << Rect(label->parentWidget()->rect()).toStdString();
+            for (QWidget* other : editor->findChildren<QWidget*>()) {
+                if (other == label || !other->isVisibleTo(editor) || other->isAncestorOf(label) || other->isWindow())
+                    continue;
+                const QRect at(other->mapTo(editor, QPoint(0, 0)), other->size());
+                const QRect common = at.intersected(inWindow);
+                EXPECT_TRUE(common.width() <= kSharedEdge || common.height() <= kSharedEdge)
+                    << label->text().toStdString() << " lies under " << Where(other).toStdString() << " at "
+                    << Rect(at).toStdString();
+            }
+        };
+        RowTable& table = editor->cds.table;
+        for (const bool second : {false, true}) {
+            if (second)
+                editor->resmsikfelirat1->trigger(); // "Üres másik felirat"
+            for (const QString& text : {lines(5, 999), lines(3, 110)}) {
+                SCOPED_TRACE(second ? "two texts" : "one text");
+                table.moveTo(1);
+                table.setValue(kSzoveg, text);
+                if (second)
+                    table.setValue(kSzoveg2, text);
+                table.post();
+                editor->ShowCurrentRow();
+                QTest::qWait(5);
+                EXPECT_TRUE(editor->sordarab->text().startsWith(text.size() > 1000 ? "999+999+999+999+999=4995"
+                                                                                   : "110+110+110=330"))
+                    << editor->sordarab->text().toStdString();
+                underNothing(editor->sordarab);
+                if (second)
+                    underNothing(editor->sordarab2);
+            }
+        }
+        SaveShot(editor, QStringLiteral("letter-counts"));
     });
 }
 

@@ -19,8 +19,10 @@ namespace {
 
 struct Recorder final : OverlaySink {
     std::vector<int> shown;
+    std::vector<int> texts;
     int hidden = 0;
     void showRow(int recNo) override { shown.push_back(recNo); }
+    void showText(int recNo) override { texts.push_back(recNo); }
     void hideTexts() override { ++hidden; }
 };
 
@@ -144,6 +146,77 @@ TEST_F(Session, AFilmThatSeemsOpenButCannotPlayDidNotOpen)
     player.picture = QSize(320, 240);
     EXPECT_EQ(Open(200), FilmSession::OpenOutcome::Opened);
     EXPECT_EQ(FilmLackOf(player), FilmLack::Nothing);
+}
+
+// The opening ends as soon as the player has said what it will say: a film
+// it says holds no picture, or one it played to its end without a length or
+// a picture, fails then, not at the end of the open limit.
+TEST_F(Session, AnOpeningEndsOnThePlayersLastWord)
+{
+    const struct {
+        const char* what;
+        bool pictureTrack;
+        std::int64_t length;
+        QSize picture;
+        int endsAtRound; // -1: never
+        const char* reason;
+    } cases[] = {
+        {"no picture, no length (a film cut short)", false, 0, QSize(), -1,
+         "A lejátszó sem a film hosszát, sem a képét nem találta."},
+        {"sound only", false, 10'000, QSize(), -1, "A lejátszó nem talált képet a filmben."},
+        {"played to its end without a picture", true, 10'000, QSize(), 4, "A lejátszó nem talált képet a filmben."},
+        {"played to its end without a length", true, 0, QSize(320, 240), 4, "A lejátszó nem tudta meg a film hosszát."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        player.pictureTrack = c.pictureTrack;
+        player.mediumLength = c.length;
+        player.picture = c.picture;
+        const FilmSession::OpenOutcome outcome = session.open(film, Fps{25, 1}, 3000, [&](int) {
+            player.processEvents();
+            if (c.endsAtRound >= 0 && player.roundsRun >= c.endsAtRound)
+                player.reachEnd();
+        });
+        const int rounds = player.roundsRun;
+        EXPECT_EQ(outcome, FilmSession::OpenOutcome::Failed);
+        EXPECT_LE(rounds, 5) << "the wait went on after the player's last word";
+        EXPECT_EQ(session.failureReason().toStdString(), c.reason);
+        EXPECT_FALSE(session.isOpen());
+        EXPECT_FALSE(session.opening());
+        EXPECT_TRUE(player.url().isEmpty());
+    }
+}
+
+// Opening gives the player the film and returns: the program runs on while
+// the player opens it, and the film is open only once it plays.
+TEST_F(Session, OpeningLeavesTheProgramRunning)
+{
+    EXPECT_EQ(session.beginOpening(film, Fps{25, 1}, 2000), FilmSession::OpenOutcome::Opening);
+    EXPECT_TRUE(session.opening());
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_EQ(player.calls, QStringList({"stop", "unload", "load"}));
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(session.continueOpening(), FilmSession::OpenOutcome::Opening);
+        EXPECT_FALSE(session.isOpen());
+        player.processEvents();
+    }
+    EXPECT_EQ(session.continueOpening(), FilmSession::OpenOutcome::Opened);
+    EXPECT_TRUE(session.isOpen());
+    EXPECT_FALSE(session.opening());
+    EXPECT_EQ(player.calls.last(), "play");
+
+    // A film being opened is given up by closing.
+    const QString other = dir.filePath(QStringLiteral("masik.avi"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(session.beginOpening(other, Fps{25, 1}, 2000), FilmSession::OpenOutcome::Opening);
+    EXPECT_FALSE(session.isOpen()) << "the film open before is closed";
+    session.close();
+    EXPECT_FALSE(session.opening());
+    EXPECT_TRUE(player.url().isEmpty());
+    player.processEvents();
+    EXPECT_EQ(session.continueOpening(), FilmSession::OpenOutcome::Failed);
 }
 
 // A moment at or past the end, asked for or reached by playing, leaves the

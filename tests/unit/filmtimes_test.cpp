@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <random>
 #include <string>
 #include <vector>
@@ -130,6 +132,7 @@ TEST(FilmTimes, SeekFindsTheSameRowAsAWalkWhateverTheOrder)
 struct Recorder final : OverlaySink {
     std::vector<std::string> events;
     void showRow(int recNo) override { events.push_back("show " + std::to_string(recNo)); }
+    void showText(int recNo) override { events.push_back("text " + std::to_string(recNo)); }
     void hideTexts() override { events.push_back("hide"); }
 };
 
@@ -184,6 +187,82 @@ TEST_F(Overlay, JumpsAndStepsBackSearchTheCache)
                                         "4500: show 3"}));
     EXPECT_TRUE(overlay.shown());
     EXPECT_EQ(overlay.row(), 3);
+}
+
+// A film that stands still while its rows change shows them as they are:
+// the row shown keeps showing (its text taken again) while it holds the
+// moment, else the row that holds it, or none; the editor's row is never
+// moved, and the steps after it go on from there.
+TEST_F(Overlay, AFilmStandingStillShowsTheRowsAsTheyAre)
+{
+    EXPECT_EQ(Run({1500}), std::vector<std::string>{"1500: show 1"});
+    const auto setEnd = [&](int recNo, const char* end) {
+        table.moveTo(recNo);
+        table.setValue(kBefejezes, QString::fromLatin1(end));
+        table.post();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> events;
+    } cases[] = {
+        {"the row's text changed",
+         [&] {
+             table.moveTo(1);
+             table.setValue(kSzoveg, QStringLiteral("új szöveg"));
+             table.post();
+         },
+         {"text 1"}},
+        {"the row ends before the moment", [&] { setEnd(1, "00:00:01,200"); }, {"hide"}},
+        {"the row holds the moment again", [&] { setEnd(1, "00:00:02,000"); }, {"hide", "text 1"}},
+        {"a row came before it",
+         [&] {
+             table.insertAt(0);
+             table.setValue(kKezdes, QStringLiteral("00:00:00,100"));
+             table.setValue(kBefejezes, QStringLiteral("00:00:00,200"));
+             table.post();
+         },
+         {"hide", "text 2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        times.markStaleFrom(1);
+        Recorder sink;
+        overlay.settle(1500, sink);
+        EXPECT_EQ(sink.events, c.events);
+        // The steps go on from there without a word at the same moment.
+        EXPECT_EQ(Run({1600}), std::vector<std::string>{"1600:"});
+    }
+    table.emptyTable();
+    times.markStaleFrom(1);
+    Recorder sink;
+    overlay.settle(1500, sink);
+    EXPECT_EQ(sink.events, std::vector<std::string>{"hide"});
+}
+
+// The film stands at its end, after a row past its end was sought: the
+// lines show what is due there, not the row sought, and playing on (which
+// plays nothing) moves no row.
+TEST_F(Overlay, AtTheFilmsEndTheLinesShowTheEnd)
+{
+    table.appendRow({QStringLiteral("00:00:30,000"), QStringLiteral("00:00:31,000"), QStringLiteral("túl")});
+    times.markStaleFrom(1);
+    const struct {
+        std::int64_t end;
+        std::vector<std::string> events;
+    } films[] = {{4500, {"hide", "text 3"}},
+                 {5000, {"hide"}}, // row 3 ends as the film does: it is gone
+                 {6000, {"hide"}}};
+    for (const auto& film : films) {
+        SCOPED_TRACE(film.end);
+        overlay.setRow(5);
+        Recorder sink;
+        overlay.settle(film.end, sink);
+        EXPECT_EQ(sink.events, film.events);
+        EXPECT_EQ(Run({film.end, film.end}),
+                  (std::vector<std::string>{std::to_string(film.end) + ":", std::to_string(film.end) + ":"}));
+    }
 }
 
 TEST_F(Overlay, ALastRowWithoutAnEndSilencesOnlyItself)

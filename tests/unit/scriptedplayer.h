@@ -18,11 +18,16 @@ public:
     /// size: none ever).
     std::int64_t mediumLength = 10'000;
     QSize picture{320, 240};
+    /// False: once ready, the player says the medium holds no picture.
+    bool pictureTrack = true;
     QStringList calls;
+    /// Event rounds run since the last medium was set.
+    int roundsRun = 0;
 
     /// What the program's event processing does: one round of the player.
     void processEvents()
     {
+        ++roundsRun;
         if (readiness_ != Readiness::Loading)
             return;
         if (roundsToOpen == -2) {
@@ -39,6 +44,8 @@ public:
         calls << (path.isEmpty() ? QStringLiteral("unload") : QStringLiteral("load"));
         url_ = path;
         rounds_ = 0;
+        roundsRun = 0;
+        ended_ = false;
         duration_ = 0;
         position_ = 0;
         playing_ = false;
@@ -74,12 +81,21 @@ public:
     }
     std::int64_t durationMs() const override { return duration_; }
     QSize pictureSize() const override { return readiness_ == Readiness::Ready ? picture : QSize(); }
+    bool saysNoPicture() const override { return readiness_ == Readiness::Ready && !pictureTrack; }
+    bool endReached() const override { return ended_; }
 
     /// The film has played on to a moment.
     void playTo(std::int64_t ms) { position_ = ms; }
     /// The film has played to its end, and the player stopped there.
     void playToEnd()
     {
+        position_ = duration_;
+        playing_ = false;
+    }
+    /// The medium has played to its end (whatever it showed on the way).
+    void reachEnd()
+    {
+        ended_ = true;
         position_ = duration_;
         playing_ = false;
     }
@@ -95,6 +111,7 @@ private:
     std::int64_t duration_ = 0;
     std::int64_t position_ = 0;
     bool playing_ = false;
+    bool ended_ = false;
 };
 
 } // namespace sarvo::test
