@@ -308,6 +308,8 @@ CdMoveFault CheckCdMove(TimeMode mode, const RowNumbers& before, std::int64_t sh
         return CdMoveFault::OutOfRange;
     case RowValueFault::EndBeforeStart:
         return CdMoveFault::EndBeforeStart;
+    case RowValueFault::Squashed:
+        return CdMoveFault::Squashed;
     }
     // Both values moved below zero stop there, and the row has no length.
     const bool hadLength = before.start && before.end && *before.end > *before.start;
