@@ -4,6 +4,8 @@
 // to open, a file that may not be replaced, and the owner a save keeps.
 #include "filewindows.h"
 
+#include "../unit/immutablefile.h"
+
 #include "editor/fileneve.h"
 #include "editor/kereses.h"
 #include "editor/filebrowser.h"
@@ -37,21 +39,6 @@ QByteArray Bytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-bool SetImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
 }
 
 class FileEdges : public ProgramTest {

@@ -14,6 +14,23 @@
 
 namespace sarvo::test {
 
+/// Sets or clears the immutable flag of `path`; false where the file system
+/// or the user cannot.
+inline bool SetImmutable(const QString& path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
 /// Makes `path` immutable for its lifetime, so that a failed test leaves a
 /// folder that can still be removed. ok() is false where the flag cannot be
 /// set (a test then skips).
@@ -31,20 +48,7 @@ public:
     bool ok() const { return ok_; }
 
 private:
-    bool Set(bool on) const
-    {
-        const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
+    bool Set(bool on) const { return SetImmutable(path_, on); }
 
     QString path_;
     bool ok_ = false;

@@ -1,6 +1,7 @@
 // What a save does to the file it replaces beyond its bytes: the owner and
 // group it keeps, and the words for a target the system will not let it
 // replace.
+#include "immutablefile.h"
 #include "subtitle/writer.h"
 
 #include "testsinks.h"
@@ -30,23 +31,6 @@ struct stat StatOf(const QString& path)
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
     return st;
-}
-
-// Sets or clears the immutable flag; false where the file system or the
-// user cannot.
-bool SetImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
 }
 
 // A file of another owner and group, saved by root, stays theirs, with its
