@@ -42,6 +42,8 @@ public:
 
     void setModel(QAbstractItemModel* model) override
     {
+        if (model == this->model())
+            return; // the view keeps its own connections to the model it has
         if (QAbstractItemModel* old = this->model())
             disconnect(old, nullptr, this, nullptr);
         QTableView::setModel(model);

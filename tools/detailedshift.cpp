@@ -35,19 +35,6 @@ int RowLimit(const DetailedShift& shift)
     return count && shift.count.size() <= 5 ? int(*count) : 0;
 }
 
-// Keeps the table's controls off for a pass and gives them back however it
-// ends.
-class ControlsOff {
-public:
-    explicit ControlsOff(RowTable& table) : table_(table) { table_.disableControls(); }
-    ~ControlsOff() { table_.enableControls(); }
-    ControlsOff(const ControlsOff&) = delete;
-    ControlsOff& operator=(const ControlsOff&) = delete;
-
-private:
-    RowTable& table_;
-};
-
 } // namespace
 
 std::vector<Message> CheckDetailedShift(const DetailedShift& shift)
@@ -140,7 +127,6 @@ TimingOutcome RunDetailedShift(SubtitleRows& rows, const DetailedShift& shift, P
         }
     }
 
-    ControlsOff off(table);
     const int step = ProgressStep(shift.countGiven ? limit : shown - current);
     if (progress)
         progress->showProgress();
