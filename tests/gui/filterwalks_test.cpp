@@ -95,8 +95,8 @@ const Filter kFilters[] = {
     {"the threshold item", 4, 4},
 };
 
-// Answers the program's boxes and the plain messages while it lives, and
-// keeps what each said: "Igen" to a question, OK otherwise.
+// Answers the program's boxes, the plain messages and the problem list while
+// it lives, and keeps what each said: "Igen" to a question, OK otherwise.
 class BoxAnswerer {
 public:
     BoxAnswerer()
@@ -115,6 +115,9 @@ public:
                     Click(yes);
                 else
                     message->accept();
+            } else if (auto* list = qobject_cast<THibaki*>(modal)) {
+                seen << list->windowTitle();
+                Click(list->Button1);
             }
         });
         timer_.start();
