@@ -383,10 +383,11 @@ TEST_F(GridView, NewSubtitleShowsItsOwnRowCounts)
         EXPECT_EQ(editor->Lbetu->text(), "(2)");
         EXPECT_EQ(editor->Lsor->text(), "(2)");
         editor->Cbki->setChecked(true);
-        Click(editor->Bvissza);
+        Click(editor->Bki);
     });
     script.Run([this] { ShowMainMenu(); });
     App().StartFile.clear();
+    ShowMainMenu();
     UiScript fresh;
     fresh.OnModal<TUjFelirat>([](TUjFelirat* dialog) { Click(dialog->Button1); })
         .OnModal<TFelirat>([](TFelirat* editor) {
