@@ -110,8 +110,6 @@ public:
     FileResult commit();
     /// Drops the temporary file; the target stays as it was.
     void cancel();
-    /// The target's name or path was longer than the system allows.
-    bool nameTooLong() const { return failure_ == WriteFailure::NameTooLong; }
     /// Why the write failed; None while it has not.
     WriteFailure failure() const { return failure_; }
     /// The file written: where a link leads, else the target as given. Its

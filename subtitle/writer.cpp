@@ -245,7 +245,6 @@ WriteResult WriteFrameFile(SubtitleRows& rows, const QString& path, SubtitleTarg
 void NoteFailure(WriteResult& result, const AtomicFileWriter& writer)
 {
     result.failure = writer.failure();
-    result.nameTooLong = writer.nameTooLong();
     result.finalPath = writer.finalPath();
 }
 
@@ -273,7 +272,7 @@ Message WriteFailedMessage(const WriteResult& result, const QString& chosenName)
 {
     const QString fileName = RefusedFileName(result, chosenName);
     const QString written = result.finalPath.isEmpty() ? result.path : result.finalPath;
-    if (result.nameTooLong || result.failure == WriteFailure::NameTooLong)
+    if (result.failure == WriteFailure::NameTooLong)
         return {QStringLiteral("Túl hosszú filenév!"), MessageKind::Error,
                 QStringLiteral("A file neve legfeljebb 255 bájt lehet, az útvonala 4095."),
                 QStringLiteral("A kért mentés nem sikerült!")};

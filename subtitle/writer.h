@@ -85,8 +85,6 @@ struct WriteResult {
     QString error;
     /// Why the write failed, for the message.
     WriteFailure failure = WriteFailure::None;
-    /// The file's name or path was longer than the system allows.
-    bool nameTooLong = false;
     /// The write was abandoned because a question was answered no; the old
     /// file stays.
     bool refused = false;

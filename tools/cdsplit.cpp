@@ -414,12 +414,8 @@ Message CdSplitResultMessage(const CdSplitResult& result, const CdPaths& paths)
         box = WriteFailedMessage(result.failed, name);
         break;
     default:
-        box = result.failed.nameTooLong
-                  ? WriteFailedMessage(result.failed, name)
-                  : Message{QStringLiteral("Írásvédett file!"),
-                            MessageKind::Error,
-                            QStringLiteral("Írásvédett a következő file: ") + RefusedFileName(result.failed, name),
-                            {}};
+        box = {QStringLiteral("Írásvédett file!"), MessageKind::Error,
+               QStringLiteral("Írásvédett a következő file: ") + RefusedFileName(result.failed, name), {}};
         break;
     }
     // The box speaks of the split, and says what is on the disk now.

@@ -339,7 +339,7 @@ TEST_F(WriterFiles, ANameLongerThanTheSystemAllowsIsSaidPlainly)
     const WriteResult result =
         WriteTimeFile(rows, dir.filePath(QString(252, u'a') + ".srt"), SubtitleTarget::Main, true);
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.nameTooLong);
+    EXPECT_EQ(result.failure, WriteFailure::NameTooLong);
     const Message m = WriteFailedMessage(result, "x.srt");
     EXPECT_EQ(m.caption, QStringLiteral("Túl hosszú filenév!"));
     EXPECT_EQ(m.line2, QStringLiteral("A kért mentés nem sikerült!"));
