@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <memory>
 
@@ -87,7 +88,13 @@ TEST_F(StandardTexts, TheTextBoxesRightClickMenusSpeakHungarian)
 void ExpectWholeTitle(QWidget* box, const QString& title)
 {
     EXPECT_EQ(box->windowTitle(), title);
-    EXPECT_GE(box->frameGeometry().width(), TitleBarWidth(title)) << box->windowTitle().toStdString();
+    // Measured once the box is on screen and its frame is built: a busy X
+    // server can report the box at the size it was created with until then,
+    // and the frame before the window manager has sized it.
+    (void)QTest::qWaitForWindowExposed(box);
+    const auto frameWidth = [box] { return box->windowHandle()->frameGeometry().width(); };
+    (void)QTest::qWaitFor([&] { return frameWidth() >= TitleBarWidth(title); }, 2000);
+    EXPECT_GE(frameWidth(), TitleBarWidth(title)) << box->windowTitle().toStdString();
 }
 
 TEST_F(StandardTexts, EveryBoxIsWideEnoughForItsTitle)
