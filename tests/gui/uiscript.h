@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <deque>
 #include <functional>
@@ -34,8 +35,8 @@ public:
 
     /// Runs start (which usually opens the first modal window and returns
     /// when it closes), then waits until every step has run. Steps left over
-    /// after the time limit fail the test, and open modal windows are hidden
-    /// so the test can go on.
+    /// after the time limit fail the test, and so does a modal window still
+    /// open then; it is hidden so the test can go on.
     void Run(const std::function<void()>& start, int limitMs = 10000)
     {
         clock_.start();
@@ -46,7 +47,8 @@ public:
         (void)QTest::qWaitFor([this] { return steps_.empty() || clock_.elapsed() > limitMs_; }, limitMs);
         running_ = false;
         if (!steps_.empty() || gaveUp_)
-            ADD_FAILURE() << "steps left without their window; the last modal window was " << lastModal_.toStdString();
+            ADD_FAILURE() << "steps left without their window, or a window no step answered; the last modal window was "
+                          << lastModal_.toStdString();
         steps_.clear();
         gaveUp_ = false;
     }
@@ -74,14 +76,15 @@ private:
             lastModal_ =
                 modal->objectName() + QStringLiteral(" (") + modal->metaObject()->className() + QStringLiteral(")");
         if (clock_.elapsed() > limitMs_) {
-            // Give up: close whatever blocks so the test can report.
-            gaveUp_ = gaveUp_ || !steps_.empty();
+            // Give up: close whatever blocks so the test can report. A
+            // window that no step answers is as much a fault as a step left.
+            gaveUp_ = gaveUp_ || !steps_.empty() || (modal != nullptr && modal->isVisible());
             steps_.clear();
             if (modal)
                 modal->hide();
             return;
         }
-        if (steps_.empty() || modal == nullptr || !modal->isVisible()) {
+        if (steps_.empty() || modal == nullptr || !modal->isVisible() || !OnScreen(modal)) {
             seen_ = nullptr;
             return;
         }
@@ -95,6 +98,17 @@ private:
         steps_.pop_front();
         seen_ = nullptr;
         step.act(modal);
+    }
+
+    // A user acts on a window once it is on the screen. Under a window
+    // manager a busy X server shows a new window some time after the program
+    // did, and until then the window can still have the size it was created
+    // with, so a click aimed at its buttons would miss. A minimised window is
+    // acted on as it is (a step may bring it back).
+    static bool OnScreen(QWidget* modal)
+    {
+        const QWindow* window = modal->windowHandle();
+        return window == nullptr || window->isExposed() || (modal->windowState() & Qt::WindowMinimized);
     }
 
     QObject context_;
