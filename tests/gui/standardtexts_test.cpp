@@ -88,10 +88,9 @@ TEST_F(StandardTexts, TheTextBoxesRightClickMenusSpeakHungarian)
 void ExpectWholeTitle(QWidget* box, const QString& title)
 {
     EXPECT_EQ(box->windowTitle(), title);
-    // Measured once the box is on screen and its frame is built: a busy X
-    // server can report the box at the size it was created with until then,
-    // and the frame before the window manager has sized it.
-    (void)QTest::qWaitForWindowExposed(box);
+    // Measured by the frame the window manager reports: the frame Qt keeps
+    // on the widget can be the one it read while the window manager was
+    // still building it (one pixel wide under a busy X server).
     const auto frameWidth = [box] { return box->windowHandle()->frameGeometry().width(); };
     (void)QTest::qWaitFor([&] { return frameWidth() >= TitleBarWidth(title); }, 2000);
     EXPECT_GE(frameWidth(), TitleBarWidth(title)) << box->windowTitle().toStdString();
